@@ -1,0 +1,101 @@
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "platform/ShellLink.h"
+#include "tests/support/ShellLinkWriter.h"
+
+class ShellLinkTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+
+  QString InDir(const QString& relative) const { return dir_->filePath(relative); }
+
+  void CreateFile(const QString& relative, const QByteArray& contents) const {
+    QVERIFY(QDir(dir_->path()).mkpath(QFileInfo(relative).path()));
+    QFile file(InDir(relative));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+  }
+
+ private slots:
+  // A fresh folder per row, so no row finds another row's files.
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+  }
+
+  void resolvesShortcuts_data() {
+    QTest::addColumn<QString>("existing");  // file or folder (trailing "/") made first
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("localBasePath");
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<QString>("expected");  // "{tmp}" stands for the temporary folder
+
+    QTest::newRow("beside the link") << "clip.mp4" << "clip.lnk" << "C:\\Filme\\clip.mp4"
+                                     << ".\\clip.mp4" << "{tmp}/clip.mp4";
+    QTest::newRow("spaces and umlauts")
+        << "Fïlme/Schöne Grüße.mkv" << "Fïlme/Schöne Grüße.lnk" << "C:\\Fïlme\\Schöne Grüße.mkv"
+        << ".\\Schöne Grüße.mkv" << "{tmp}/Fïlme/Schöne Grüße.mkv";
+    QTest::newRow("up one folder") << "Filme/a b.mkv" << "Verknüpfungen/a b.lnk"
+                                   << "C:\\Filme\\a b.mkv" << "..\\Filme\\a b.mkv"
+                                   << "{tmp}/Filme/a b.mkv";
+    QTest::newRow("relative only") << "x.mkv" << "x.lnk" << "" << ".\\x.mkv" << "{tmp}/x.mkv";
+    QTest::newRow("relative target missing")
+        << "" << "x.lnk" << "C:\\Filme\\x.mkv" << ".\\x.mkv" << "C:\\Filme\\x.mkv";
+    QTest::newRow("relative target is a folder")
+        << "x.mkv/" << "x.lnk" << "C:\\Filme\\x.mkv" << ".\\x.mkv" << "C:\\Filme\\x.mkv";
+    QTest::newRow("stored path only") << "" << "x.lnk" << "C:\\Filme\\x.mkv" << ""
+                                      << "C:\\Filme\\x.mkv";
+    QTest::newRow("no path at all") << "" << "leer.lnk" << "" << "" << "";
+  }
+
+  void resolvesShortcuts() {
+    QFETCH(QString, existing);
+    QFETCH(QString, link);
+    QFETCH(QString, localBasePath);
+    QFETCH(QString, relativePath);
+    QFETCH(QString, expected);
+
+    if (existing.endsWith(u'/'))
+      QVERIFY(QDir(dir_->path()).mkpath(existing));
+    else if (!existing.isEmpty())
+      CreateFile(existing, "video");
+    QVERIFY(QDir(dir_->path()).mkpath(QFileInfo(link).path()));
+    ShellLinkWriter::Write(InDir(link), localBasePath, relativePath);
+
+    QCOMPARE(ShellLink::Resolve(InDir(link)), expected.replace("{tmp}", dir_->path()));
+  }
+
+  void rejectsNonShortcuts_data() {
+    QTest::addColumn<QByteArray>("contents");
+
+    QByteArray noise(4096, Qt::Uninitialized);
+    QRandomGenerator(42).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    const QByteArray header = QByteArray::fromHex("4c0000000114020000000000c000000000000046");
+
+    QTest::newRow("random bytes") << noise;
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << QByteArray("C:\\Filme\\x.mkv\r\n");
+    QTest::newRow("header cut short") << header;
+    QTest::newRow("header then noise") << header + noise;
+  }
+
+  void rejectsNonShortcuts() {
+    QFETCH(QByteArray, contents);
+    CreateFile("kaputt.lnk", contents);
+    QCOMPARE(ShellLink::Resolve(InDir("kaputt.lnk")), QString());
+  }
+
+  void missingFileGivesEmptyText() {
+    QCOMPARE(ShellLink::Resolve(InDir("fehlt.lnk")), QString());
+  }
+};
+
+QTEST_GUILESS_MAIN(ShellLinkTest)
+#include "ShellLinkTest.moc"
