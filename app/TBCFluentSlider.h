@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractSlider>
+
+// Flat volume slider: a thin line filled up to the value and a small round thumb.
+class TBCFluentSlider : public QAbstractSlider {
+    Q_OBJECT
+public:
+    explicit TBCFluentSlider(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int ValueAt(int x) const;
+    int ThumbCentre() const;
+    int TrackLeft() const;
+    int TrackRight() const;
+
+    bool dragging = false;
+};
