@@ -1,0 +1,11 @@
+#pragma once
+
+// The application-wide pointer: hidden over every window of the program, or each control's own.
+namespace AppCursor {
+
+bool IsHidden();
+void Hide();
+// Brings a hidden pointer back; a visible one is left as it is.
+void Reveal();
+
+}  // namespace AppCursor

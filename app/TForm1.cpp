@@ -1,0 +1,337 @@
+#include "app/TForm1.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/AppCursor.h"
+#include "app/KeyCodes.h"
+#include "app/TBCFluentSlider.h"
+#include "app/TBGRAFlashProgressBar.h"
+#include "app/TImage.h"
+#include "app/TPanel.h"
+#include "menu/TForm3.h"
+#include "platform/LauncherProgress.h"
+#include "platform/LogindPowerActions.h"
+#include "playback/PathText.h"
+#include "playback/TPasLibVlcPlayer.h"
+#include "playlist/TForm2.h"
+
+namespace {
+
+const QColor kBarColor(30, 30, 30);
+const QColor kLabelColor(100, 100, 100);
+const TPanel::Anchors kTopRight = TPanel::akTop | TPanel::akRight;
+
+QLabel* MakeBarLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  QFont narrow("Arial Narrow");
+  narrow.setPixelSize(16);
+  label->setFont(narrow);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, kLabelColor);
+  label->setPalette(palette);
+  return label;
+}
+
+TImage* MakeButton(QWidget* parent, const QString& picture) {
+  auto* image = new TImage(parent);
+  image->SetPicture(picture);
+  image->setCursor(Qt::PointingHandCursor);
+  return image;
+}
+
+QTimer* MakeTimer(QObject* parent, int intervalMs) {
+  auto* timer = new QTimer(parent);
+  timer->setInterval(intervalMs);
+  return timer;
+}
+
+QAction* MakeCheckItem(QMenu* menu, const QString& caption, bool checked) {
+  QAction* item = menu->addAction(caption);
+  item->setCheckable(true);
+  item->setChecked(checked);
+  return item;
+}
+
+QMenu* MakeTrackSubmenu(QMenu* parent, const QString& designCaption, const QString& placeholder) {
+  QMenu* submenu = parent->addMenu(designCaption);
+  submenu->menuAction()->setEnabled(false);
+  submenu->addAction(placeholder);
+  return submenu;
+}
+
+// Menu items here do not check themselves: their handlers set every check state.
+template <typename Handler>
+void OnClick(QAction* item, Handler handler) {
+  QObject::connect(item, &QAction::triggered, item, [item, handler] {
+    if (item->isCheckable()) item->setChecked(!item->isChecked());
+    handler();
+  });
+}
+
+}  // namespace
+
+TForm1::TForm1(Setup setup)
+    : arguments_(setup.arguments.value_or(QCoreApplication::arguments().mid(1))),
+      power_(setup.power ? std::move(setup.power) : std::make_unique<LogindPowerActions>()) {
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setWindowTitle("Kinorama");
+  setWindowIcon(QIcon(":/assets/kinorama.svg"));
+  QFont font = this->font();
+  font.setPixelSize(16);
+  setFont(font);
+  setMinimumSize(300, 150);
+  setAcceptDrops(true);
+  PasLibVlcPlayer1 = new TPasLibVlcPlayer(nullptr, std::move(setup.engine));
+  BuildDesign();
+  ConnectHandlers();
+  FormCreate();
+  Form2 = std::make_unique<TForm2>(this);
+  Form3 = std::make_unique<TForm3>();
+}
+
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
+
+EngineBackend& TForm1::Engine() { return PasLibVlcPlayer1->Engine(); }
+
+bool TForm1::IsFullScreen() const { return windowState().testFlag(Qt::WindowMaximized); }
+
+void TForm1::BuildDesign() {
+  Panel3 = new TPanel(this, QSize(640, 20));
+  Panel1 = new TPanel(this, QSize(640, 305));
+  Panel2 = new TPanel(this, QSize(640, 35));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Panel3);
+  layout->addWidget(Panel1, 1);
+  layout->addWidget(Panel2);
+  BuildTopBar();
+  BuildVideoArea();
+  BuildBottomBar();
+  BuildTimers();
+  BuildPopupMenu();
+}
+
+void TForm1::BuildTopBar() {
+  Panel3->setFixedHeight(20);
+  Panel3->SetColor(kBarColor);
+  Image6 = MakeButton(Panel3, ":/assets/minimize.svg");
+  Panel3->Place(Image6, QRect(592, 4, 12, 12), kTopRight);
+  Image4 = MakeButton(Panel3, ":/assets/close.svg");
+  Panel3->Place(Image4, QRect(622, 4, 12, 12), kTopRight);
+  LabelZeit = MakeBarLabel(Panel3);
+  LabelZeit->setText("00:00:00 - 00:00:00");
+  Panel3->Place(LabelZeit, QRect(5, -1, 112, 20));
+  LabelGroesse = MakeBarLabel(Panel3);
+  LabelGroesse->setText("1920x1080");
+  Panel3->Place(LabelGroesse, QRect(125, -1, 63, 20));
+}
+
+void TForm1::BuildVideoArea() {
+  PasLibVlcPlayer1->setParent(Panel1);
+  Panel1->Place(PasLibVlcPlayer1, QRect(215, 175, 155, 110));
+  PanelCover = new TPanel(Panel1, QSize(170, 90));
+  PanelCover->SetColor(Qt::black);
+  // The cover must stay above the video's native window, so it needs a native window too.
+  PanelCover->setAttribute(Qt::WA_NativeWindow);
+  Panel1->Place(PanelCover, QRect(0, 215, 170, 90), TPanel::akLeft | TPanel::akBottom);
+  PanelCover->raise();
+  BildCover = new TImage(PanelCover);
+  BildCover->SetPicture(":/assets/cover.svg");
+  PanelCover->Place(BildCover, QRect(0, 5, 170, 95), {});
+}
+
+void TForm1::BuildBottomBar() {
+  Panel2->setFixedHeight(35);
+  Panel2->SetColor(kBarColor);
+  Image1 = MakeButton(Panel2, ":/assets/play.svg");
+  Panel2->Place(Image1, QRect(10, 11, 12, 12));
+  Image2 = MakeButton(Panel2, ":/assets/pause.svg");
+  Panel2->Place(Image2, QRect(40, 11, 12, 12));
+  BGRAFlashProgressBar1 = new TBGRAFlashProgressBar(Panel2);
+  Panel2->Place(BGRAFlashProgressBar1, QRect(60, 10, 482, 12),
+                TPanel::akLeft | TPanel::akTop | TPanel::akRight);
+  BCFluentSlider1 = new TBCFluentSlider(Panel2);
+  Panel2->Place(BCFluentSlider1, QRect(547, 1, 68, 32), kTopRight);
+  Image7 = MakeButton(Panel2, ":/assets/grip.svg");
+  Image7->setToolTip("Fenster anpassen");
+  Panel2->Place(Image7, QRect(622, 17, 16, 16), kTopRight);
+}
+
+void TForm1::BuildTimers() {
+  Timer1 = MakeTimer(this, 1000);
+  Timer2 = MakeTimer(this, 10);
+  Timer3 = MakeTimer(this, 5000);
+  Timer4 = MakeTimer(this, 2000);
+  Timer3->start();
+}
+
+void TForm1::BuildPopupMenu() {
+  PopupMenu1 = new QMenu(this);
+  MenuIAnAus = MakeCheckItem(PopupMenu1, "Menü", true);
+  PopupMenu1->addSeparator();
+  MenuItem2 = PopupMenu1->addAction("Liste");
+  MenuLoop = MakeCheckItem(PopupMenu1, "Loop (Liste Wiederholen)", true);
+  PopupMenu1->addSeparator();
+  MenuItem3 = PopupMenu1->addMenu("Nach der Wiedergabe");
+  MenuProgrammBeenden = MakeCheckItem(MenuItem3, "Programm Beenden", false);
+  MenuItem3->addSeparator();
+  MenuPCStandbyModus = MakeCheckItem(MenuItem3, "PC Standby-Modus", false);
+  MenuItem3->addSeparator();
+  MenuPCRunterfahren = MakeCheckItem(MenuItem3, "PC Runterfahren", false);
+  PopupMenu1->addSeparator();
+  MenuScreenshot = PopupMenu1->addAction("Bild auf Desktop speichern");
+  PopupMenu1->addSeparator();
+  MenuUntertitel = MakeTrackSubmenu(PopupMenu1, "MenuUntertitel", "MenuUntertitel1");
+  MenuUntertitelSpeichern = PopupMenu1->addAction("Untertitel speichern");
+  MenuUntertitelSpeichern->setVisible(false);
+  PopupMenu1->addSeparator();
+  MenuAudioSpur = MakeTrackSubmenu(PopupMenu1, "MenuAudioSpur", "MenuIAudioSpur1");
+  PopupMenu1->addSeparator();
+  MenuInfo = PopupMenu1->addAction("info...");
+  PopupMenu1->addSeparator();
+  MenuItem1 = PopupMenu1->addAction("Beenden");
+}
+
+void TForm1::ConnectHandlers() {
+  auto* player = PasLibVlcPlayer1;
+  connect(player, &TPasLibVlcPlayer::MediaPlayerPlaying, this, &TForm1::PasLibVlcPlayer1MediaPlayerPlaying);
+  connect(player, &TPasLibVlcPlayer::MediaPlayerStopped, this, &TForm1::PasLibVlcPlayer1MediaPlayerStopped);
+  connect(player, &TPasLibVlcPlayer::MediaPlayerEndReached, this,
+          &TForm1::PasLibVlcPlayer1MediaPlayerEndReached);
+  connect(player, &TPasLibVlcPlayer::MediaPlayerTimeChanged, this,
+          &TForm1::PasLibVlcPlayer1MediaPlayerTimeChanged);
+  connect(player, &TPasLibVlcPlayer::MediaPlayerVideoOutChanged, this,
+          &TForm1::PasLibVlcPlayer1MediaPlayerVideoOutChanged);
+  connect(player, &TPasLibVlcPlayer::MouseDown, this, &TForm1::PasLibVlcPlayer1MouseDown);
+  connect(player, &TPasLibVlcPlayer::MouseMove, this, &TForm1::PasLibVlcPlayer1MouseMove);
+  connect(player, &TPasLibVlcPlayer::DblClick, this, &TForm1::PasLibVlcPlayer1DblClick);
+  player->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(player, &QWidget::customContextMenuRequested, this,
+          [this](QPoint pos) { PopupMenu1->popup(PasLibVlcPlayer1->mapToGlobal(pos)); });
+  connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::PopupMenu1Popup);
+
+  connect(Image1, &TImage::Click, this, &TForm1::Image1Click);
+  connect(Image2, &TImage::Click, this, &TForm1::Image2Click);
+  connect(Image4, &TImage::Click, this, &TForm1::Image4Click);
+  connect(Image6, &TImage::Click, this, &TForm1::Image6Click);
+  connect(Image7, &TImage::Click, this, &TForm1::Image7Click);
+
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+  connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+  connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
+
+  OnClick(MenuIAnAus, [this] { MenuIAnAusClick(); });
+  OnClick(MenuItem2, [this] { MenuItem2Click(); });
+  OnClick(MenuLoop, [this] { MenuLoopClick(); });
+  OnClick(MenuProgrammBeenden, [this] { MenuProgrammBeendenClick(); });
+  OnClick(MenuPCStandbyModus, [this] { MenuPCStandbyModusClick(); });
+  OnClick(MenuPCRunterfahren, [this] { MenuPCRunterfahrenClick(); });
+  OnClick(MenuScreenshot, [this] { MenuScreenshotClick(); });
+  OnClick(MenuUntertitelSpeichern, [this] { MenuUntertitelSpeichernClick(); });
+  OnClick(MenuInfo, [this] { MenuInfoClick(); });
+  OnClick(MenuItem1, [this] { MenuItem1Click(); });
+
+  for (QWidget* control : {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3), static_cast<QWidget*>(PanelCover),
+                           static_cast<QWidget*>(BildCover), static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2),
+                           static_cast<QWidget*>(Image7), static_cast<QWidget*>(BCFluentSlider1),
+                           static_cast<QWidget*>(LabelZeit), static_cast<QWidget*>(LabelGroesse)}) {
+    control->setMouseTracking(true);
+  }
+  // Keys are the window's whichever child has the focus, so they are caught application-wide.
+  qApp->installEventFilter(this);
+}
+
+void TForm1::FormCreate() {
+  resize(640, 415);
+  Panel1->Fill(PasLibVlcPlayer1);
+  LabelZeit->clear();
+  LabelGroesse->clear();
+  QCoreApplication::processEvents();
+  Timer2->start();
+  Timer4->stop();
+  MenuUntertitel->setTitle("Untertitel");
+  MenuAudioSpur->setTitle("Tonspur");
+  PanelCover->Fill(BildCover);
+  PanelCover->show();
+  if (!arguments_.isEmpty()) {
+    CommandLineFile = arguments_.first();
+    if (PathText::IsExistingFile(CommandLineFile)) {
+      CommandLineFile = ResolvedIfShortcut(CommandLineFile);
+      Timer4->start();
+    }
+  }
+  TaskbarProgress = LauncherProgress::Create();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseMove:
+      return DispatchMouseMove(watched, static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonPress:
+      if (watched != BGRAFlashProgressBar1) return false;
+      BGRAFlashProgressBar1MouseDown(static_cast<QMouseEvent*>(event)->button(),
+                                     int(static_cast<QMouseEvent*>(event)->position().x()));
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (watched == Image7) Image7MouseUp();
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool TForm1::FilterKeyPress(QObject* watched, QKeyEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  quint16 key = KeyCodes::FromQtKey(event->key());
+  FormKeyDown(key);
+  return key == 0;
+}
+
+// Each control's moves go to its own handler only, as they would on the original toolkit.
+bool TForm1::DispatchMouseMove(QObject* watched, QMouseEvent* event) {
+  const Qt::MouseButtons buttons = event->buttons();
+  const QPoint pos = event->position().toPoint();
+  if (watched == Panel3) Panel3MouseMove(buttons, pos);
+  else if (watched == Panel2) Panel2MouseMove(buttons, pos);
+  else if (watched == Image7) Image7MouseMove(buttons, pos);
+  else if (watched == Image1 || watched == Image2 || watched == PanelCover || watched == BildCover) AppCursor::Reveal();
+  else if (watched == BCFluentSlider1) {
+    AppCursor::Reveal();
+    return false;  // the slider drags with it
+  } else if (watched != LabelZeit && watched != LabelGroesse && watched != Image4 && watched != Image6) {
+    return false;
+  }
+  return true;
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+  if (childAt(event->position().toPoint())) return;
+  BeginEdgeResize(event->position().toPoint());
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+  if (!childAt(event->position().toPoint())) FormMouseUp();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  FormDropFiles(PathText::LocalPaths(event->mimeData()->urls()));
+  event->acceptProposedAction();
+}
+
+void TForm1::Terminate() { emit TerminateRequested(); }

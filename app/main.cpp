@@ -1,0 +1,26 @@
+#include <QApplication>
+
+#include "app/TForm1.h"
+
+namespace {
+
+// libVLC 3 can draw only into X11 windows; on Wayland, Qt runs through XWayland instead.
+void PreferX11() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  PreferX11();
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Kinorama");
+  QGuiApplication::setDesktopFileName("kinorama");
+  TForm1 form1;
+  QObject::connect(&form1, &TForm1::TerminateRequested, &application, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  form1.show();
+  return application.exec();
+}

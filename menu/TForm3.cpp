@@ -1,0 +1,41 @@
+#include "menu/TForm3.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+QPixmap ArrowKeysPicture() {
+  QPixmap picture(164, 87);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  QSvgRenderer(QString(":/assets/arrowkeys.svg")).render(&painter);
+  return picture;
+}
+
+}  // namespace
+
+TForm3::TForm3() : QWidget(nullptr, Qt::Tool) {
+  setWindowTitle("info...");
+  setFixedSize(209, 170);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(40, 40, 40));
+  palette.setColor(QPalette::WindowText, QColor(192, 192, 192));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  QFont font = this->font();
+  font.setPixelSize(16);
+  setFont(font);
+
+  Panel1 = new QFrame(this);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setGeometry(rect());
+  Label1 = new QLabel("Kinorama", Panel1);
+  Label1->setGeometry(60, 10, 91, 21);
+  Image1 = new QLabel(Panel1);
+  Image1->setGeometry(15, 45, 180, 110);
+  Image1->setAlignment(Qt::AlignCenter);
+  Image1->setPixmap(ArrowKeysPicture());
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QtGui/qwindowdefs.h>
+#include <QtGlobal>
+#include <functional>
+
+// libVLC's libvlc_state_t values, which the rest of the program compares against.
+enum class EngineState {
+  NothingSpecial = 0,
+  Opening = 1,
+  Buffering = 2,
+  Playing = 3,
+  Paused = 4,
+  Stopped = 5,
+  Ended = 6,
+  Error = 7,
+};
+
+enum class EngineEvent { Playing, Stopped, EndReached, TimeChanged, VideoOutChanged };
+
+struct TrackDescription {
+  int id = -1;
+  QString name;
+};
+
+// Everything the program asks of the media engine. The product plays through LibVlcEngine;
+// tests may hand the player a backend that produces states libVLC cannot make on demand.
+// Reads without a media player give 0 unless a method says otherwise.
+class EngineBackend {
+ public:
+  // Called on any thread; the value is the time in ms or the number of video outputs.
+  using EventSink = std::function<void(EngineEvent event, qint64 value)>;
+
+  virtual ~EngineBackend() = default;
+
+  virtual void SetEventSink(EventSink sink) = 0;
+  virtual bool HasPlayer() const = 0;
+
+  virtual void Play(const QString& path, WId videoWindow) = 0;
+  // A playing player is paused, then stopped; a paused one is left alone. Returns at once.
+  virtual void Stop() = 0;
+  virtual EngineState State() const = 0;
+  virtual void Pause() = 0;   // only while playing
+  virtual void Resume() = 0;  // only while paused
+
+  virtual qint64 Length() const = 0;
+  virtual qint64 Time() const = 0;
+  virtual float PositionPercent() const = 0;
+  virtual void SetTime(qint64 ms) = 0;
+  virtual void SetPositionPercent(double percent) = 0;
+  virtual void SetVolume(int volume) = 0;  // ignored outside 0..200
+  virtual int Volume() const = 0;
+  virtual QSize VideoSize() const = 0;  // 0x0 when unknown
+  virtual bool TakeSnapshot(const QString& path) = 0;
+
+  virtual int CurrentSubtitle() const = 0;  // -1 without a player
+  virtual int SubtitleCount() const = 0;    // -1 without a player
+  virtual QList<TrackDescription> SubtitleList() const = 0;  // named entries only
+  virtual void SelectSubtitle(int id) = 0;
+  virtual int AudioTrackCount() const = 0;       // -1 without a player
+  virtual int CurrentAudioPosition() const = 0;  // list position of the current track, -1 if absent
+  virtual QString AudioNameAt(int position) const = 0;
+  virtual void SelectAudioAt(int position) = 0;
+};

@@ -1,0 +1,230 @@
+#include "playback/LibVlcEngine.h"
+
+#include <vlc/vlc.h>
+
+#include <QFileInfo>
+#include <array>
+
+struct LibVlcEngine::Player {
+  LibVlcEngine* engine = nullptr;
+  libvlc_media_player_t* handle = nullptr;
+  int generation = 0;
+  bool hasMedia = false;
+};
+
+namespace {
+
+// Order matters to libVLC; libvlc_new adds its own argv[0].
+const std::array kInstanceArguments = {
+    "--ignore-config", "--intf=dummy", "--quiet",          "--drop-late-frames",
+    "--spu",           "--osd",        "--no-video-on-top", "--no-snapshot-preview",
+    "--sub-source=marq",
+};
+
+const std::array kPlayerEvents = {
+    libvlc_MediaPlayerPlaying, libvlc_MediaPlayerStopped, libvlc_MediaPlayerEndReached,
+    libvlc_MediaPlayerTimeChanged, libvlc_MediaPlayerVout,
+};
+
+void StopAndRelease(libvlc_media_player_t* handle) {
+  if (libvlc_media_player_get_state(handle) == libvlc_Playing) libvlc_media_player_pause(handle);
+  libvlc_media_player_stop(handle);
+  libvlc_media_player_release(handle);
+}
+
+template <typename Visit>
+void ForEachTrack(libvlc_track_description_t* list, Visit visit) {
+  int position = 0;
+  for (auto* entry = list; entry; entry = entry->p_next, ++position) {
+    if (!visit(position, *entry)) break;
+  }
+  libvlc_track_description_list_release(list);
+}
+
+}  // namespace
+
+LibVlcEngine::LibVlcEngine() {
+  instance_ = libvlc_new(int(kInstanceArguments.size()), kInstanceArguments.data());
+  retirements_.setMaxThreadCount(2);
+}
+
+LibVlcEngine::~LibVlcEngine() {
+  if (player_) RetirePlayer();
+  retirements_.waitForDone();
+  if (instance_) libvlc_release(instance_);
+}
+
+void LibVlcEngine::SetEventSink(EventSink sink) { sink_ = std::move(sink); }
+
+bool LibVlcEngine::HasPlayer() const { return player_ != nullptr; }
+
+void LibVlcEngine::CreatePlayer() {
+  player_ = std::make_unique<Player>();
+  player_->engine = this;
+  player_->generation = ++generation_;
+  player_->handle = libvlc_media_player_new(instance_);
+  if (!player_->handle) {
+    player_.reset();
+    return;
+  }
+  libvlc_video_set_mouse_input(player_->handle, 0);
+  libvlc_video_set_key_input(player_->handle, 0);
+  libvlc_media_player_set_video_title_display(player_->handle, libvlc_position_disable, 2000);
+  auto* events = libvlc_media_player_event_manager(player_->handle);
+  for (auto type : kPlayerEvents) libvlc_event_attach(events, type, &LibVlcEngine::OnEvent, player_.get());
+  if (volume_ >= 0) libvlc_audio_set_volume(player_->handle, volume_);
+}
+
+void LibVlcEngine::RetirePlayer() {
+  Player* retired = player_.release();
+  retirements_.start([retired] {
+    StopAndRelease(retired->handle);
+    delete retired;
+  });
+}
+
+void LibVlcEngine::OnEvent(const libvlc_event_t* event, void* data) {
+  auto* player = static_cast<Player*>(data);
+  LibVlcEngine* engine = player->engine;
+  // A retired player still reports its stop; anything else it says is about a file already left.
+  if (event->type != libvlc_MediaPlayerStopped && player->generation != engine->generation_) return;
+  if (!engine->sink_) return;
+  switch (event->type) {
+    case libvlc_MediaPlayerPlaying: return engine->sink_(EngineEvent::Playing, 0);
+    case libvlc_MediaPlayerStopped: return engine->sink_(EngineEvent::Stopped, 0);
+    case libvlc_MediaPlayerEndReached: return engine->sink_(EngineEvent::EndReached, 0);
+    case libvlc_MediaPlayerTimeChanged:
+      return engine->sink_(EngineEvent::TimeChanged, event->u.media_player_time_changed.new_time);
+    case libvlc_MediaPlayerVout:
+      return engine->sink_(EngineEvent::VideoOutChanged, event->u.media_player_vout.new_count);
+    default: return;
+  }
+}
+
+void LibVlcEngine::Play(const QString& path, WId videoWindow) {
+  if (!instance_) return;
+  if (player_ && player_->hasMedia) RetirePlayer();
+  if (!player_) CreatePlayer();
+  if (!player_) return;
+  const QByteArray utf8 = path.toUtf8();
+  libvlc_media_t* media = QFileInfo::exists(path) ? libvlc_media_new_path(instance_, utf8.constData())
+                                                  : libvlc_media_new_location(instance_, utf8.constData());
+  if (!media) return;
+  libvlc_media_add_option(media, "deinterlace=0");
+  libvlc_media_add_option(media, "deinterlace-mode=discard");
+  libvlc_media_player_set_media(player_->handle, media);
+  libvlc_media_player_set_xwindow(player_->handle, uint32_t(videoWindow));
+  libvlc_media_player_play(player_->handle);
+  libvlc_media_release(media);
+  player_->hasMedia = true;
+}
+
+void LibVlcEngine::Stop() {
+  if (State() != EngineState::Playing) return;
+  libvlc_media_player_pause(player_->handle);
+  if (State() == EngineState::Playing) RetirePlayer();
+}
+
+EngineState LibVlcEngine::State() const {
+  if (!player_) return EngineState::NothingSpecial;
+  return EngineState(libvlc_media_player_get_state(player_->handle));
+}
+
+void LibVlcEngine::Pause() {
+  if (State() == EngineState::Playing) libvlc_media_player_pause(player_->handle);
+}
+
+void LibVlcEngine::Resume() {
+  if (State() == EngineState::Paused) libvlc_media_player_play(player_->handle);
+}
+
+qint64 LibVlcEngine::Length() const { return player_ ? libvlc_media_player_get_length(player_->handle) : 0; }
+
+qint64 LibVlcEngine::Time() const { return player_ ? libvlc_media_player_get_time(player_->handle) : 0; }
+
+float LibVlcEngine::PositionPercent() const {
+  return player_ ? libvlc_media_player_get_position(player_->handle) * 100.0f : 0.0f;
+}
+
+void LibVlcEngine::SetTime(qint64 ms) {
+  if (player_) libvlc_media_player_set_time(player_->handle, ms);
+}
+
+void LibVlcEngine::SetPositionPercent(double percent) {
+  if (player_) libvlc_media_player_set_position(player_->handle, float(percent * 0.01));
+}
+
+void LibVlcEngine::SetVolume(int volume) {
+  if (!player_ || volume < 0 || volume > 200) return;
+  volume_ = volume;
+  libvlc_audio_set_volume(player_->handle, volume);
+}
+
+int LibVlcEngine::Volume() const { return player_ ? libvlc_audio_get_volume(player_->handle) : 0; }
+
+QSize LibVlcEngine::VideoSize() const {
+  unsigned width = 0, height = 0;
+  if (!player_ || libvlc_video_get_size(player_->handle, 0, &width, &height) != 0) return {0, 0};
+  return QSize(int(width), int(height));
+}
+
+bool LibVlcEngine::TakeSnapshot(const QString& path) {
+  return player_ && libvlc_video_take_snapshot(player_->handle, 0, path.toUtf8().constData(), 0, 0) == 0;
+}
+
+int LibVlcEngine::CurrentSubtitle() const { return player_ ? libvlc_video_get_spu(player_->handle) : -1; }
+
+int LibVlcEngine::SubtitleCount() const { return player_ ? libvlc_video_get_spu_count(player_->handle) : -1; }
+
+QList<TrackDescription> LibVlcEngine::SubtitleList() const {
+  QList<TrackDescription> tracks;
+  if (!player_) return tracks;
+  ForEachTrack(libvlc_video_get_spu_description(player_->handle), [&](int, const auto& entry) {
+    if (entry.psz_name) tracks.append({entry.i_id, QString::fromUtf8(entry.psz_name)});
+    return true;
+  });
+  return tracks;
+}
+
+void LibVlcEngine::SelectSubtitle(int id) {
+  if (player_) libvlc_video_set_spu(player_->handle, id);
+}
+
+int LibVlcEngine::AudioTrackCount() const {
+  return player_ ? libvlc_audio_get_track_count(player_->handle) : -1;
+}
+
+int LibVlcEngine::CurrentAudioPosition() const {
+  if (!player_) return 0;
+  const int current = libvlc_audio_get_track(player_->handle);
+  int found = -1;
+  ForEachTrack(libvlc_audio_get_track_description(player_->handle), [&](int position, const auto& entry) {
+    if (entry.i_id == current) found = position;
+    return found < 0;
+  });
+  return found;
+}
+
+QString LibVlcEngine::AudioNameAt(int position) const {
+  QString name;
+  if (!player_ || position < 0) return name;
+  ForEachTrack(libvlc_audio_get_track_description(player_->handle), [&](int at, const auto& entry) {
+    if (at == position && entry.psz_name) name = QString::fromUtf8(entry.psz_name);
+    return at < position;
+  });
+  return name;
+}
+
+void LibVlcEngine::SelectAudioAt(int position) {
+  if (!player_ || position < 0) return;
+  int id = 0;
+  bool found = false;
+  ForEachTrack(libvlc_audio_get_track_description(player_->handle), [&](int at, const auto& entry) {
+    if (at == position) {
+      id = entry.i_id;
+      found = true;
+    }
+    return at < position;
+  });
+  if (found) libvlc_audio_set_track(player_->handle, id);
+}

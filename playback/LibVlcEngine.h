@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QThreadPool>
+#include <atomic>
+#include <memory>
+
+#include "playback/EngineBackend.h"
+
+struct libvlc_instance_t;
+struct libvlc_media_player_t;
+struct libvlc_event_t;
+
+// The only place that calls libVLC.
+//
+// libVLC 3 stops a player synchronously and, on some Matroska files, for seconds. A player that
+// has to stop is therefore handed to a worker thread that stops and releases it, and the next
+// file gets a fresh player, so the GUI thread never waits for a stop.
+class LibVlcEngine final : public EngineBackend {
+ public:
+  LibVlcEngine();
+  ~LibVlcEngine() override;
+
+  void SetEventSink(EventSink sink) override;
+  bool HasPlayer() const override;
+
+  void Play(const QString& path, WId videoWindow) override;
+  void Stop() override;
+  EngineState State() const override;
+  void Pause() override;
+  void Resume() override;
+
+  qint64 Length() const override;
+  qint64 Time() const override;
+  float PositionPercent() const override;
+  void SetTime(qint64 ms) override;
+  void SetPositionPercent(double percent) override;
+  void SetVolume(int volume) override;
+  int Volume() const override;
+  QSize VideoSize() const override;
+  bool TakeSnapshot(const QString& path) override;
+
+  int CurrentSubtitle() const override;
+  int SubtitleCount() const override;
+  QList<TrackDescription> SubtitleList() const override;
+  void SelectSubtitle(int id) override;
+  int AudioTrackCount() const override;
+  int CurrentAudioPosition() const override;
+  QString AudioNameAt(int position) const override;
+  void SelectAudioAt(int position) override;
+
+ private:
+  struct Player;
+
+  void CreatePlayer();
+  void RetirePlayer();
+  static void OnEvent(const libvlc_event_t* event, void* data);
+
+  libvlc_instance_t* instance_ = nullptr;
+  std::unique_ptr<Player> player_;
+  std::atomic<int> generation_ = 0;
+  int volume_ = -1;  // carried over to each fresh player
+  EventSink sink_;
+  QThreadPool retirements_;
+};

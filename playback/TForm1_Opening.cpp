@@ -1,0 +1,62 @@
+// Opening files: the command-line file, drops on the main window and the shared start steps.
+#include <QTimer>
+
+#include "app/TBCFluentSlider.h"
+#include "app/TForm1.h"
+#include "app/TPanel.h"
+#include "platform/ShellLink.h"
+#include "playback/PathText.h"
+#include "playback/TPasLibVlcPlayer.h"
+#include "playlist/TForm2.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+void StartIfStopped(QTimer* timer) {
+  if (!timer->isActive()) timer->start();
+}
+
+}  // namespace
+
+void TForm1::StartPlayback(const QString& path) {
+  setWindowTitle(path);
+  Engine().Stop();
+  if (!IsFullScreen()) {
+    Panel2->show();
+    Panel3->show();
+    MenuIAnAus->setChecked(true);
+  }
+  PasLibVlcPlayer1->Play(path);
+  PanelCover->hide();
+  Engine().SetVolume(BCFluentSlider1->value());
+  StartIfStopped(Timer1);
+}
+
+QString TForm1::ResolveShellLink(const QString& linkPath) { return ShellLink::Resolve(linkPath); }
+
+void TForm1::StartNowPlaying(const QString& path) {
+  StartPlayback(path);
+  Form2->Rows().AppendNowPlaying(path);
+}
+
+QString TForm1::ResolvedIfShortcut(const QString& path) {
+  return PathText::IsShortcut(path) ? ResolveShellLink(path) : path;
+}
+
+void TForm1::FormDropFiles(const QStringList& paths) {
+  if (!paths.isEmpty()) StartNowPlaying(ResolvedIfShortcut(paths.first()));
+  BuildSubtitleMenu(MenuUntertitel);
+}
+
+void TForm1::Timer4Timer() {
+  Timer4->stop();
+  if (arguments_.isEmpty()) return;
+  CommandLineFile = arguments_.first();
+  if (PathText::IsExistingFile(CommandLineFile)) {
+    CommandLineFile = ResolvedIfShortcut(CommandLineFile);
+    StartNowPlaying(CommandLineFile);
+  }
+  BuildSubtitleMenu(MenuUntertitel);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The playlist is nothing but the rows of the playlist window's list: caption = file name,
+// "Länge", "Ordner" = the full path, and picture 0 on the row now playing. Rows are only appended.
+class PlaylistRows {
+ public:
+  static constexpr int kNowPlaying = 0;
+  static constexpr int kNoImage = -1;
+  static inline const QString kUnknownLength = "00:00:00";
+
+  explicit PlaylistRows(QTreeWidget* view);
+
+  int Count() const;
+  QString Caption(int row) const;
+  QString Length(int row) const;
+  QString Path(int row) const;
+  int ImageIndex(int row) const;
+  void SetImageIndex(int row, int index);
+
+  void Append(const QString& path, int imageIndex);
+  // Every row loses the mark, then the path is appended as the row now playing.
+  void AppendNowPlaying(const QString& path);
+  void ClearMarks();
+  void MarkOnly(int row);
+  int FirstMarked() const;  // -1 when no row is marked
+
+  void Select(int row);
+  int Selected() const;  // -1 when none
+
+  // The first row of this path whose length is still unknown gets it; one row per call.
+  void FillLength(const QString& path, const QString& length);
+
+ private:
+  QTreeWidgetItem* Item(int row) const;
+
+  QTreeWidget* view_;
+};
