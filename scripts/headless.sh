@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs a command on a private Xvfb display with a window manager, quiet audio and no system bus.
+set -euo pipefail
+
+scratch=$(mktemp -d)
+cleanup() {
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$scratch/display")
+
+# Tests see a HOME whose ALSA default is the null device, so nothing sounds and nothing fails.
+export HOME=$scratch/home
+mkdir -p "$HOME/Desktop"
+printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Nothing here may ever reach the real logind; tests that need a bus start their own.
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$scratch/no-system-bus
+unset DBUS_SESSION_BUS_ADDRESS
+
+openbox >"$scratch/openbox.log" 2>&1 &
+wm_pid=$!
+sleep 0.5
+
+"$@"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace TestMedia {
+
+// A clip made by tests/make_media.sh, e.g. "clip.mp4" (5 s, 320x240) or "short1.mp4" (1 s).
+QString Path(const QString& name);
+
+// Delivers a real drag-enter and drop of these files onto the widget, as a file manager would.
+void DropFiles(QWidget* target, const QStringList& paths);
+
+}  // namespace TestMedia
