@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "playback/EngineBackend.h"
+
+// An engine that answers from data the test sets and records every command it is given,
+// for states libVLC cannot be brought into on demand. Reads do not change the data; commands
+// only record (a real pause, too, is carried out later).
+class FakeEngine final : public EngineBackend {
+ public:
+  struct Data {
+    bool hasPlayer = false;
+    EngineState state = EngineState::NothingSpecial;
+    qint64 length = 0;
+    qint64 time = 0;
+    float positionPercent = 0;
+    int volume = 0;
+    QSize videoSize;
+    int currentSubtitle = -1;
+    int subtitleCount = -1;
+    QList<TrackDescription> subtitles;
+    int audioTrackCount = -1;
+    int currentAudioPosition = 0;
+    QStringList audioNames;
+    QStringList calls;  // e.g. "Play(/a.mp4)", "Pause", "SetTime(3000)"
+    EventSink sink;
+  };
+
+  // The test keeps its own reference to the data after the window has taken the engine.
+  explicit FakeEngine(std::shared_ptr<Data> data) : data_(std::move(data)) {}
+
+  void SetEventSink(EventSink sink) override { data_->sink = std::move(sink); }
+  bool HasPlayer() const override { return data_->hasPlayer; }
+  void Play(const QString& path, WId) override { Record(QString("Play(%1)").arg(path)); }
+  void Stop() override { Record("Stop"); }
+  EngineState State() const override { return data_->state; }
+  void Pause() override { Record("Pause"); }
+  void Resume() override { Record("Resume"); }
+  qint64 Length() const override { return data_->length; }
+  qint64 Time() const override { return data_->time; }
+  float PositionPercent() const override { return data_->positionPercent; }
+  void SetTime(qint64 ms) override { Record(QString("SetTime(%1)").arg(ms)); }
+  void SetPositionPercent(double percent) override { Record(QString("SetPositionPercent(%1)").arg(percent)); }
+  void SetVolume(int volume) override { Record(QString("SetVolume(%1)").arg(volume)); }
+  int Volume() const override { return data_->volume; }
+  QSize VideoSize() const override { return data_->videoSize; }
+  bool TakeSnapshot(const QString& path) override {
+    Record(QString("TakeSnapshot(%1)").arg(path));
+    return false;
+  }
+  int CurrentSubtitle() const override { return data_->currentSubtitle; }
+  int SubtitleCount() const override { return data_->subtitleCount; }
+  QList<TrackDescription> SubtitleList() const override { return data_->subtitles; }
+  void SelectSubtitle(int id) override { Record(QString("SelectSubtitle(%1)").arg(id)); }
+  int AudioTrackCount() const override { return data_->audioTrackCount; }
+  int CurrentAudioPosition() const override { return data_->currentAudioPosition; }
+  QString AudioNameAt(int position) const override { return data_->audioNames.value(position); }
+  void SelectAudioAt(int position) override { Record(QString("SelectAudioAt(%1)").arg(position)); }
+
+ private:
+  void Record(const QString& call) { data_->calls.append(call); }
+
+  std::shared_ptr<Data> data_;
+};
