@@ -6,7 +6,6 @@
 TImage::TImage(QWidget* parent)
     : QWidget(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void TImage::SetPicture(const QString& resourcePath)
