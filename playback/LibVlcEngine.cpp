@@ -102,13 +102,16 @@ void LibVlcEngine::OnEvent(const libvlc_event_t* event, void* data) {
 }
 
 void LibVlcEngine::Play(const QString& path, WId videoWindow) {
-  if (!instance_) return;
+  // An empty location crashes libVLC's input thread; it names nothing to play anyway.
+  if (!instance_ || path.isEmpty()) return;
   if (player_ && player_->hasMedia) RetirePlayer();
   if (!player_) CreatePlayer();
   if (!player_) return;
   const QByteArray utf8 = path.toUtf8();
-  libvlc_media_t* media = QFileInfo::exists(path) ? libvlc_media_new_path(instance_, utf8.constData())
-                                                  : libvlc_media_new_location(instance_, utf8.constData());
+  // libVLC's input thread crashes on a location that is not a URL, so only URLs go that way.
+  const bool isLocation = !QFileInfo::exists(path) && path.contains("://");
+  libvlc_media_t* media = isLocation ? libvlc_media_new_location(instance_, utf8.constData())
+                                     : libvlc_media_new_path(instance_, utf8.constData());
   if (!media) return;
   libvlc_media_add_option(media, "deinterlace=0");
   libvlc_media_add_option(media, "deinterlace-mode=discard");

@@ -1,0 +1,171 @@
+// Opening files from the command line and by drops on the main window, with the real engine.
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/TForm1.h"
+#include "app/TPanel.h"
+#include "playback/TPasLibVlcPlayer.h"
+#include "playlist/TForm2.h"
+#include "tests/support/ShellLinkWriter.h"
+#include "tests/support/TestMedia.h"
+
+namespace {
+
+constexpr int kPlayingTimeoutMs = 5000;
+
+std::unique_ptr<TForm1> ShowMainWindow(const QStringList& arguments) {
+  auto form = std::make_unique<TForm1>(TForm1::Setup{.arguments = arguments});
+  form->show();
+  return form;
+}
+
+void WriteFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
+
+// The GUI thread is free when a zero-delay timer runs promptly.
+int EventLoopLatencyMs() {
+  QElapsedTimer clock;
+  clock.start();
+  bool fired = false;
+  QTimer::singleShot(0, [&] { fired = true; });
+  while (!fired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  return int(clock.elapsed());
+}
+
+}  // namespace
+
+class OpeningTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void commandLineFilePlaysAfterTwoSeconds() {
+    const QString clip = TestMedia::Path("clip.mp4");
+    auto form = ShowMainWindow({clip, TestMedia::Path("short1.mp4")});
+    QSignalSpy videoOut(form->PasLibVlcPlayer1, &TPasLibVlcPlayer::MediaPlayerVideoOutChanged);
+    QVERIFY(form->Timer4->isActive());
+
+    QTest::qWait(1500);
+    QCOMPARE(form->Form2->Rows().Count(), 0);
+    QVERIFY(!form->Engine().HasPlayer());
+
+    QTRY_COMPARE_WITH_TIMEOUT(form->Form2->Rows().Count(), 1, 2000);
+    QCOMPARE(form->windowTitle(), clip);
+    QCOMPARE(form->Form2->Rows().Path(0), clip);
+    QCOMPARE(form->Form2->Rows().ImageIndex(0), PlaylistRows::kNowPlaying);
+    QVERIFY(form->PanelCover->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!videoOut.isEmpty(), kPlayingTimeoutMs);
+    QCOMPARE(form->Engine().VideoSize(), QSize(320, 240));
+    QVERIFY(!form->Timer4->isActive());
+  }
+
+  void missingCommandLineFilePlaysNothing() {
+    auto form = ShowMainWindow({"/no/such/folder/film.mp4"});
+    QVERIFY(!form->Timer4->isActive());
+    QTest::qWait(2500);
+    QCOMPARE(form->Form2->Rows().Count(), 0);
+    QVERIFY(!form->Engine().HasPlayer());
+    QCOMPARE(form->windowTitle(), QString("Kinorama"));
+    QCOMPARE(QApplication::topLevelWidgets().count(QApplication::activeModalWidget()), 0);
+  }
+
+  void dropPlaysFirstFileAndMovesTheMark() {
+    auto form = ShowMainWindow({});
+    const QStringList clips = {TestMedia::Path("short1.mp4"), TestMedia::Path("short2.mp4"),
+                               TestMedia::Path("short3.mp4")};
+    TestMedia::DropFiles(form.get(), clips);
+    QCOMPARE(form->windowTitle(), clips[0]);
+    QCOMPARE(form->Form2->Rows().Count(), 1);
+    QCOMPARE(form->Form2->Rows().ImageIndex(0), PlaylistRows::kNowPlaying);
+    QCOMPARE(form->Form2->Rows().Caption(0), QString("short1.mp4"));
+    QCOMPARE(form->Form2->Rows().Length(0), QString("00:00:00"));
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+
+    TestMedia::DropFiles(form.get(), {clips[1]});
+    QCOMPARE(form->windowTitle(), clips[1]);
+    QCOMPARE(form->Form2->Rows().Count(), 2);
+    QCOMPARE(form->Form2->Rows().ImageIndex(0), PlaylistRows::kNoImage);
+    QCOMPARE(form->Form2->Rows().ImageIndex(1), PlaylistRows::kNowPlaying);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+  }
+
+  void dropShowsBarsAgainWithoutChangingHeight() {
+    auto form = ShowMainWindow({});
+    form->Panel2->hide();
+    form->Panel3->hide();
+    form->MenuIAnAus->setChecked(false);
+    const int height = form->height();
+    TestMedia::DropFiles(form.get(), {TestMedia::Path("short1.mp4")});
+    QVERIFY(form->Panel2->isVisibleTo(form.get()));
+    QVERIFY(form->Panel3->isVisibleTo(form.get()));
+    QVERIFY(form->MenuIAnAus->isChecked());
+    QCOMPARE(form->height(), height);
+  }
+
+  void droppedShortcutPlaysItsTarget() {
+    QTemporaryDir folder;
+    const QString target = folder.filePath("Film mit Ä.mp4");
+    QVERIFY(QFile::copy(TestMedia::Path("short1.mp4"), target));
+    const QString link = folder.filePath("Verknüpfung.LNK");
+    ShellLinkWriter::Write(link, "C:\\Filme\\Film.mp4", ".\\Film mit Ä.mp4");
+
+    auto form = ShowMainWindow({});
+    TestMedia::DropFiles(form.get(), {link});
+    QCOMPARE(form->windowTitle(), target);
+    QCOMPARE(form->Form2->Rows().Path(0), target);
+    QCOMPARE(form->Form2->Rows().Caption(0), QString("Film mit Ä.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+  }
+
+  void badInputIsListedSilently_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("listedAs");  // "" = the dropped path itself
+    QByteArray noise(64 * 1024, '\0');
+    for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 251);
+    QTest::newRow("empty file") << "leer.mp4" << QByteArray() << "";
+    QTest::newRow("random bytes") << "rauschen.mp4" << noise << "";
+    QTest::newRow("folder") << "Ordner" << QByteArray() << "";
+    QTest::newRow("missing file") << "fehlt.mp4" << QByteArray("missing") << "";
+    QTest::newRow("spaces and umlauts") << "Grüße aus Köln – Teil 1.mp4" << QByteArray("copy") << "";
+    QTest::newRow("text named .lnk") << "kaputt.lnk" << QByteArray("not a shortcut") << "<empty>";
+  }
+
+  void badInputIsListedSilently() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, listedAs);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (name == "Ordner") QVERIFY(QDir().mkdir(path));
+    else if (content == "copy") QVERIFY(QFile::copy(TestMedia::Path("short1.mp4"), path));
+    else if (content != "missing") WriteFile(path, content);
+
+    auto form = ShowMainWindow({});
+    TestMedia::DropFiles(form.get(), {path});
+    const QString expected = listedAs == "<empty>" ? QString() : path;
+    QCOMPARE(form->Form2->Rows().Count(), 1);
+    QCOMPARE(form->Form2->Rows().Path(0), expected);
+    QCOMPARE(form->windowTitle().isEmpty() ? QString() : form->windowTitle(), expected);
+
+    QElapsedTimer clock;
+    clock.start();
+    int worstLatency = 0;
+    while (clock.elapsed() < 2000) worstLatency = std::max(worstLatency, EventLoopLatencyMs());
+    QVERIFY2(worstLatency < 500, qPrintable(QString("GUI blocked for %1 ms").arg(worstLatency)));
+    QVERIFY(form->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  }
+};
+
+QTEST_MAIN(OpeningTest)
+#include "OpeningTest.moc"
