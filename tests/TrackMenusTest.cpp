@@ -1,0 +1,246 @@
+// The audio-track and subtitle submenus: the real engine on a clip with two audio and two
+// subtitle tracks, and a test engine for answers libVLC never gives on demand.
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "app/TForm1.h"
+#include "tests/support/FakeEngine.h"
+#include "tests/support/TestMedia.h"
+
+namespace {
+
+// One entry as text: "-" for a separator, "*" before a checked caption, brackets round a disabled one.
+QStringList Entries(QMenu* submenu) {
+  QStringList entries;
+  for (QAction* entry : submenu->actions()) {
+    QString text = entry->isSeparator() ? "-" : entry->text();
+    if (entry->isChecked()) text.prepend('*');
+    if (!entry->isEnabled()) text = "[" + text + "]";
+    entries << text;
+  }
+  return entries;
+}
+
+QList<int> Tags(QMenu* submenu) {
+  QList<int> tags;
+  for (QAction* entry : submenu->actions()) tags << entry->data().toInt();
+  return tags;
+}
+
+QAction* CheckedEntry(QMenu* submenu) {
+  for (QAction* entry : submenu->actions())
+    if (entry->isChecked()) return entry;
+  return nullptr;
+}
+
+qint64 ResidentKilobytes() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  const QRegularExpression rss(R"(VmRSS:\s+(\d+))");
+  return rss.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
+}
+
+struct OddCase {
+  const char* name;
+  FakeEngine::Data data;
+  QStringList subtitleEntries;
+  QStringList audioEntries;
+  bool saveItemVisible;
+};
+
+QList<OddCase> OddCases() {
+  FakeEngine::Data noPlayer;
+  FakeEngine::Data unnamedSubtitles;
+  unnamedSubtitles.hasPlayer = true;
+  unnamedSubtitles.subtitleCount = 2;
+  unnamedSubtitles.audioTrackCount = 0;
+  FakeEngine::Data shortAudioList;
+  shortAudioList.hasPlayer = true;
+  shortAudioList.audioTrackCount = 3;
+  shortAudioList.currentAudioPosition = 0;
+  shortAudioList.audioNames = {"Disable"};
+  FakeEngine::Data audioNotListed = shortAudioList;
+  audioNotListed.currentAudioPosition = -1;
+  audioNotListed.audioNames = {"Disable", "Englisch"};
+  audioNotListed.audioTrackCount = 2;
+  FakeEngine::Data beyondCount = audioNotListed;
+  beyondCount.currentAudioPosition = 3;
+  FakeEngine::Data disableListed;
+  disableListed.hasPlayer = true;
+  disableListed.subtitleCount = 2;
+  disableListed.subtitles = {{-1, "Disable"}, {5, "50% Deutsch"}};
+  return {
+      {"no media player",
+       noPlayer,
+       {"*Untertitel", "-", "[Keine Spuren verfügbar]"},
+       {"*Audio", "-", "[Keine Audiospuren verfügbar]"},
+       false},
+      {"subtitles without names",
+       unnamedSubtitles,
+       {"*Untertitel", "-"},
+       {"Audio", "-", "[Keine Audiospuren verfügbar]"},
+       true},
+      {"audio list shorter than count",
+       shortAudioList,
+       {"*Untertitel", "-", "[Keine Spuren verfügbar]"},
+       {"Audio", "-", "*Disable", "", ""},
+       false},
+      {"selected audio not listed",
+       audioNotListed,
+       {"*Untertitel", "-", "[Keine Spuren verfügbar]"},
+       {"*Audio", "-", "Disable", "Englisch"},
+       false},
+      {"audio position beyond count",
+       beyondCount,
+       {"*Untertitel", "-", "[Keine Spuren verfügbar]"},
+       {"*Audio", "-", "Disable", "Englisch"},
+       false},
+      {"no subtitle with a listed -1",
+       disableListed,
+       {"*Untertitel", "-", "*Disable (ID: -1)", "50% Deutsch (ID: 5)"},
+       {"*Audio", "-", "[Keine Audiospuren verfügbar]"},
+       true},
+  };
+}
+
+}  // namespace
+
+class TrackMenusTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { form_.reset(); }
+
+  // The whole life of the two submenus while a real file plays to its end.
+  void realTracksFollowTheEngine() {
+    StartForm(nullptr);
+    form_->MenuLoop->trigger();  // unchecked: the end of the clip stays the end
+    QVERIFY(!form_->MenuLoop->isChecked());
+
+    TestMedia::DropFiles(form_.get(), {TestMedia::Path("multi.mkv")});
+    // The drop rebuilds only the subtitle submenu, before the engine knows any track.
+    QCOMPARE(Entries(form_->MenuUntertitel), QStringList({"*Untertitel", "-", "[Keine Spuren verfügbar]"}));
+    QCOMPARE(Entries(form_->MenuAudioSpur), QStringList({"MenuIAudioSpur1"}));
+    QVERIFY(!form_->MenuUntertitelSpeichern->isVisible());
+
+    QTRY_VERIFY_WITH_TIMEOUT(form_->MenuUntertitel->menuAction()->isEnabled(), 5000);
+    QVERIFY(form_->MenuAudioSpur->menuAction()->isEnabled());
+    QVERIFY(form_->MenuUntertitelSpeichern->isVisible());
+
+    // libVLC lists "Disable" first, then the two tracks of each kind.
+    QMenu* subtitles = form_->MenuUntertitel;
+    QCOMPARE(subtitles->actions().size(), 5);
+    QCOMPARE(Tags(subtitles).mid(0, 3), QList<int>({-1, 0, -1}));
+    const QRegularExpression subtitleCaption(R"(^.+ \(ID: (-?\d+)\)$)");
+    for (QAction* entry : subtitles->actions().mid(2)) {
+      const QRegularExpressionMatch match = subtitleCaption.match(entry->text());
+      QVERIFY2(match.hasMatch(), qPrintable(entry->text()));
+      QCOMPARE(match.captured(1).toInt(), entry->data().toInt());
+    }
+    QMenu* audio = form_->MenuAudioSpur;
+    QCOMPARE(audio->actions().size(), 5);
+    QCOMPARE(Tags(audio), QList<int>({-1, 0, 0, 1, 2}));
+    QCOMPARE(audio->actions()[0]->text(), QString("Audio"));
+    QCOMPARE(audio->actions()[2]->text(), QString("Disable"));
+    QVERIFY(!audio->actions()[3]->text().isEmpty());
+    const int currentSubtitle = form_->Engine().CurrentSubtitle();
+    QCOMPARE(CheckedEntry(subtitles)->data().toInt(), currentSubtitle);
+    QCOMPARE(CheckedEntry(audio)->data().toInt(), form_->Engine().CurrentAudioPosition());
+
+    audio->actions()[4]->trigger();
+    QTRY_COMPARE(form_->Engine().CurrentAudioPosition(), 2);
+    const int secondSubtitle = subtitles->actions()[4]->data().toInt();
+    subtitles->actions()[4]->trigger();
+    QTRY_COMPARE(form_->Engine().CurrentSubtitle(), secondSubtitle);
+    form_->PopupMenu1Popup();
+    QCOMPARE(CheckedEntry(audio), audio->actions()[4]);
+    QCOMPARE(CheckedEntry(subtitles), subtitles->actions()[4]);
+
+    subtitles->actions()[0]->trigger();
+    QTRY_COMPARE(form_->Engine().CurrentSubtitle(), -1);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->MenuUntertitel->menuAction()->isEnabled(), 10000);
+    QVERIFY(!form_->MenuAudioSpur->menuAction()->isEnabled());
+    QCOMPARE(audio->actions().size(), 5);  // entries stay until the next rebuild
+  }
+
+  void oddEngineAnswers_data() {
+    QTest::addColumn<int>("index");
+    const QList<OddCase> cases = OddCases();
+    for (int i = 0; i < cases.size(); ++i) QTest::newRow(cases[i].name) << i;
+  }
+  void oddEngineAnswers() {
+    QFETCH(int, index);
+    const OddCase odd = OddCases()[index];
+    StartForm(std::make_shared<FakeEngine::Data>(odd.data));
+    form_->PopupMenu1Popup();
+    QCOMPARE(Entries(form_->MenuUntertitel), odd.subtitleEntries);
+    QCOMPARE(Entries(form_->MenuAudioSpur), odd.audioEntries);
+    QCOMPARE(form_->MenuUntertitelSpeichern->isVisible(), odd.saveItemVisible);
+    // Only the engine's playing event enables the submenus.
+    QVERIFY(!form_->MenuUntertitel->menuAction()->isEnabled());
+    QVERIFY(!form_->MenuAudioSpur->menuAction()->isEnabled());
+  }
+
+  // Choices go to the engine as they are; the check marks wait for the next rebuild.
+  void choicesPassTheirTags() {
+    auto data = std::make_shared<FakeEngine::Data>(OddCases()[5].data);
+    data->audioTrackCount = 2;
+    data->audioNames = {"Disable", "Englisch"};
+    StartForm(data);
+    form_->PopupMenu1Popup();
+    for (QAction* entry : form_->MenuUntertitel->actions() + form_->MenuAudioSpur->actions())
+      if (!entry->isSeparator()) entry->trigger();
+    form_->SubtitleItemClick(form_.get());
+    form_->AudioTrackItemClick(nullptr);
+    QCOMPARE(data->calls, QStringList({"SelectSubtitle(-1)", "SelectSubtitle(-1)", "SelectSubtitle(5)",
+                                       "SelectAudioAt(-1)", "SelectAudioAt(0)", "SelectAudioAt(1)"}));
+    QCOMPARE(Entries(form_->MenuUntertitel), OddCases()[5].subtitleEntries);
+    QCOMPARE(Entries(form_->MenuAudioSpur), QStringList({"Audio", "-", "*Disable", "Englisch"}));
+  }
+
+  void playingEventEnablesAndRebuildsBoth() {
+    auto data = std::make_shared<FakeEngine::Data>(OddCases()[3].data);
+    StartForm(data);
+    data->sink(EngineEvent::Playing, 0);
+    QTRY_VERIFY(form_->MenuAudioSpur->menuAction()->isEnabled());
+    QVERIFY(form_->MenuUntertitel->menuAction()->isEnabled());
+    QCOMPARE(Entries(form_->MenuAudioSpur), OddCases()[3].audioEntries);
+    QCOMPARE(Entries(form_->MenuUntertitel), OddCases()[3].subtitleEntries);
+  }
+
+  void rebuildsLeaveNothingBehind() {
+    auto data = std::make_shared<FakeEngine::Data>(OddCases()[5].data);
+    data->audioTrackCount = 3;
+    data->audioNames = {"Disable", "Englisch", "Deutsch"};
+    StartForm(data);
+    form_->PopupMenu1Popup();
+    const int children = form_->children().size();
+    for (int i = 0; i < 1000; ++i) form_->PopupMenu1Popup();
+    const qint64 residentBefore = ResidentKilobytes();
+    for (int i = 0; i < 10000; ++i) form_->PopupMenu1Popup();
+    QCOMPARE(form_->children().size(), children);
+    QCOMPARE(form_->MenuUntertitel->actions().size(), 4);
+    QCOMPARE(form_->MenuAudioSpur->actions().size(), 5);
+    // 90 000 leaked entries would be tens of megabytes.
+    QVERIFY2(ResidentKilobytes() - residentBefore < 4096,
+             qPrintable(QString("grew by %1 kB").arg(ResidentKilobytes() - residentBefore)));
+  }
+
+ private:
+  void StartForm(std::shared_ptr<FakeEngine::Data> data) {
+    TForm1::Setup setup{.arguments = QStringList()};
+    if (data) setup.engine = std::make_unique<FakeEngine>(data);
+    form_ = std::make_unique<TForm1>(std::move(setup));
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(TrackMenusTest)
+#include "TrackMenusTest.moc"
