@@ -17,7 +17,9 @@ QPixmap ArrowKeysPicture() {
 
 }  // namespace
 
-TForm3::TForm3() : QWidget(nullptr, Qt::Tool) {
+// A tool window's small caption bar with nothing on it but the close button.
+TForm3::TForm3()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setWindowTitle("info...");
   setFixedSize(209, 170);
   QPalette palette = this->palette();

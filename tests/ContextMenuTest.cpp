@@ -1,0 +1,170 @@
+// The context menu of the video: its opening, the bar switch "Menü", the info window and "Beenden".
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app/AppCursor.h"
+#include "app/TForm1.h"
+#include "app/TImage.h"
+#include "app/TPanel.h"
+#include "menu/TForm3.h"
+#include "playback/TPasLibVlcPlayer.h"
+#include "tests/support/TestMedia.h"
+
+class ContextMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    form_ = std::make_unique<TForm1>(TForm1::Setup{.arguments = QStringList()});
+    form_->move(100, 80);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() {
+    form_->PopupMenu1->hide();
+    form_->Form3->hide();
+    form_.reset();
+    AppCursor::Reveal();
+  }
+
+  void rightClickOnVideoOpensMenuWithPointerShown() {
+    AppCursor::Hide();
+    RightClick(form_->PasLibVlcPlayer1);
+    QTRY_VERIFY(form_->PopupMenu1->isVisible());
+    QVERIFY(!AppCursor::IsHidden());
+    // Rebuilt even though nothing has enabled the submenus yet.
+    QCOMPARE(form_->MenuUntertitel->actions().first()->text(), QString("Untertitel"));
+    QCOMPARE(form_->MenuAudioSpur->actions().first()->text(), QString("Audio"));
+    QVERIFY(!form_->MenuAudioSpur->menuAction()->isEnabled());
+  }
+
+  void rightClickElsewhereOpensNothing_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("top bar") << "Panel3";
+    QTest::newRow("bottom bar") << "Panel2";
+    QTest::newRow("cover") << "BildCover";
+    QTest::newRow("window") << "Form1";
+  }
+  void rightClickElsewhereOpensNothing() {
+    QFETCH(QString, control);
+    const QMap<QString, QWidget*> controls = {{"Panel3", form_->Panel3},
+                                              {"Panel2", form_->Panel2},
+                                              {"BildCover", form_->BildCover},
+                                              {"Form1", form_.get()}};
+    RightClick(controls[control]);
+    QTest::qWait(200);
+    QVERIFY(!form_->PopupMenu1->isVisible());
+  }
+
+  void menuTwiceRestoresHeightAndBars() {
+    const QRect before = form_->geometry();
+    const int videoHeight = form_->Panel1->height();
+    form_->MenuIAnAus->trigger();
+    QVERIFY(!form_->MenuIAnAus->isChecked());
+    QVERIFY(form_->Panel2->isHidden());
+    QVERIFY(form_->Panel3->isHidden());
+    QTRY_COMPARE(form_->height(), before.height() - 55);
+    QCOMPARE(form_->y(), before.y());
+    QTRY_COMPARE(form_->Panel1->height(), videoHeight);
+
+    form_->MenuIAnAus->trigger();
+    QVERIFY(form_->MenuIAnAus->isChecked());
+    QVERIFY(form_->Panel2->isVisible());
+    QVERIFY(form_->Panel3->isVisible());
+    QTRY_COMPARE(form_->geometry(), before);
+    QTRY_COMPARE(form_->Panel1->height(), videoHeight);
+  }
+
+  // Opening a file shows the bars again but leaves the height to the user.
+  void dropWithHiddenBarsKeepsReducedHeight() {
+    const int height = form_->height();
+    form_->MenuIAnAus->trigger();
+    QTRY_COMPARE(form_->height(), height - 55);
+    TestMedia::DropFiles(form_.get(), {TestMedia::Path("short1.mp4")});
+    QVERIFY(form_->MenuIAnAus->isChecked());
+    QVERIFY(form_->Panel2->isVisible());
+    QTest::qWait(100);
+    QCOMPARE(form_->height(), height - 55);
+    form_->MenuIAnAus->trigger();
+    QTRY_COMPARE(form_->height(), height - 110);
+    QVERIFY(form_->Panel3->isHidden());
+  }
+
+  void menuDoesNothingInFullScreen() {
+    form_->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(form_->IsFullScreen());
+    QTest::qWait(200);
+    const QSize size = form_->size();
+    form_->MenuIAnAusClick();
+    QVERIFY(form_->MenuIAnAus->isChecked());
+    QVERIFY(form_->Panel2->isVisible());
+    QVERIFY(form_->Panel3->isVisible());
+    QTest::qWait(100);
+    QCOMPARE(form_->size(), size);
+  }
+
+  void infoWindowOpensModalBesideTheMainWindow_data() {
+    QTest::addColumn<QPoint>("mainWindowAt");
+    QTest::newRow("first place") << QPoint(100, 80);
+    QTest::newRow("moved") << QPoint(400, 300);
+  }
+  void infoWindowOpensModalBesideTheMainWindow() {
+    QFETCH(QPoint, mainWindowAt);
+    // Shown and moved away before: the next opening places it again.
+    form_->MenuInfo->trigger();
+    QTRY_VERIFY(form_->Form3->isVisible());
+    form_->Form3->close();
+    form_->Form3->move(700, 700);
+    form_->move(mainWindowAt);
+    QTRY_COMPARE(form_->pos(), mainWindowAt);
+
+    form_->MenuInfo->trigger();  // returns at once: playback and timers go on
+    QTRY_VERIFY(QTest::qWaitForWindowExposed(form_->Form3.get()));
+    QCOMPARE(QApplication::activeModalWidget(), form_->Form3.get());
+    QTRY_COMPARE(form_->Form3->pos(), mainWindowAt + QPoint(50, 50));
+    QVERIFY(form_->Timer3->isActive());
+  }
+
+  void infoWindowDesign() {
+    TForm3& info = *form_->Form3;
+    QCOMPARE(info.windowTitle(), QString("info..."));
+    QVERIFY(info.windowFlags().testFlag(Qt::Tool));
+    QCOMPARE(info.size(), QSize(209, 170));
+    QCOMPARE(info.minimumSize(), info.maximumSize());
+    QCOMPARE(info.palette().color(QPalette::Window), QColor(40, 40, 40));
+    QCOMPARE(info.palette().color(QPalette::WindowText), QColor(192, 192, 192));
+    QCOMPARE(info.Panel1->geometry(), info.rect());
+    QCOMPARE(info.Label1->text(), QString("Kinorama"));
+    QCOMPARE(info.Label1->geometry(), QRect(60, 10, 91, 21));
+    QCOMPARE(info.Image1->geometry(), QRect(15, 45, 180, 110));
+    QCOMPARE(info.Image1->pixmap().size(), QSize(164, 87));
+    // The picture was drawn, not left empty.
+    const QImage picture = info.Image1->pixmap().toImage();
+    QVERIFY(picture.pixelColor(82, 21).alpha() > 0);
+  }
+
+  void beendenQuitsWithoutQuestion() {
+    QSignalSpy terminate(form_.get(), &TForm1::TerminateRequested);
+    form_->MenuItem1->trigger();
+    QCOMPARE(terminate.count(), 1);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  }
+
+ private:
+  // A right click as the window system delivers it: press, release and the context-menu request.
+  static void RightClick(QWidget* control) {
+    const QPoint centre = control->rect().center();
+    QTest::mouseClick(control, Qt::RightButton, {}, centre);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, centre, control->mapToGlobal(centre));
+    QApplication::sendEvent(control, &request);
+  }
+
+  std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(ContextMenuTest)
+#include "ContextMenuTest.moc"
