@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <array>
+#include <vector>
 
 struct LibVlcEngine::Player {
   LibVlcEngine* engine = nullptr;
@@ -43,8 +44,10 @@ void ForEachTrack(libvlc_track_description_t* list, Visit visit) {
 
 }  // namespace
 
-LibVlcEngine::LibVlcEngine() {
-  instance_ = libvlc_new(int(kInstanceArguments.size()), kInstanceArguments.data());
+LibVlcEngine::LibVlcEngine(bool plainX11Output) {
+  std::vector<const char*> arguments(kInstanceArguments.begin(), kInstanceArguments.end());
+  if (plainX11Output) arguments.insert(arguments.end(), {"--gl=none", "--gles2=none"});
+  instance_ = libvlc_new(int(arguments.size()), arguments.data());
   retirements_.setMaxThreadCount(2);
 }
 

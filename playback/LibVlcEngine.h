@@ -17,7 +17,8 @@ struct libvlc_event_t;
 // file gets a fresh player, so the GUI thread never waits for a stop.
 class LibVlcEngine final : public EngineBackend {
  public:
-  LibVlcEngine();
+  // The plain X11 video output is chosen where OpenGL would run on the CPU.
+  explicit LibVlcEngine(bool plainX11Output);
   ~LibVlcEngine() override;
 
   void SetEventSink(EventSink sink) override;

@@ -2,10 +2,11 @@
 
 #include <QMouseEvent>
 
+#include "platform/SoftwareOpenGl.h"
 #include "playback/LibVlcEngine.h"
 
 TPasLibVlcPlayer::TPasLibVlcPlayer(QWidget* parent, std::unique_ptr<EngineBackend> engine)
-    : QWidget(parent), engine_(engine ? std::move(engine) : std::make_unique<LibVlcEngine>()) {
+    : QWidget(parent), engine_(engine ? std::move(engine) : std::make_unique<LibVlcEngine>(SoftwareOpenGl::Likely())) {
   setAttribute(Qt::WA_NativeWindow);
   setAutoFillBackground(true);
   QPalette black = palette();

@@ -1,0 +1,9 @@
+#pragma once
+
+// Whether OpenGL on this display would be drawn by the CPU (llvmpipe, softpipe, swrast). There the
+// plain X11 video output costs a fifth of the CPU of the OpenGL one.
+namespace SoftwareOpenGl {
+
+bool Likely();
+
+}  // namespace SoftwareOpenGl
