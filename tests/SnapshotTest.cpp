@@ -1,0 +1,122 @@
+// "Bild auf Desktop speichern": the picture now shown, as "Kinorama.jpg" on the desktop.
+#include <QAction>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/TForm1.h"
+#include "tests/support/FakeEngine.h"
+#include "tests/support/TestMedia.h"
+
+namespace {
+
+QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+}  // namespace
+
+class SnapshotTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QVERIFY(home_.isValid());
+    savedHome_ = qgetenv("HOME");
+    qputenv("HOME", home_.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+
+  void cleanup() {
+    form_.reset();
+    qputenv("HOME", savedHome_);
+    QDir(home_.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(home_.path()));
+  }
+
+  void playingClipGivesJpegOfItsOwnSize_data() {
+    QTest::addColumn<QString>("userDirs");  // the XDG user-dirs file, empty for none
+    QTest::addColumn<QString>("desktop");
+    QTest::newRow("XDG desktop folder") << "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                                        << "Schreibtisch";
+    QTest::newRow("no XDG file") << ""
+                                 << "Desktop";
+  }
+  void playingClipGivesJpegOfItsOwnSize() {
+    QFETCH(QString, userDirs);
+    QFETCH(QString, desktop);
+    PrepareDesktop(userDirs, desktop);
+    StartForm({});
+    TestMedia::DropFiles(form_.get(), {TestMedia::Path("clip.mp4")});
+    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 500, 5000);
+
+    form_->MenuScreenshot->trigger();
+    form_->MenuScreenshot->trigger();  // the second one replaces the first
+
+    QCOMPARE(FilesIn(desktopPath_), QStringList("Kinorama.jpg"));
+    QImageReader picture(desktopPath_ + "/Kinorama.jpg");
+    QCOMPARE(picture.format(), QByteArray("jpeg"));
+    QCOMPARE(picture.size(), QSize(320, 240));
+  }
+
+  void nothingPlayingCreatesNothing() {
+    PrepareDesktop("", "Desktop");
+    StartForm({});
+    form_->MenuScreenshot->trigger();
+    QCOMPARE(FilesIn(desktopPath_), QStringList());
+  }
+
+  // A write that fails inside the engine, which a real player cannot be made to do on demand.
+  void failedSnapshotKeepsThePreviousOne() {
+    PrepareDesktop("", "Desktop");
+    QFile previous(desktopPath_ + "/Kinorama.jpg");
+    QVERIFY(previous.open(QIODevice::WriteOnly));
+    previous.write("previous picture");
+    previous.close();
+    auto engine = std::make_shared<FakeEngine::Data>();
+    engine->hasPlayer = true;
+    StartForm(std::make_unique<FakeEngine>(engine));
+
+    form_->MenuScreenshot->trigger();
+
+    QCOMPARE(engine->calls.filter("TakeSnapshot(" + desktopPath_ + "/").size(), 1);
+    QCOMPARE(FilesIn(desktopPath_), QStringList("Kinorama.jpg"));
+    QVERIFY(previous.open(QIODevice::ReadOnly));
+    QCOMPARE(previous.readAll(), QByteArray("previous picture"));
+  }
+
+  void desktopJoinedWithOneSeparator() {
+    PrepareDesktop("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch/\"\n", "Schreibtisch");
+    auto engine = std::make_shared<FakeEngine::Data>();
+    engine->hasPlayer = true;
+    StartForm(std::make_unique<FakeEngine>(engine));
+    form_->MenuScreenshot->trigger();
+    QCOMPARE(engine->calls.size(), 1);
+    QVERIFY2(engine->calls.first().startsWith("TakeSnapshot(" + desktopPath_ + "/.Kinorama-"),
+             qPrintable(engine->calls.first()));
+  }
+
+ private:
+  // A failed step here fails the test; the test's own checks then fail too.
+  void PrepareDesktop(const QString& userDirs, const QString& desktop) {
+    desktopPath_ = home_.filePath(desktop);
+    QVERIFY(QDir().mkpath(desktopPath_));
+    if (userDirs.isEmpty()) return;
+    QVERIFY(QDir(home_.path()).mkpath(".config"));
+    QFile file(home_.filePath(".config/user-dirs.dirs"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(userDirs.toUtf8());
+  }
+
+  void StartForm(std::unique_ptr<EngineBackend> engine) {
+    form_ = std::make_unique<TForm1>(TForm1::Setup{.engine = std::move(engine), .arguments = QStringList()});
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  QTemporaryDir home_;
+  QByteArray savedHome_;
+  QString desktopPath_;
+  std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(SnapshotTest)
+#include "SnapshotTest.moc"
