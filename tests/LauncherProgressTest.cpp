@@ -1,0 +1,77 @@
+// The launcher progress as a dock sees it: Update signals on a session bus of the test's own.
+#include <QDBusConnection>
+#include <QProcess>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/TForm1.h"
+#include "platform/LauncherProgress.h"
+#include "tests/support/TestMedia.h"
+
+namespace {
+const QString kApplicationId = "application://kinorama.desktop";
+}
+
+class LauncherProgressTest : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void RecordUpdate(const QString& applicationId, const QVariantMap& properties) {
+    QCOMPARE(applicationId, kApplicationId);
+    updates_.append(properties);
+  }
+
+ private slots:
+  void initTestCase() {
+    daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    QVERIFY(daemon_.waitForStarted());
+    QTRY_VERIFY(daemon_.canReadLine());
+    const QString address = QString::fromUtf8(daemon_.readLine()).trimmed();
+    // Before the first use of the session bus anywhere in this process.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+    QDBusConnection dock = QDBusConnection::connectToBus(address, "dock");
+    QVERIFY(dock.isConnected());
+    QVERIFY(dock.connect({}, {}, "com.canonical.Unity.LauncherEntry", "Update", this,
+                         SLOT(RecordUpdate(QString, QVariantMap))));
+  }
+
+  void cleanupTestCase() {
+    QDBusConnection::disconnectFromBus("dock");
+    daemon_.terminate();
+    daemon_.waitForFinished();
+  }
+
+  void progressWhilePlayingHiddenAfterStop() {
+    TForm1 form(TForm1::Setup{.arguments = QStringList()});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.TaskbarProgress);
+    TestMedia::DropFiles(&form, {TestMedia::Path("clip.mp4")});
+    form.Timer1->stop();  // every update below comes from a refresh this test runs
+    QTRY_VERIFY_WITH_TIMEOUT(form.Engine().Time() >= 1000, 5000);
+
+    form.Timer1Timer();
+    const double expected = double(form.Engine().Time()) / form.Engine().Length();
+    QTRY_COMPARE(updates_.size(), 2);
+    QCOMPARE(updates_[0], QVariantMap({{"progress-visible", true}}));
+    QCOMPARE(updates_[1].keys(), QStringList({"progress"}));
+    const double progress = updates_[1].value("progress").toDouble();
+    QVERIFY2(qAbs(progress - expected) < 0.06 && progress > 0.15 && progress < 0.6,
+             qPrintable(QString("progress %1, engine %2").arg(progress).arg(expected)));
+
+    updates_.clear();
+    form.Engine().Stop();
+    QTRY_COMPARE(updates_.size(), 1);
+    QCOMPARE(updates_[0], QVariantMap({{"progress-visible", false}}));
+    form.Timer1Timer();  // nothing plays: the progress stays hidden
+    QTest::qWait(300);
+    QCOMPARE(updates_.size(), 1);
+  }
+
+ private:
+  QProcess daemon_;
+  QList<QVariantMap> updates_;
+};
+
+QTEST_MAIN(LauncherProgressTest)
+#include "LauncherProgressTest.moc"
