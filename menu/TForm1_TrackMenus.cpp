@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "app/MenuItemClick.h"
 #include "app/TForm1.h"
 
 namespace {
@@ -25,10 +26,7 @@ void AppendChoice(TForm1* form, QMenu* submenu, const QString& caption, int tag,
   entry->setCheckable(true);
   entry->setChecked(checked);
   // The check mark shows the engine's choice, read again at the next rebuild, not the click.
-  QObject::connect(entry, &QAction::triggered, form, [form, entry, click] {
-    entry->setChecked(!entry->isChecked());
-    (form->*click)(entry);
-  });
+  OnMenuItemClick(entry, [form, entry, click] { (form->*click)(entry); });
 }
 
 void AppendSeparator(TForm1* form, QMenu* submenu) { AppendEntry(form, submenu, "-", 0)->setSeparator(true); }
