@@ -174,6 +174,9 @@ class TForm1 : public QWidget {
   bool DispatchMouseMove(QObject* watched, QMouseEvent* event);
   bool FilterKeyPress(QObject* watched, QKeyEvent* event);
   void Terminate();
+  // The file before it has just ended by itself: no stop, and bars, volume and Timer1 stay as they are.
+  void StartRowAfterEnd(int row, bool selectRow);
+  void RunAfterPlaybackAction();
 
   QStringList arguments_;
   std::unique_ptr<PowerActions> power_;

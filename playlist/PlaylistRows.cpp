@@ -1,6 +1,6 @@
 #include "playlist/PlaylistRows.h"
 
-#include <QIcon>
+#include <QItemSelectionModel>
 #include <QTreeWidget>
 
 #include "playback/PathText.h"
@@ -10,14 +10,9 @@ namespace {
 enum Column { kFile = 0, kLength = 1, kFolder = 2 };
 constexpr int kImageIndexRole = Qt::UserRole;
 
-const QIcon& NowPlayingIcon() {
-  static const QIcon icon(":/assets/clapperboard.svg");
-  return icon;
-}
-
 }  // namespace
 
-PlaylistRows::PlaylistRows(QTreeWidget* view) : view_(view) {}
+PlaylistRows::PlaylistRows(QTreeWidget* view, const QList<QIcon>& images) : view_(view), images_(images) {}
 
 QTreeWidgetItem* PlaylistRows::Item(int row) const { return view_->topLevelItem(row); }
 
@@ -35,7 +30,7 @@ void PlaylistRows::SetImageIndex(int row, int index) {
   QTreeWidgetItem* item = Item(row);
   if (item->data(kFile, kImageIndexRole).toInt() == index) return;
   item->setData(kFile, kImageIndexRole, index);
-  item->setIcon(kFile, index == kNowPlaying ? NowPlayingIcon() : QIcon());
+  item->setIcon(kFile, images_.value(index));
 }
 
 void PlaylistRows::Append(const QString& path, int imageIndex) {
@@ -66,7 +61,10 @@ int PlaylistRows::FirstMarked() const {
   return -1;
 }
 
-void PlaylistRows::Select(int row) { view_->setCurrentItem(Item(row)); }
+void PlaylistRows::Select(int row) {
+  const QModelIndex index = view_->model()->index(row, kFile);
+  view_->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
 
 int PlaylistRows::Selected() const {
   const QList<QTreeWidgetItem*> selected = view_->selectedItems();

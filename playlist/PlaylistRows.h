@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QString>
 
 class QTreeWidget;
@@ -13,7 +15,8 @@ class PlaylistRows {
   static constexpr int kNoImage = -1;
   static inline const QString kUnknownLength = "00:00:00";
 
-  explicit PlaylistRows(QTreeWidget* view);
+  // A row's image index picks its picture from images; -1 and other missing indexes show none.
+  PlaylistRows(QTreeWidget* view, const QList<QIcon>& images);
 
   int Count() const;
   QString Caption(int row) const;
@@ -29,6 +32,7 @@ class PlaylistRows {
   void MarkOnly(int row);
   int FirstMarked() const;  // -1 when no row is marked
 
+  // Selects without scrolling: a row started at the end of a file must not move the list.
   void Select(int row);
   int Selected() const;  // -1 when none
 
@@ -39,4 +43,5 @@ class PlaylistRows {
   QTreeWidgetItem* Item(int row) const;
 
   QTreeWidget* view_;
+  const QList<QIcon>& images_;
 };

@@ -33,10 +33,11 @@ void SetPixelHeight(QWidget* widget, int pixels) {
 }  // namespace
 
 TForm2::TForm2(TForm1* mainWindow)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ListView1(new QTreeWidget(this)),
       form1_(mainWindow),
-      rows_(ListView1) {
+      rows_(ListView1, ImageList1) {
   BuildDesign();
   FormCreate();
 }
@@ -51,6 +52,7 @@ void TForm2::BuildDesign() {
   ListView1->setColumnWidth(2, 115);
   ListView1->header()->setStretchLastSection(true);
   ListView1->setRootIsDecorated(false);
+  ListView1->setIconSize(QSize(16, 16));
   ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -78,7 +80,7 @@ void TForm2::BuildDesign() {
 
 void TForm2::FormCreate() {
   setWindowTitle("Liste");
-  ListView1->headerItem()->setIcon(0, QIcon(":/assets/clapperboard.svg"));
+  ListView1->headerItem()->setIcon(0, ImageList1.value(0));
   ListView1->clear();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QWidget>
 
 #include "playlist/PlaylistRows.h"
@@ -17,6 +19,8 @@ class TForm2 : public QWidget {
 
   QTreeWidget* ListView1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
+  // Picture 0 is both the now-playing mark and the "Datei" header picture.
+  const QList<QIcon> ImageList1{QIcon(":/assets/clapperboard.svg")};
 
   PlaylistRows& Rows() { return rows_; }
 

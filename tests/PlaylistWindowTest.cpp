@@ -1,0 +1,215 @@
+// The playlist window: its looks, drops onto it, the double click, the pointer and "Liste".
+#include <QAction>
+#include <QFile>
+#include <QHeaderView>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "app/AppCursor.h"
+#include "app/TForm1.h"
+#include "app/TPanel.h"
+#include "playback/TPasLibVlcPlayer.h"
+#include "playlist/TForm2.h"
+#include "tests/support/ShellLinkWriter.h"
+#include "tests/support/TestMedia.h"
+
+namespace {
+
+constexpr int kPlayingTimeoutMs = 5000;
+const QPoint kListeOffset(50, 50);
+
+QPoint RowCentre(QTreeWidget* list, int row) {
+  return list->visualItemRect(list->topLevelItem(row)).center();
+}
+
+// Through the window system, so that the view sees press, release, double click and release.
+void DoubleClick(QTreeWidget* list, QPoint pos) {
+  QWidget* window = list->window();
+  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, list->viewport()->mapTo(window, pos));
+}
+
+}  // namespace
+
+class PlaylistWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    form_ = std::make_unique<TForm1>(TForm1::Setup{.arguments = QStringList()});
+    form_->move(120, 90);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() {
+    form_.reset();
+    AppCursor::Reveal();
+  }
+
+  void looksOfTheWindow() {
+    TForm2& window = *form_->Form2;
+    QVERIFY(window.isHidden());
+    form_->MenuItem2->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(674, 201));
+    QCOMPARE(window.windowTitle(), QString("Liste"));
+    QVERIFY(window.acceptDrops());
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    QTreeWidget* list = window.ListView1;
+    QCOMPARE(list->geometry(), QRect(0, 0, 674, 201 - 15));
+    QCOMPARE(list->palette().color(QPalette::Base), QColor(20, 20, 20));
+    QCOMPARE(list->palette().color(QPalette::Text), QColor(170, 170, 170));
+    QCOMPARE(list->font().pixelSize(), 19);
+    QCOMPARE(list->frameShape(), QFrame::NoFrame);
+    QCOMPARE(list->headerItem()->text(0), QString("Datei"));
+    QCOMPARE(list->headerItem()->text(1), QString("Länge"));
+    QCOMPARE(list->headerItem()->text(2), QString("Ordner"));
+    QCOMPARE(list->columnWidth(0), 250);
+    QCOMPARE(list->columnWidth(1), 90);
+    QVERIFY(!list->headerItem()->icon(0).isNull());
+
+    QCOMPARE(window.StatusBar1->geometry(), QRect(0, 201 - 15, 674, 15));
+    QCOMPARE(window.StatusBar1->palette().color(QPalette::Window), QColor(22, 22, 22));
+    QCOMPARE(window.StatusBar1->font().pixelSize(), 11);
+
+    QCOMPARE(window.ImageList1.size(), 1);
+    const QImage mark = window.ImageList1[0].pixmap(16, 16).toImage();
+    QCOMPARE(mark.size(), QSize(16, 16));
+    QVERIFY(mark.hasAlphaChannel());
+    QCOMPARE(mark.pixelColor(0, 0).alpha(), 0);
+  }
+
+  void dropListsEveryFileAndPlaysNone() {
+    QTemporaryDir folder;
+    const QString target = folder.filePath("Ziel.mp4");
+    QVERIFY(QFile::copy(TestMedia::Path("short2.mp4"), target));
+    const QString link = folder.filePath("Verknüpfung.LnK");
+    ShellLinkWriter::Write(link, "C:\\Filme\\Ziel.mp4", ".\\Ziel.mp4");
+    const QString playing = TestMedia::Path("clip.mp4");
+    const QString short1 = TestMedia::Path("short1.mp4");
+    TestMedia::DropFiles(form_.get(), {playing});
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+
+    TestMedia::DropFiles(form_->Form2.get(), {short1, link, short1});
+
+    PlaylistRows& rows = form_->Form2->Rows();
+    const QStringList paths = {playing, short1, target, short1};
+    const QStringList captions = {"clip.mp4", "short1.mp4", "Ziel.mp4", "short1.mp4"};
+    QCOMPARE(rows.Count(), paths.size());
+    for (int row = 1; row < rows.Count(); ++row) {
+      QCOMPARE(rows.Path(row), paths[row]);
+      QCOMPARE(rows.Caption(row), captions[row]);
+      QCOMPARE(rows.Length(row), QString("00:00:00"));
+      QCOMPARE(rows.ImageIndex(row), PlaylistRows::kNoImage);
+    }
+    QCOMPARE(rows.FirstMarked(), 0);
+    QCOMPARE(rows.Selected(), -1);
+    QCOMPARE(form_->windowTitle(), playing);
+    QCOMPARE(form_->Engine().State(), EngineState::Playing);
+    QCOMPARE(form_->Engine().VideoSize(), QSize(320, 240));
+    QVERIFY(form_->Form2->isHidden());
+  }
+
+  void doubleClickStartsTheRow_data() {
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("normal window") << false;
+    QTest::newRow("full screen") << true;
+  }
+
+  void doubleClickStartsTheRow() {
+    QFETCH(bool, fullScreen);
+    const QString clip = TestMedia::Path("clip.mp4");
+    const QString other = TestMedia::Path("short2.mp4");
+    TestMedia::DropFiles(form_.get(), {clip});
+    TestMedia::DropFiles(form_->Form2.get(), {other});
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(320, 240), kPlayingTimeoutMs);
+    if (fullScreen) form_->setWindowState(Qt::WindowMaximized);
+    QCOMPARE(form_->IsFullScreen(), fullScreen);
+    form_->Panel2->hide();
+    form_->Panel3->hide();
+    form_->MenuIAnAus->setChecked(false);
+    form_->Timer1->stop();
+    form_->MenuItem2->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(form_->Form2.get()));
+    QTreeWidget* list = form_->Form2->ListView1;
+
+    DoubleClick(list, RowCentre(list, 1));
+
+    PlaylistRows& rows = form_->Form2->Rows();
+    QCOMPARE(rows.Count(), 2);
+    QCOMPARE(rows.ImageIndex(0), PlaylistRows::kNoImage);
+    QCOMPARE(rows.ImageIndex(1), PlaylistRows::kNowPlaying);
+    QCOMPARE(form_->windowTitle(), other);
+    QVERIFY(form_->PanelCover->isHidden());
+    QVERIFY(form_->Timer1->isActive());
+    QCOMPARE(form_->Panel2->isVisibleTo(form_.get()), !fullScreen);
+    QCOMPARE(form_->Panel3->isVisibleTo(form_.get()), !fullScreen);
+    QCOMPARE(form_->MenuIAnAus->isChecked(), !fullScreen);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPlayingTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+  }
+
+  void doubleClickBelowTheRowsDoesNothing() {
+    TestMedia::DropFiles(form_->Form2.get(), {TestMedia::Path("short1.mp4")});
+    form_->MenuItem2->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(form_->Form2.get()));
+    QTreeWidget* list = form_->Form2->ListView1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 0));
+    QCOMPARE(form_->Form2->Rows().Selected(), 0);
+
+    DoubleClick(list, QPoint(20, list->viewport()->height() - 5));
+
+    QCOMPARE(form_->Form2->Rows().FirstMarked(), -1);
+    QCOMPARE(form_->windowTitle(), QString("Kinorama"));
+    QVERIFY(!form_->Engine().HasPlayer());
+  }
+
+  void pointerOverTheListComesBack() {
+    form_->MenuItem2->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(form_->Form2.get()));
+    AppCursor::Hide();
+    QVERIFY(AppCursor::IsHidden());
+    QWidget* viewport = form_->Form2->ListView1->viewport();
+    QTest::mouseMove(viewport, QPoint(30, 30));
+    QTest::mouseMove(viewport, QPoint(40, 35));
+    QTRY_VERIFY(!AppCursor::IsHidden());
+  }
+
+  void listePlacesTheWindowBesideTheMainWindowEachTime() {
+    TForm2& window = *form_->Form2;
+    form_->MenuItem2->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.pos(), form_->pos() + kListeOffset);
+
+    window.resize(500, 300);
+    window.move(600, 500);
+    QTRY_COMPARE(window.pos(), QPoint(600, 500));
+    form_->move(200, 140);
+    QTRY_COMPARE(form_->pos(), QPoint(200, 140));
+    form_->MenuItem2->trigger();
+    QTRY_COMPARE(window.pos(), form_->pos() + kListeOffset);
+    QCOMPARE(window.size(), QSize(500, 300));
+
+    TestMedia::DropFiles(&window, {TestMedia::Path("short1.mp4")});
+    window.close();
+    QVERIFY(window.isHidden());
+    QCOMPARE(window.Rows().Count(), 1);
+    window.move(600, 500);
+    form_->MenuItem2->trigger();
+    QVERIFY(window.isVisible());
+    QTRY_COMPARE(window.pos(), form_->pos() + kListeOffset);
+  }
+
+ private:
+  std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(PlaylistWindowTest)
+#include "PlaylistWindowTest.moc"
