@@ -29,5 +29,5 @@ void SaveSnapshotAsJpeg(EngineBackend& engine, const QString& target) {
 void TForm1::MenuScreenshotClick() {
   const std::optional<QString> desktop = DesktopFolder::Path();
   if (!desktop || !Engine().HasPlayer()) return;
-  SaveSnapshotAsJpeg(Engine(), DesktopFolder::FilePath(*desktop, kSnapshotName));
+  SaveSnapshotAsJpeg(Engine(), QDir(*desktop).filePath(kSnapshotName));
 }

@@ -11,8 +11,4 @@ std::optional<QString> Path() {
   return folder;
 }
 
-QString FilePath(const QString& folder, const QString& fileName) {
-  return folder.endsWith('/') ? folder + fileName : folder + '/' + fileName;
-}
-
 }  // namespace DesktopFolder

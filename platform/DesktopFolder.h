@@ -9,7 +9,4 @@ namespace DesktopFolder {
 // Asked anew on every call; nothing when the system names no desktop folder that exists.
 std::optional<QString> Path();
 
-// The file's path in the folder, joined with exactly one separator.
-QString FilePath(const QString& folder, const QString& fileName);
-
 }  // namespace DesktopFolder

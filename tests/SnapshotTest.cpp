@@ -53,6 +53,7 @@ class SnapshotTest : public QObject {
 
     QCOMPARE(FilesIn(desktopPath_), QStringList("Kinorama.jpg"));
     QImageReader picture(desktopPath_ + "/Kinorama.jpg");
+    picture.setDecideFormatFromContent(true);
     QCOMPARE(picture.format(), QByteArray("jpeg"));
     QCOMPARE(picture.size(), QSize(320, 240));
   }
