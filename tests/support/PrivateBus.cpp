@@ -1,0 +1,11 @@
+#include "tests/support/PrivateBus.h"
+
+PrivateBus::PrivateBus() {
+  daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+  if (daemon_.waitForReadyRead(5000)) address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+}
+
+PrivateBus::~PrivateBus() {
+  daemon_.terminate();
+  daemon_.waitForFinished(2000);
+}

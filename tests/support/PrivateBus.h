@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+// A dbus-daemon of the test's own, so that no test ever reaches the desktop's buses.
+class PrivateBus {
+ public:
+  PrivateBus();
+  ~PrivateBus();
+
+  // Empty when the daemon could not start.
+  QString Address() const { return address_; }
+
+ private:
+  QProcess daemon_;
+  QString address_;
+};
