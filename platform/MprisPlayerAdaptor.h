@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QTimer>
+#include <QVariantMap>
+
+class TForm1;
+
+// org.mpris.MediaPlayer2.Player: media keys and desktop widgets reach the window's own routines
+// here, and learn from PropertiesChanged what the window did on its own.
+class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
+  Q_PROPERTY(QString PlaybackStatus READ PlaybackStatus)
+  Q_PROPERTY(QVariantMap Metadata READ Metadata)
+  Q_PROPERTY(double Volume READ Volume WRITE SetVolume)
+  Q_PROPERTY(qlonglong Position READ Position)
+  Q_PROPERTY(double Rate READ Rate)
+  Q_PROPERTY(double MinimumRate READ Rate)
+  Q_PROPERTY(double MaximumRate READ Rate)
+  Q_PROPERTY(bool CanGoNext READ CanGoNext)
+  Q_PROPERTY(bool CanGoPrevious READ CanGoPrevious)
+  Q_PROPERTY(bool CanPlay READ CanControl)
+  Q_PROPERTY(bool CanPause READ CanControl)
+  Q_PROPERTY(bool CanSeek READ CanControl)
+  Q_PROPERTY(bool CanControl READ CanControl)
+
+ public:
+  MprisPlayerAdaptor(QObject* service, TForm1& form, const QDBusConnection& bus, const QString& objectPath);
+
+  QString PlaybackStatus() const;
+  QVariantMap Metadata() const;
+  double Volume() const;
+  void SetVolume(double volume);
+  qlonglong Position() const;
+  double Rate() const { return 1.0; }
+  bool CanGoNext() const;
+  bool CanGoPrevious() const;
+  bool CanControl() const { return true; }
+
+ public slots:
+  void PlayPause();
+  void Play();
+  void Pause();
+  void Stop();
+  void Next();
+  void Previous();
+  void Seek(qlonglong offset);
+  void SetPosition(const QDBusObjectPath& trackId, qlonglong position);
+  void OpenUri(const QString& uri);
+
+ signals:
+  void Seeked(qlonglong position);
+
+ private:
+  QDBusObjectPath TrackId() const;
+  int CurrentRow() const;
+  void StartRow(int row);
+  void SeekTo(qint64 ms);
+  QVariantMap WatchedProperties() const;
+  void AnnounceChanges();
+
+  TForm1& form_;
+  QDBusConnection bus_;
+  QString objectPath_;
+  QVariantMap announced_;
+  QTimer watch_;
+};

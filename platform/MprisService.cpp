@@ -1,0 +1,29 @@
+#include "platform/MprisService.h"
+
+#include <QCoreApplication>
+
+#include "platform/MprisPlayerAdaptor.h"
+#include "platform/MprisRootAdaptor.h"
+
+namespace {
+const QString kBusName = "org.mpris.MediaPlayer2.kinorama";
+const QString kObjectPath = "/org/mpris/MediaPlayer2";
+}  // namespace
+
+MprisService::MprisService(TForm1& form, QDBusConnection bus) : bus_(std::move(bus)) {
+  if (!bus_.isConnected()) return;
+  new MprisRootAdaptor(this, form);
+  new MprisPlayerAdaptor(this, form, bus_, kObjectPath);
+  objectRegistered_ = bus_.registerObject(kObjectPath, this, QDBusConnection::ExportAdaptors);
+  if (!objectRegistered_) return;
+  // A second running player must not take the desktop's controls away from the first.
+  busName_ = kBusName;
+  if (bus_.registerService(busName_)) return;
+  busName_ = QString("%1.instance%2").arg(kBusName).arg(QCoreApplication::applicationPid());
+  if (!bus_.registerService(busName_)) busName_.clear();
+}
+
+MprisService::~MprisService() {
+  if (!busName_.isEmpty()) bus_.unregisterService(busName_);
+  if (objectRegistered_) bus_.unregisterObject(kObjectPath);
+}

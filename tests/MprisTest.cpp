@@ -1,0 +1,266 @@
+// The desktop's media controls, driven through a private session bus as playerctl would.
+#include <QAction>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app/TBCFluentSlider.h"
+#include "app/TForm1.h"
+#include "platform/MprisService.h"
+#include "playlist/TForm2.h"
+#include "tests/support/PrivateBus.h"
+#include "tests/support/TestMedia.h"
+
+namespace {
+
+const QString kBusName = "org.mpris.MediaPlayer2.kinorama";
+const QString kObjectPath = "/org/mpris/MediaPlayer2";
+const QString kRootInterface = "org.mpris.MediaPlayer2";
+const QString kPlayerInterface = "org.mpris.MediaPlayer2.Player";
+constexpr int kStartTimeoutMs = 5000;
+
+}  // namespace
+
+// What the player announces on its own through PropertiesChanged.
+class AnnouncementRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QStringList statuses;
+  QList<double> volumes;
+
+ public slots:
+  void Record(const QString& interface, const QVariantMap& changed, const QStringList&) {
+    if (interface != kPlayerInterface) return;
+    if (changed.contains("PlaybackStatus")) statuses << changed.value("PlaybackStatus").toString();
+    if (changed.contains("Volume")) volumes << changed.value("Volume").toDouble();
+  }
+};
+
+class MprisTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(!bus_.Address().isEmpty(), "dbus-daemon did not start");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.Address().toUtf8());
+    QVERIFY(QDBusConnection::sessionBus().isConnected());
+    QVERIFY(client_.isConnected());
+    QVERIFY(client_.connect(QString(), kObjectPath, "org.freedesktop.DBus.Properties", "PropertiesChanged",
+                            &recorder_, SLOT(Record(QString, QVariantMap, QStringList))));
+  }
+
+  void init() {
+    form_ = std::make_unique<TForm1>(TForm1::Setup{.arguments = QStringList()});
+    form_->MenuLoop->setChecked(false);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    service_ = std::make_unique<MprisService>(*form_);
+    recorder_.statuses.clear();
+    recorder_.volumes.clear();
+  }
+
+  void cleanup() {
+    service_.reset();
+    form_.reset();
+  }
+
+  void identifiesItselfOnTheBus_data() {
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("Identity") << "Identity" << QVariant("Kinorama");
+    QTest::newRow("DesktopEntry") << "DesktopEntry" << QVariant("kinorama");
+    QTest::newRow("CanQuit") << "CanQuit" << QVariant(true);
+    QTest::newRow("CanRaise") << "CanRaise" << QVariant(true);
+    QTest::newRow("HasTrackList") << "HasTrackList" << QVariant(false);
+    QTest::newRow("SupportedUriSchemes") << "SupportedUriSchemes" << QVariant(QStringList{"file"});
+  }
+  void identifiesItselfOnTheBus() {
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+    QCOMPARE(Property(property, kRootInterface), expected);
+    QCOMPARE(client_.interface()->serviceOwner(kBusName).value(),
+             QDBusConnection::sessionBus().baseService());
+  }
+
+  void secondPlayerTakesInstanceName() {
+    service_.reset();
+    QVERIFY(client_.registerService(kBusName));
+    service_ = std::make_unique<MprisService>(*form_);
+    const QString instanceName = kBusName + ".instance" + QString::number(QCoreApplication::applicationPid());
+    QCOMPARE(client_.interface()->serviceOwner(instanceName).value(),
+             QDBusConnection::sessionBus().baseService());
+    QCOMPARE(client_.interface()->serviceOwner(kBusName).value(), client_.baseService());
+    QVERIFY(client_.unregisterService(kBusName));
+  }
+
+  void playPauseControlsRealClip() {
+    StartClip("clip.mp4");
+    const QList<QPair<QString, QString>> steps = {
+        {"Pause", "Paused"}, {"Play", "Playing"}, {"PlayPause", "Paused"}, {"PlayPause", "Playing"}};
+    for (const auto& [method, status] : steps) {
+      Call(kPlayerInterface, method);
+      QTRY_COMPARE(Property("PlaybackStatus").toString(), status);
+      QCOMPARE(form_->Engine().State(), status == "Paused" ? EngineState::Paused : EngineState::Playing);
+      QTRY_COMPARE(LastAnnouncedStatus(), status);
+      // libVLC drops a pause that follows a resume before the picture moves again.
+      if (status == "Playing") WaitUntilTimeAdvances();
+    }
+    QCOMPARE(recorder_.statuses, QStringList({"Playing", "Paused", "Playing", "Paused", "Playing"}));
+  }
+
+  void metadataDescribesPlayingClip() {
+    QVERIFY(Metadata().isEmpty());
+    StartClip("clip.mp4");
+    QTRY_VERIFY(Metadata().contains("mpris:length"));
+    const QVariantMap metadata = Metadata();
+    QCOMPARE(metadata.value("xesam:url").toString(),
+             QUrl::fromLocalFile(TestMedia::Path("clip.mp4")).toString());
+    QCOMPARE(metadata.value("xesam:title").toString(), QString("clip.mp4"));
+    const qlonglong lengthUs = metadata.value("mpris:length").toLongLong();
+    QVERIFY2(qAbs(lengthUs - 5'000'000) < 200'000, qPrintable(QString::number(lengthUs)));
+    const QString trackId = metadata.value("mpris:trackid").value<QDBusObjectPath>().path();
+    QVERIFY(!trackId.isEmpty() && !trackId.contains("NoTrack"));
+  }
+
+  void nextAndPreviousStartNeighbouringRows() {
+    StartClip("clip.mp4");
+    TestMedia::DropFiles(form_->Form2.get(), {TestMedia::Path("audio.ogg")});
+    QCOMPARE(form_->Form2->Rows().Count(), 2);
+    QCOMPARE(Property("CanGoNext"), QVariant(true));
+    QCOMPARE(Property("CanGoPrevious"), QVariant(false));
+
+    Call(kPlayerInterface, "Next");
+    QCOMPARE(form_->Form2->Rows().FirstMarked(), 1);
+    QCOMPARE(form_->windowTitle(), TestMedia::Path("audio.ogg"));
+    QTRY_COMPARE(Property("PlaybackStatus").toString(), QString("Playing"));
+    QCOMPARE(Property("CanGoNext"), QVariant(false));
+
+    Call(kPlayerInterface, "Previous");
+    QCOMPARE(form_->Form2->Rows().FirstMarked(), 0);
+    QCOMPARE(form_->windowTitle(), TestMedia::Path("clip.mp4"));
+    QTRY_COMPARE(Metadata().value("xesam:title").toString(), QString("clip.mp4"));
+    QCOMPARE(form_->Form2->Rows().Count(), 2);
+  }
+
+  void positionFollowsSetPositionAndSeek() {
+    StartClip("clip.mp4");
+    QTRY_VERIFY(Metadata().contains("mpris:length"));
+    const QDBusObjectPath trackId = Metadata().value("mpris:trackid").value<QDBusObjectPath>();
+
+    Call(kPlayerInterface, "SetPosition",
+         {QVariant::fromValue(QDBusObjectPath("/org/kinorama/track/7")), qlonglong(4'000'000)});
+    QVERIFY(Position() < 3'000'000);
+
+    Call(kPlayerInterface, "SetPosition", {QVariant::fromValue(trackId), qlonglong(3'000'000)});
+    QTRY_VERIFY(Position() >= 3'000'000);
+
+    Call(kPlayerInterface, "Seek", {qlonglong(-2'000'000)});
+    QTRY_VERIFY(Position() < 2'000'000);
+  }
+
+  void volumeMapsOntoSlider_data() {
+    QTest::addColumn<double>("volume");
+    QTest::addColumn<int>("slider");
+    QTest::newRow("0.3") << 0.3 << 30;
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("above 1") << 1.7 << 100;
+    QTest::newRow("negative") << -0.5 << 0;
+  }
+  void volumeMapsOntoSlider() {
+    QFETCH(double, volume);
+    QFETCH(int, slider);
+    form_->BCFluentSlider1->setValue(50);
+    QTRY_COMPARE(recorder_.volumes, QList<double>{0.5});
+
+    Call("org.freedesktop.DBus.Properties", "Set",
+         {kPlayerInterface, "Volume", QVariant::fromValue(QDBusVariant(volume))});
+    QCOMPARE(form_->BCFluentSlider1->value(), slider);
+    QCOMPARE(Property("Volume").toDouble(), slider / 100.0);
+    QTRY_COMPARE(recorder_.volumes, QList<double>({0.5, slider / 100.0}));
+  }
+
+  void openUriStartsFileLikeDrop_data() {
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("file") << QUrl::fromLocalFile(TestMedia::Path("clip.mp4")).toString() << 1;
+    QTest::newRow("other scheme") << "http://example.invalid/clip.mp4" << 0;
+  }
+  void openUriStartsFileLikeDrop() {
+    QFETCH(QString, uri);
+    QFETCH(int, rows);
+    Call(kPlayerInterface, "OpenUri", {uri});
+    QCOMPARE(form_->Form2->Rows().Count(), rows);
+    if (rows == 0) {
+      QCOMPARE(form_->windowTitle(), QString("Kinorama"));
+      return;
+    }
+    QCOMPARE(form_->windowTitle(), TestMedia::Path("clip.mp4"));
+    QCOMPARE(form_->Form2->Rows().FirstMarked(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kStartTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kStartTimeoutMs);
+  }
+
+  void quitEndsTheProgram() {
+    QSignalSpy terminate(form_.get(), &TForm1::TerminateRequested);
+    Call(kRootInterface, "Quit");
+    QCOMPARE(terminate.count(), 1);
+  }
+
+  void raiseRestoresMinimizedWindow() {
+    form_->showMinimized();
+    QTRY_VERIFY(form_->isMinimized());
+    Call(kRootInterface, "Raise");
+    QTRY_VERIFY(!form_->isMinimized());
+  }
+
+ private:
+  void StartClip(const QString& name) {
+    TestMedia::DropFiles(form_.get(), {TestMedia::Path(name)});
+    QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kStartTimeoutMs);
+    QTRY_COMPARE(LastAnnouncedStatus(), QString("Playing"));
+    // Tearing the window down while the engine still builds its video output is not what is tested here.
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kStartTimeoutMs);
+  }
+
+  // Waits with the event loop running, since the player answers on this very thread.
+  QDBusMessage Call(const QString& interface, const QString& method, const QVariantList& arguments = {}) {
+    QDBusMessage message = QDBusMessage::createMethodCall(kBusName, kObjectPath, interface, method);
+    message.setArguments(arguments);
+    const QDBusPendingCall call = client_.asyncCall(message);
+    if (!QTest::qWaitFor([&call] { return call.isFinished(); }, 5000)) {
+      return QDBusMessage::createError(QDBusError::Timeout, method);
+    }
+    return call.reply();
+  }
+
+  QVariant Property(const QString& name, const QString& interface = kPlayerInterface) {
+    const QDBusMessage reply = Call("org.freedesktop.DBus.Properties", "Get", {interface, name});
+    return reply.arguments().value(0).value<QDBusVariant>().variant();
+  }
+
+  void WaitUntilTimeAdvances() {
+    const qint64 timeMs = form_->Engine().Time();
+    QTRY_VERIFY(form_->Engine().Time() > timeMs);
+  }
+
+  QString LastAnnouncedStatus() const { return recorder_.statuses.value(recorder_.statuses.size() - 1); }
+  QVariantMap Metadata() { return qdbus_cast<QVariantMap>(Property("Metadata")); }
+  qlonglong Position() { return Property("Position").toLongLong(); }
+
+  PrivateBus bus_;
+  QDBusConnection client_ = QDBusConnection::connectToBus(bus_.Address(), "playerctl");
+  AnnouncementRecorder recorder_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MprisService> service_;
+};
+
+QTEST_MAIN(MprisTest)
+#include "MprisTest.moc"
