@@ -1,0 +1,210 @@
+// The screen stays awake while a video plays, through a fake desktop screen saver and a fake
+// logind, each on a private bus of the test.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QDBusConnection>
+#include <QDBusUnixFileDescriptor>
+#include <QtTest>
+
+#include "app/TForm1.h"
+#include "platform/ScreenSaverInhibitor.h"
+#include "tests/support/PrivateBus.h"
+#include "tests/support/TestMedia.h"
+
+namespace {
+
+const QString kScreenSaver = "org.freedesktop.ScreenSaver";
+const QString kLogind = "org.freedesktop.login1";
+constexpr int kStartTimeoutMs = 5000;
+constexpr int kClipEndTimeoutMs = 8000;
+// Longer than a few looks of the inhibitor at the engine.
+constexpr int kSettleMs = 800;
+
+}  // namespace
+
+// The desktop's screen saver. libVLC asks it too, under its own name; only Kinorama's calls count.
+class FakeScreenSaver : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+
+ public:
+  QList<uint> inhibited;  // cookies handed to Kinorama, in order
+  QList<uint> released;
+  QStringList reasons;
+
+ public slots:
+  uint Inhibit(const QString& application, const QString& reason) {
+    const uint cookie = ++lastCookie_;
+    if (application == "Kinorama") {
+      inhibited << cookie;
+      reasons << reason;
+    }
+    return cookie;
+  }
+  void UnInhibit(uint cookie) {
+    if (inhibited.contains(cookie)) released << cookie;
+  }
+
+ private:
+  uint lastCookie_ = 0;
+};
+
+// logind's manager: the lock is the write end of a pipe, released when every copy is closed.
+class FakeLogind : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+ public:
+  ~FakeLogind() override { CloseReadEnd(); }
+
+  QStringList requests;
+
+  bool LockReleased() const {
+    char byte;
+    return readEnd_ >= 0 && ::read(readEnd_, &byte, 1) == 0;
+  }
+  void CloseReadEnd() {
+    if (readEnd_ >= 0) ::close(readEnd_);
+    readEnd_ = -1;
+  }
+
+ public slots:
+  QDBusUnixFileDescriptor Inhibit(const QString& what, const QString& who, const QString& why,
+                                  const QString& mode) {
+    requests << QStringList{what, who, why, mode}.join('|');
+    int ends[2];
+    if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) return {};
+    CloseReadEnd();
+    readEnd_ = ends[0];
+    QDBusUnixFileDescriptor lock(ends[1]);
+    ::close(ends[1]);
+    return lock;
+  }
+
+ private:
+  int readEnd_ = -1;
+};
+
+class ScreenSaverTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(!sessionBus_.Address().isEmpty() && !systemBus_.Address().isEmpty(),
+             "dbus-daemon did not start");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", sessionBus_.Address().toUtf8());
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", systemBus_.Address().toUtf8());
+    QVERIFY(QDBusConnection::sessionBus().isConnected());
+    QVERIFY(QDBusConnection::systemBus().isConnected());
+    QVERIFY(desktop_.registerObject("/org/freedesktop/ScreenSaver", &screenSaver_,
+                                    QDBusConnection::ExportAllSlots));
+    QVERIFY(system_.registerObject("/org/freedesktop/login1", &logind_, QDBusConnection::ExportAllSlots));
+    QVERIFY(system_.registerService(kLogind));
+  }
+
+  void init() {
+    QVERIFY(desktop_.registerService(kScreenSaver));
+    screenSaver_.inhibited.clear();
+    screenSaver_.released.clear();
+    screenSaver_.reasons.clear();
+    logind_.requests.clear();
+    logind_.CloseReadEnd();
+    form_ = std::make_unique<TForm1>(TForm1::Setup{.arguments = QStringList()});
+    form_->MenuLoop->setChecked(false);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    inhibitor_ = std::make_unique<ScreenSaverInhibitor>(*form_);
+  }
+
+  void cleanup() {
+    inhibitor_.reset();
+    form_.reset();
+  }
+
+  void holdsOnceWhileVideoPlays_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("clip ends") << "end";
+    QTest::newRow("pause") << "pause";
+    QTest::newRow("quit") << "quit";
+  }
+  void holdsOnceWhileVideoPlays() {
+    QFETCH(QString, ending);
+    Play("clip.mp4");
+    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.inhibited.size(), 1, kStartTimeoutMs);
+    QCOMPARE(screenSaver_.reasons, QStringList{"Video wird abgespielt"});
+    QTest::qWait(kSettleMs);
+    QCOMPARE(screenSaver_.inhibited.size(), 1);
+    QVERIFY(screenSaver_.released.isEmpty());
+
+    if (ending == "pause") form_->TogglePlayPause();
+    if (ending == "quit") form_->MenuItem1Click();
+    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.released, screenSaver_.inhibited, kClipEndTimeoutMs);
+    QTest::qWait(kSettleMs);
+    QCOMPARE(screenSaver_.inhibited.size(), 1);
+    QCOMPARE(screenSaver_.released.size(), 1);
+  }
+
+  void resumeHoldsAgain() {
+    Play("clip.mp4");
+    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.inhibited.size(), 1, kStartTimeoutMs);
+    form_->TogglePlayPause();
+    QTRY_COMPARE(screenSaver_.released.size(), 1);
+    form_->TogglePlayPause();
+    QTRY_COMPARE(screenSaver_.inhibited.size(), 2);
+    inhibitor_.reset();
+    QTRY_COMPARE(screenSaver_.released, screenSaver_.inhibited);
+  }
+
+  void audioAloneHoldsNothing() {
+    Play("audio.ogg");
+    QTest::qWait(kSettleMs);
+    QVERIFY(screenSaver_.inhibited.isEmpty());
+    QVERIFY(logind_.requests.isEmpty());
+  }
+
+  void withoutScreenSaverTakesLogindIdleLock() {
+    QVERIFY(desktop_.unregisterService(kScreenSaver));
+    Play("clip.mp4");
+    QTRY_COMPARE_WITH_TIMEOUT(logind_.requests, QStringList{"idle|Kinorama|Video wird abgespielt|block"},
+                              kStartTimeoutMs);
+    QTest::qWait(kSettleMs);
+    QVERIFY(!logind_.LockReleased());
+    form_->TogglePlayPause();
+    QTRY_VERIFY(logind_.LockReleased());
+    QCOMPARE(logind_.requests.size(), 1);
+    QVERIFY(screenSaver_.inhibited.isEmpty());
+  }
+
+  void withoutSessionBusAsksNobody() {
+    const QDBusConnection noBus = QDBusConnection::connectToBus("unix:path=/nonexistent/bus", "no-bus");
+    QVERIFY(!noBus.isConnected());
+    inhibitor_ = std::make_unique<ScreenSaverInhibitor>(*form_, noBus, QDBusConnection::systemBus());
+    Play("clip.mp4");
+    QTest::qWait(kSettleMs);
+    form_->TogglePlayPause();
+    QTRY_COMPARE(form_->Engine().State(), EngineState::Paused);
+    inhibitor_.reset();
+    QVERIFY(screenSaver_.inhibited.isEmpty());
+    QVERIFY(logind_.requests.isEmpty());
+  }
+
+ private:
+  void Play(const QString& clip) {
+    TestMedia::DropFiles(form_.get(), {TestMedia::Path(clip)});
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kStartTimeoutMs);
+  }
+
+  PrivateBus sessionBus_;
+  PrivateBus systemBus_;
+  QDBusConnection desktop_ = QDBusConnection::connectToBus(sessionBus_.Address(), "desktop");
+  QDBusConnection system_ = QDBusConnection::connectToBus(systemBus_.Address(), "fake-system");
+  FakeScreenSaver screenSaver_;
+  FakeLogind logind_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<ScreenSaverInhibitor> inhibitor_;
+};
+
+QTEST_MAIN(ScreenSaverTest)
+#include "ScreenSaverTest.moc"
