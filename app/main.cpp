@@ -1,6 +1,8 @@
 #include <QApplication>
 
 #include "app/TForm1.h"
+#include "platform/MprisService.h"
+#include "platform/ScreenSaverInhibitor.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Kinorama");
   QGuiApplication::setDesktopFileName("kinorama");
   TForm1 form1;
+  MprisService mpris(form1);
+  ScreenSaverInhibitor screenSaverInhibitor(form1);
   QObject::connect(&form1, &TForm1::TerminateRequested, &application, &QCoreApplication::quit,
                    Qt::QueuedConnection);
   form1.show();
