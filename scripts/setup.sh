@@ -9,6 +9,7 @@ packages=(
   liblnk-dev
   fonts-liberation
   ffmpeg mkvtoolnix
+  clang libclang-rt-14-dev
   xvfb openbox xdotool x11-utils
   dbus desktop-file-utils
 )

@@ -1,0 +1,19 @@
+// Any bytes on disk under a shortcut's name: reading them must neither crash nor hang.
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/ShellLink.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // One folder for the whole run; a relative target may point at the shortcut itself.
+  static const QTemporaryDir folder;
+  const QString linkPath = folder.filePath("fuzz.lnk");
+  QFile link(linkPath);
+  if (!link.open(QIODevice::WriteOnly | QIODevice::Truncate)) __builtin_trap();
+  link.write(reinterpret_cast<const char*>(data), qint64(size));
+  link.close();
+  ShellLink::Resolve(linkPath);
+  return 0;
+}
