@@ -1,0 +1,201 @@
+// Unplayable, odd and hostile inputs, dropped on the main window and run through a looping playlist
+// with the real engine: the program keeps answering input, moves on wherever the engine reports an
+// end, and never waits on the engine, not even for a FIFO nobody writes to.
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <functional>
+
+#include "app/TForm1.h"
+#include "playback/TPasLibVlcPlayer.h"
+#include "playlist/TForm2.h"
+#include "tests/support/TestMedia.h"
+
+namespace {
+
+constexpr int kPlayingTimeoutMs = 5000;
+constexpr int kLatencyLimitMs = 500;
+constexpr int kCloseLimitMs = 3000;
+
+// The engine answers these with an error and no end of media.
+const QString kEmpty = "leer.mkv";
+const QString kMissing = "fehlt.mp4";
+const QString kFifo = "fifo.mp4";
+// The engine reports an end for these: at once, or after the playable part.
+const QString kNoiseMkv = "rauschen.mkv";
+const QString kNoiseMp4 = "rauschen.mp4";
+const QString kNoiseMp3 = "rauschen.mp3";
+const QString kHalfMp4 = "halb.mp4";
+const QString kHalfMkv = "halb.mkv";
+const QString kFolder = "Ordner";
+const QString kOddName = "Film \"Grüße\" aus 'Köln' #1 100%20 Жар.mp4";
+const QString kDash = "-Anfang mit Strich.mp4";
+
+std::unique_ptr<TForm1> ShowMainWindow(const QStringList& arguments = {}) {
+  auto form = std::make_unique<TForm1>(TForm1::Setup{.arguments = arguments});
+  form->show();
+  return form;
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Noise(quint32 seed) {
+  QByteArray bytes(64 * 1024, '\0');
+  QRandomGenerator random(seed);
+  for (char& byte : bytes) byte = char(random.bounded(256));
+  return bytes;
+}
+
+bool FirstHalfOf(const QString& clip, const QString& target) {
+  QFile source(TestMedia::Path(clip));
+  return source.open(QIODevice::ReadOnly) && WriteBytes(target, source.read(source.size() / 2));
+}
+
+// The GUI thread is free when a zero-delay timer runs promptly.
+int EventLoopLatencyMs() {
+  QElapsedTimer clock;
+  clock.start();
+  bool fired = false;
+  QTimer::singleShot(0, [&] { fired = true; });
+  while (!fired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  return int(clock.elapsed());
+}
+
+// Keeps the event loop running until done() or the timeout; returns the worst latency seen.
+int WorstLatencyUntil(const std::function<bool()>& done, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  int worst = 0;
+  while (!done() && clock.elapsed() < timeoutMs) worst = std::max(worst, EventLoopLatencyMs());
+  return worst;
+}
+
+int WorstLatencyDuring(int ms) {
+  return WorstLatencyUntil([] { return false; }, ms);
+}
+
+// Through the window system, so that the view sees press, release, double click and release.
+void DoubleClickRow(QTreeWidget* list, int row) {
+  const QPoint centre = list->visualItemRect(list->topLevelItem(row)).center();
+  QTest::mouseDClick(list->window()->windowHandle(), Qt::LeftButton, {},
+                     list->viewport()->mapTo(list->window(), centre));
+}
+
+int MsToClose(std::unique_ptr<TForm1>& form) {
+  QElapsedTimer clock;
+  clock.start();
+  form.reset();
+  return int(clock.elapsed());
+}
+
+}  // namespace
+
+class BadMediaTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(folder_.isValid());
+    QVERIFY(WriteBytes(Item(kEmpty), {}));
+    QVERIFY(mkfifo(QFile::encodeName(Item(kFifo)).constData(), 0600) == 0);
+    QVERIFY(WriteBytes(Item(kNoiseMkv), Noise(1)));
+    QVERIFY(WriteBytes(Item(kNoiseMp4), Noise(2)));
+    QVERIFY(WriteBytes(Item(kNoiseMp3), Noise(3)));
+    QVERIFY(FirstHalfOf("clip.mp4", Item(kHalfMp4)));
+    QVERIFY(FirstHalfOf("multi.mkv", Item(kHalfMkv)));
+    QVERIFY(QDir(folder_.path()).mkdir(kFolder));
+    QVERIFY(QFile::copy(TestMedia::Path("short1.mp4"), Item(kOddName)));
+    QVERIFY(QFile::copy(TestMedia::Path("short2.mp4"), Item(kDash)));
+  }
+
+  void dropsOnTheMainWindowOneAfterAnother() {
+    auto form = ShowMainWindow();
+    PlaylistRows& rows = form->Form2->Rows();
+    const QStringList drops = {kEmpty,  kNoiseMkv, kNoiseMp4, kNoiseMp3, kHalfMp4, kHalfMkv,
+                               kFolder, kMissing,  kOddName,  kDash,     kFifo};
+    for (const QString& name : drops) {
+      const int row = rows.Count();
+      TestMedia::DropFiles(form.get(), {Item(name)});
+      QCOMPARE(rows.Count(), row + 1);
+      QCOMPARE(rows.Path(row), Item(name));
+      QCOMPARE(form->windowTitle(), Item(name));
+      const int latency = WorstLatencyDuring(700);
+      QVERIFY2(latency < kLatencyLimitMs,
+               qPrintable(QString("%1: GUI blocked %2 ms").arg(name).arg(latency)));
+    }
+
+    TestMedia::DropFiles(form.get(), {TestMedia::Path("clip.mp4")});
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().VideoSize(), QSize(320, 240), kPlayingTimeoutMs);
+
+    // The player now waits for a writer that never comes; closing must not wait with it.
+    TestMedia::DropFiles(form.get(), {Item(kFifo)});
+    QVERIFY(WorstLatencyDuring(700) < kLatencyLimitMs);
+    QVERIFY(MsToClose(form) < kCloseLimitMs);
+  }
+
+  void loopingPlaylistMovesOnWhereTheEngineReportsAnEnd_data() {
+    QTest::addColumn<QString>("firstRow");
+    QTest::newRow("empty file") << kEmpty;
+    QTest::newRow("missing path") << kMissing;
+    QTest::newRow("fifo") << kFifo;
+  }
+
+  // The run starts at row 1, goes through every file that ends, loops to row 0 and stays there.
+  void loopingPlaylistMovesOnWhereTheEngineReportsAnEnd() {
+    QFETCH(QString, firstRow);
+    QStringList paths = {Item(firstRow)};
+    for (const QString& name :
+         {kOddName, kNoiseMkv, kHalfMp4, kNoiseMp4, kFolder, kNoiseMp3, kHalfMkv, kDash})
+      paths << Item(name);
+    auto form = ShowMainWindow();
+    QVERIFY(form->MenuLoop->isChecked());
+    TestMedia::DropFiles(form->Form2.get(), paths);
+    QCOMPARE(form->Form2->Rows().Count(), paths.size());
+    form->MenuItem2->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(form->Form2.get()));
+    QSignalSpy starts(form.get(), &QWidget::windowTitleChanged);
+
+    DoubleClickRow(form->Form2->ListView1, 1);
+
+    int latency = WorstLatencyUntil([&] { return starts.count() >= paths.size(); }, 20000);
+    QStringList started;
+    for (const QList<QVariant>& start : starts) started << start.first().toString();
+    QCOMPARE(started, paths.mid(1) << paths.first());
+    latency = std::max(latency, WorstLatencyDuring(1500));
+    QCOMPARE(starts.count(), paths.size());
+    QCOMPARE(form->Form2->Rows().FirstMarked(), 0);
+    QVERIFY2(latency < kLatencyLimitMs, qPrintable(QString("GUI blocked %1 ms").arg(latency)));
+    QVERIFY(MsToClose(form) < kCloseLimitMs);
+  }
+
+  // Only the command line can name a path that really begins with "-": relative to the working folder.
+  void commandLinePathBeginningWithDash() {
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder_.path()));
+    auto form = ShowMainWindow({kDash});
+    QTRY_COMPARE_WITH_TIMEOUT(form->Form2->Rows().Count(), 1, 4000);
+    QCOMPARE(form->Form2->Rows().Path(0), kDash);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().VideoSize(), QSize(160, 120), kPlayingTimeoutMs);
+    QVERIFY(QDir::setCurrent(workingFolder));
+  }
+
+ private:
+  QString Item(const QString& name) const { return folder_.filePath(name); }
+
+  QTemporaryDir folder_;
+};
+
+QTEST_MAIN(BadMediaTest)
+#include "BadMediaTest.moc"
