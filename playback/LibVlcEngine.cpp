@@ -15,11 +15,12 @@ struct LibVlcEngine::Player {
 
 namespace {
 
-// Order matters to libVLC; libvlc_new adds its own argv[0].
+// Order matters to libVLC; libvlc_new adds its own argv[0]. The program keeps the screen awake
+// itself, so libVLC's own screen-saver inhibition, a second one, is switched off.
 const std::array kInstanceArguments = {
     "--ignore-config", "--intf=dummy", "--quiet",          "--drop-late-frames",
     "--spu",           "--osd",        "--no-video-on-top", "--no-snapshot-preview",
-    "--sub-source=marq",
+    "--sub-source=marq", "--no-disable-screensaver",
 };
 
 const std::array kPlayerEvents = {
