@@ -126,9 +126,9 @@ void LibVlcEngine::Play(const QString& path, WId videoWindow) {
   player_->hasMedia = true;
 }
 
+// The pause and the stop both run on the worker (StopAndRelease): even the pause waits for the
+// player's input lock, which a busy decoder can hold for tens of milliseconds.
 void LibVlcEngine::Stop() {
-  if (State() != EngineState::Playing) return;
-  libvlc_media_player_pause(player_->handle);
   if (State() == EngineState::Playing) RetirePlayer();
 }
 
