@@ -8,9 +8,11 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/AppCursor.h"
 #include "app/KeyCodes.h"
+#include "app/ResizeZone.h"
 #include "app/TBCFluentSlider.h"
 #include "app/TBGRAFlashProgressBar.h"
 #include "app/TImage.h"
@@ -291,9 +293,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+// Taken where the window receives the key, before it goes to the focused child and on up its
+// parents, so each press is handled once and a consumed key reaches no child.
 bool TForm1::FilterKeyPress(QObject* watched, QKeyEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return false;
+  if (watched != windowHandle()) return false;
   quint16 key = KeyCodes::FromQtKey(event->key());
   FormKeyDown(key);
   return key == 0;
@@ -303,11 +306,17 @@ bool TForm1::FilterKeyPress(QObject* watched, QKeyEvent* event) {
 bool TForm1::DispatchMouseMove(QObject* watched, QMouseEvent* event) {
   const Qt::MouseButtons buttons = event->buttons();
   const QPoint pos = event->position().toPoint();
-  if (watched == Panel3) Panel3MouseMove(buttons, pos);
-  else if (watched == Panel2) Panel2MouseMove(buttons, pos);
-  else if (watched == Image7) Image7MouseMove(buttons, pos);
-  else if (watched == Image1 || watched == Image2 || watched == PanelCover || watched == BildCover) AppCursor::Reveal();
-  else if (watched == BCFluentSlider1) {
+  if (watched == Panel3) {
+    Panel3MouseMove(buttons, pos);
+  } else if (watched == Panel2) {
+    Panel2MouseMove(buttons, pos);
+  } else if (watched == Image7) {
+    Image7MouseMove(buttons, pos);
+  } else if (watched == this) {
+    setCursor(ResizeZone::ShapeFor(WindowEdgesAt(pos)));
+  } else if (watched == Image1 || watched == Image2 || watched == PanelCover || watched == BildCover) {
+    AppCursor::Reveal();
+  } else if (watched == BCFluentSlider1) {
     AppCursor::Reveal();
     return false;  // the slider drags with it
   } else if (watched != LabelZeit && watched != LabelGroesse && watched != Image4 && watched != Image6) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/WindowDrag.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"
 
@@ -177,6 +178,11 @@ class TForm1 : public QWidget {
   // The file before it has just ended by itself: no stop, and bars, volume and Timer1 stay as they are.
   void StartRowAfterEnd(int row, bool selectRow);
   void RunAfterPlaybackAction();
+  bool IsNormalState() const;
+  // The window's own 8-pixel resize strips; none outside the normal state.
+  Qt::Edges WindowEdgesAt(QPoint pos) const;
+  void StartResizeTracking(QPoint pointer, Qt::Edges edges);
+  void FollowResize(QPoint pointer);
 
   QStringList arguments_;
   std::unique_ptr<PowerActions> power_;
@@ -186,4 +192,5 @@ class TForm1 : public QWidget {
   TResizeMode ResizeMode = TResizeMode::Both;
   QPoint ResizeStartPos;
   QSize ResizeStartSize;
+  WindowDrag UserDrag{this};
 };

@@ -1,5 +1,41 @@
 // The pointer hides itself over the picture; in full screen the bottom bar follows the pointer.
-#include "app/TForm1.h"
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QTimer>
 
-void TForm1::Timer3Timer() {}
-void TForm1::PasLibVlcPlayer1MouseMove(Qt::MouseButtons, QPoint) {}
+#include "app/AppCursor.h"
+#include "app/TForm1.h"
+#include "app/TPanel.h"
+#include "playback/TPasLibVlcPlayer.h"
+
+namespace {
+
+constexpr int kBottomBarReach = 100;
+
+// A menu the user is reading: hiding the pointer there would leave it lost in the menu.
+bool PopupMenuUnderPointer() {
+  const QWidget* under = QApplication::widgetAt(QCursor::pos());
+  return under && qobject_cast<const QMenu*>(under->window());
+}
+
+}  // namespace
+
+void TForm1::Timer3Timer() {
+  Timer3->stop();
+  if (PopupMenuUnderPointer()) {
+    AppCursor::Reveal();
+    Timer3->start();
+  } else {
+    AppCursor::Hide();
+  }
+}
+
+void TForm1::PasLibVlcPlayer1MouseMove(Qt::MouseButtons, QPoint pos) {
+  AppCursor::Reveal();
+  Timer3->start();
+  if (!IsFullScreen()) return;
+  // Measured on the video's height now: a shown bar shortens it, so the bar stays a little longer.
+  const bool nearBottom = pos.y() >= PasLibVlcPlayer1->height() - kBottomBarReach;
+  if (Panel2->isVisible() != nearBottom) Panel2->setVisible(nearBottom);
+}

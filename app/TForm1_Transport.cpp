@@ -1,8 +1,18 @@
 // Play/pause buttons, presses on the video and the keys.
 #include <QTimer>
 
+#include "app/KeyCodes.h"
 #include "app/TForm1.h"
 #include "playback/EngineBackend.h"
+
+namespace {
+
+constexpr qint64 kSeekStepMs = 3000;
+
+// Not bounded: the engine deals with times before the start or past the end.
+void SeekBy(EngineBackend& engine, qint64 stepMs) { engine.SetTime(engine.Time() + stepMs); }
+
+}  // namespace
 
 // Two separate tests: a pause request is carried out later, so the second reading still says
 // Playing and does not resume at once.
@@ -22,5 +32,33 @@ void TForm1::Image2Click() {
   Timer1Timer();
 }
 
-void TForm1::PasLibVlcPlayer1MouseDown(Qt::MouseButton) {}
-void TForm1::FormKeyDown(quint16&) {}
+void TForm1::PasLibVlcPlayer1MouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton) TogglePlayPause();
+  if (button == Qt::LeftButton && IsNormalState()) UserDrag.Begin({});
+}
+
+void TForm1::FormKeyDown(quint16& key) {
+  switch (key) {
+    case KeyCodes::kEscape:
+      if (IsFullScreen()) {
+        LeaveFullScreen();
+        key = 0;
+      }
+      break;
+    case KeyCodes::kSpace:
+    case KeyCodes::kUp:
+    case KeyCodes::kDown:
+      TogglePlayPause();
+      key = 0;
+      break;
+    case KeyCodes::kLeft:
+      SeekBy(Engine(), -kSeekStepMs);
+      key = 0;
+      break;
+    case KeyCodes::kRight:
+      SeekBy(Engine(), kSeekStepMs);
+      key = 0;
+      break;
+  }
+  Timer1Timer();
+}

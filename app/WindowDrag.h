@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+// Lets a frameless window follow the pointer while the left button is held: moved whole, or
+// resized by its right and bottom edges. The window manager does it where it will; without one
+// the window follows the pointer's moves here, snapping to the monitor's work area.
+class WindowDrag : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit WindowDrag(QWidget* window);
+  ~WindowDrag() override;
+
+  // No edges: the window moves. Ends when the left button is released.
+  void Begin(Qt::Edges edges);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Follow(QPoint pointer);
+  void End();
+
+  QWidget* window_;
+  Qt::Edges edges_;
+  QPoint startPointer_;
+  QRect startBounds_;
+  bool following_ = false;
+};

@@ -1,0 +1,160 @@
+// The pointer that hides itself and the bottom bar that follows the pointer in full screen,
+// driven by real pointer events on the offscreen platform.
+#include <QLabel>
+#include <QMenu>
+#include <QtTest>
+
+#include "app/AppCursor.h"
+#include "app/TBCFluentSlider.h"
+#include "app/TBGRAFlashProgressBar.h"
+#include "app/TForm1.h"
+#include "app/TImage.h"
+#include "app/TPanel.h"
+#include "playback/TPasLibVlcPlayer.h"
+#include "support/FakeEngine.h"
+
+class AutoHideTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QCursor::setPos(0, 0);
+    form_ = std::make_unique<TForm1>(
+        TForm1::Setup{.engine = std::make_unique<FakeEngine>(std::make_shared<FakeEngine::Data>()),
+                      .arguments = QStringList()});
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_VERIFY(!form_->Timer2->isActive());  // the placement step is over
+  }
+  void cleanup() {
+    form_.reset();
+    AppCursor::Reveal();
+  }
+
+  void hiddenFiveSecondsAfterStartWithoutMoves() {
+    QVERIFY(!AppCursor::IsHidden());
+    QVERIFY(form_->Timer3->isActive());
+    QCOMPARE(form_->Timer3->interval(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(AppCursor::IsHidden(), 7000);
+    QVERIFY(!form_->Timer3->isActive());
+  }
+
+  void movesOverAHiddenPointer_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("counting");
+    QTest::newRow("top bar") << "Panel3" << false << false;
+    QTest::newRow("time label") << "LabelZeit" << false << false;
+    QTest::newRow("close button") << "Image4" << false << false;
+    QTest::newRow("position bar") << "BGRAFlashProgressBar1" << false << false;
+    QTest::newRow("bottom bar") << "Panel2" << true << false;
+    QTest::newRow("play button") << "Image1" << true << false;
+    QTest::newRow("pause button") << "Image2" << true << false;
+    QTest::newRow("grip") << "Image7" << true << false;
+    QTest::newRow("volume slider") << "BCFluentSlider1" << true << false;
+    QTest::newRow("cover") << "BildCover" << true << false;
+    QTest::newRow("video") << "PasLibVlcPlayer1" << true << true;
+  }
+  void movesOverAHiddenPointer() {
+    QFETCH(QString, control);
+    QFETCH(bool, shown);
+    QFETCH(bool, counting);
+    RunOutCountdown();
+    QVERIFY(AppCursor::IsHidden());
+    QWidget* widget = Control(control);
+    MovePointer(widget, QPoint(widget->width() / 2, 3));
+    MovePointer(widget, QPoint(widget->width() / 2 + 1, 4));
+    QCOMPARE(!AppCursor::IsHidden(), shown);
+    QCOMPARE(form_->Timer3->isActive(), counting);
+  }
+
+  void contextMenuUnderThePointerKeepsItVisible() {
+    form_->PopupMenu1->popup(form_->PasLibVlcPlayer1->mapToGlobal(QPoint(50, 50)));
+    QVERIFY(QTest::qWaitForWindowExposed(form_->PopupMenu1));
+    QCursor::setPos(form_->PopupMenu1->geometry().center());
+    for (int check = 0; check < 2; ++check) {
+      RunOutCountdown();
+      QVERIFY(!AppCursor::IsHidden());
+      QVERIFY(form_->Timer3->isActive());
+      QCOMPARE(form_->Timer3->interval(), 5000);
+    }
+    QCursor::setPos(form_->PopupMenu1->geometry().bottomRight() + QPoint(30, 30));
+    RunOutCountdown();
+    QVERIFY(AppCursor::IsHidden());
+    form_->PopupMenu1->close();
+  }
+
+  void bottomBarInFullScreen_data() {
+    QTest::addColumn<QList<int>>("distancesFromBottom");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("far above") << QList<int>{300} << false;
+    QTest::newRow("within 100") << QList<int>{300, 100} << true;
+    QTest::newRow("stays up to 135") << QList<int>{90, 135} << true;
+    QTest::newRow("leaves above 135") << QList<int>{90, 136} << false;
+    QTest::newRow("comes back") << QList<int>{90, 200, 99} << true;
+  }
+  void bottomBarInFullScreen() {
+    QFETCH(QList<int>, distancesFromBottom);
+    QFETCH(bool, shown);
+    form_->EnterFullScreen();
+    QTRY_VERIFY(form_->IsFullScreen());
+    QVERIFY(form_->Panel2->isHidden());
+    QTRY_COMPARE(form_->PasLibVlcPlayer1->height(), form_->height());
+    for (int distance : distancesFromBottom) {
+      const QPoint inWindow(400, form_->height() - distance);
+      MovePointer(form_->PasLibVlcPlayer1, form_->PasLibVlcPlayer1->mapFrom(form_.get(), inWindow));
+      // A hand is slower than the layout: the video has made room for the bar before the next move.
+      const int barHeight = form_->Panel2->isVisible() ? form_->Panel2->height() : 0;
+      QTRY_COMPARE(form_->PasLibVlcPlayer1->height() + barHeight, form_->height());
+    }
+    QCOMPARE(form_->Panel2->isVisible(), shown);
+    QVERIFY(form_->Panel3->isHidden());
+  }
+
+  void barsStayInTheNormalWindow() {
+    form_->Panel2->hide();
+    MovePointer(form_->PasLibVlcPlayer1, QPoint(100, form_->PasLibVlcPlayer1->height() - 5));
+    QVERIFY(form_->Panel2->isHidden());
+    form_->Panel2->show();
+    MovePointer(form_->PasLibVlcPlayer1, QPoint(100, 5));
+    QVERIFY(form_->Panel2->isVisible());
+  }
+
+ private:
+  void RunOutCountdown() { form_->Timer3Timer(); }
+  QWidget* Control(const QString& name) const {
+    const QHash<QString, QWidget*> controls{
+        {"Panel3", form_->Panel3},
+        {"LabelZeit", form_->LabelZeit},
+        {"Image4", form_->Image4},
+        {"BGRAFlashProgressBar1", form_->BGRAFlashProgressBar1},
+        {"Panel2", form_->Panel2},
+        {"Image1", form_->Image1},
+        {"Image2", form_->Image2},
+        {"Image7", form_->Image7},
+        {"BCFluentSlider1", form_->BCFluentSlider1},
+        {"BildCover", form_->BildCover},
+        {"PasLibVlcPlayer1", form_->PasLibVlcPlayer1},
+    };
+    return controls.value(name);
+  }
+  // The event goes to the native window under the pointer, as the X server would send it.
+  void MovePointer(QWidget* widget, QPoint local) {
+    const QPoint global = widget->mapToGlobal(local);
+    QCursor::setPos(global);
+    QWidget* native = QApplication::widgetAt(global);
+    if (!native) native = form_.get();
+    while (!native->windowHandle()) native = native->parentWidget();
+    QTest::mouseMove(native->windowHandle(), native->mapFromGlobal(global));
+  }
+
+  std::unique_ptr<TForm1> form_;
+};
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  AutoHideTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "AutoHideTest.moc"

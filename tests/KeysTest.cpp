@@ -1,0 +1,141 @@
+// The keys of the main window, whichever child has the focus, against an engine that records.
+#include <QtTest>
+
+#include "app/TBCFluentSlider.h"
+#include "app/TForm1.h"
+#include "support/FakeEngine.h"
+
+namespace {
+
+// Counts the presses that reach the focused child, i.e. the keys nobody consumed. Modifier keys
+// are never consumed and are left out.
+class KeyArrivals : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Control && key != Qt::Key_Shift) ++count;
+    return false;
+  }
+};
+
+}  // namespace
+
+class KeysTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    data_ = std::make_shared<FakeEngine::Data>();
+    data_->hasPlayer = true;
+    data_->time = 10000;
+    data_->length = 60000;
+    form_ = std::make_unique<TForm1>(
+        TForm1::Setup{.engine = std::make_unique<FakeEngine>(data_), .arguments = QStringList()});
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QTRY_VERIFY(!form_->Timer2->isActive());  // the placement step is over
+    // The slider would move on arrow keys and Home, so keys left over would show there.
+    form_->BCFluentSlider1->setFocus();
+    QVERIFY(form_->BCFluentSlider1->hasFocus());
+    form_->BCFluentSlider1->installEventFilter(&arrivals_);
+    data_->calls.clear();
+    arrivals_.count = 0;
+  }
+  void cleanup() {
+    form_.reset();
+    arrivals_.count = 0;
+  }
+
+  void keyTable_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QStringList>("engineCalls");
+    QTest::addColumn<int>("refreshes");  // a modifier is a key press of its own
+    QTest::addColumn<bool>("consumed");
+    QTest::addColumn<bool>("fullScreenAfter");
+
+    const int playing = int(EngineState::Playing);
+    const int paused = int(EngineState::Paused);
+    const int opening = int(EngineState::Opening);
+    const int none = int(Qt::NoModifier);
+    const QStringList pause{"Pause"};
+    const QStringList resume{"Resume"};
+    for (int key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Down}) {
+      const QByteArray name = QTest::toString(QKeySequence(key).toString());
+      QTest::newRow(name + " pauses") << key << none << playing << false << pause << 1 << true << false;
+      QTest::newRow(name + " resumes") << key << none << paused << false << resume << 1 << true << false;
+      QTest::newRow(name + " while opening")
+          << key << none << opening << false << QStringList() << 1 << true << false;
+    }
+    QTest::newRow("Left") << int(Qt::Key_Left) << none << playing << false << QStringList{"SetTime(7000)"}
+                          << 1 << true << false;
+    QTest::newRow("Right") << int(Qt::Key_Right) << none << playing << false << QStringList{"SetTime(13000)"}
+                           << 1 << true << false;
+    QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << playing << false
+                                << QStringList{"SetTime(13000)"} << 2 << true << false;
+    QTest::newRow("Shift+Space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << playing << false << pause
+                                 << 2 << true << false;
+    QTest::newRow("Esc in full screen")
+        << int(Qt::Key_Escape) << none << playing << true << QStringList() << 1 << true << false;
+    QTest::newRow("Esc in normal window")
+        << int(Qt::Key_Escape) << none << playing << false << QStringList() << 1 << false << false;
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << playing << false << QStringList() << 1 << false
+                          << false;
+    QTest::newRow("F") << int(Qt::Key_F) << none << playing << true << QStringList() << 1 << false << true;
+  }
+
+  void keyTable() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, state);
+    QFETCH(bool, fullScreen);
+    QFETCH(QStringList, engineCalls);
+    QFETCH(int, refreshes);
+    QFETCH(bool, consumed);
+    QFETCH(bool, fullScreenAfter);
+    if (fullScreen) {
+      form_->EnterFullScreen();
+      QTRY_VERIFY(form_->IsFullScreen());
+    }
+    data_->state = EngineState(state);
+    const int sliderBefore = form_->BCFluentSlider1->value();
+
+    QTest::keyClick(form_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QStringList commands = data_->calls;
+    commands.removeIf([](const QString& call) { return call.startsWith("SetVolume"); });
+    QCOMPARE(commands, engineCalls);
+    QCOMPARE(data_->calls.filter("SetVolume").size(), refreshes);
+    QCOMPARE(arrivals_.count > 0, !consumed);
+    if (consumed) QCOMPARE(form_->BCFluentSlider1->value(), sliderBefore);
+    QTRY_COMPARE(form_->IsFullScreen(), fullScreenAfter);
+  }
+
+  void everyRepeatOfAHeldArrowSeeks() {
+    for (int repeat = 0; repeat < 3; ++repeat) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), repeat > 0);
+      QCoreApplication::sendEvent(form_->windowHandle(), &press);
+    }
+    QCOMPARE(data_->calls.filter("SetTime"), QStringList(3, "SetTime(7000)"));
+  }
+
+ private:
+  std::shared_ptr<FakeEngine::Data> data_;
+  std::unique_ptr<TForm1> form_;
+  KeyArrivals arrivals_;
+};
+
+// Offscreen: the window gets the keyboard at once, with no window manager to wait for.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  KeysTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "KeysTest.moc"
