@@ -12,20 +12,18 @@ WindowDrag::WindowDrag(QWidget* window) : window_(window) {}
 
 WindowDrag::~WindowDrag() { End(); }
 
+// Nothing is handed over at the press itself: a window manager that took the pointer there
+// would swallow the second click of a double click.
 void WindowDrag::Begin(Qt::Edges edges) {
-  if (following_) return;
-  QWindow* handle = window_->windowHandle();
-  if (!handle) return;
-  const bool systemTookIt = edges ? handle->startSystemResize(edges) : handle->startSystemMove();
-  if (systemTookIt) return;
+  if (armed_) return;
   edges_ = edges;
   startPointer_ = QCursor::pos();
   startBounds_ = QRect(window_->pos(), window_->size());
-  following_ = true;
+  armed_ = true;
+  following_ = false;
   qApp->installEventFilter(this);
 }
 
-// While the window follows, the pointer's moves are the drag's only.
 bool WindowDrag::eventFilter(QObject*, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
     auto* mouse = static_cast<QMouseEvent*>(event);
@@ -33,6 +31,12 @@ bool WindowDrag::eventFilter(QObject*, QEvent* event) {
       End();
       return false;
     }
+    // The moves of a drag are the drag's only, also the one that hands it over.
+    if (!following_ && HandOver()) {
+      End();
+      return true;
+    }
+    following_ = true;
     Follow(mouse->globalPosition().toPoint());
     return true;
   }
@@ -40,6 +44,12 @@ bool WindowDrag::eventFilter(QObject*, QEvent* event) {
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     End();
   return false;
+}
+
+bool WindowDrag::HandOver() {
+  QWindow* handle = window_->windowHandle();
+  if (!handle) return false;
+  return edges_ ? handle->startSystemResize(edges_) : handle->startSystemMove();
 }
 
 void WindowDrag::Follow(QPoint pointer) {
@@ -56,7 +66,8 @@ void WindowDrag::Follow(QPoint pointer) {
 }
 
 void WindowDrag::End() {
-  if (!following_) return;
+  if (!armed_) return;
+  armed_ = false;
   following_ = false;
   qApp->removeEventFilter(this);
 }

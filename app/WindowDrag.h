@@ -16,13 +16,16 @@ class WindowDrag : public QObject {
   explicit WindowDrag(QWidget* window);
   ~WindowDrag() override;
 
-  // No edges: the window moves. Ends when the left button is released.
+  // No edges: the window moves. The window follows from the next move with the left button
+  // held; the drag ends when the button is released.
   void Begin(Qt::Edges edges);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Gives the drag to the window manager; false where it will not take it.
+  bool HandOver();
   void Follow(QPoint pointer);
   void End();
 
@@ -30,5 +33,6 @@ class WindowDrag : public QObject {
   Qt::Edges edges_;
   QPoint startPointer_;
   QRect startBounds_;
+  bool armed_ = false;
   bool following_ = false;
 };

@@ -1,0 +1,105 @@
+// The built program under a real X server and window manager, driven like a person with xdotool:
+// Space pauses and resumes a playing clip, a double click on the video enters and leaves full screen.
+#include <QProcess>
+#include <QRect>
+#include <QtTest>
+
+#include "support/TestMedia.h"
+
+namespace {
+
+QByteArray Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(10000);
+  return process.readAllStandardOutput();
+}
+
+QByteArray Xdotool(const QStringList& arguments) { return Run("xdotool", arguments); }
+
+}  // namespace
+
+class WindowEndToEndTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X server with a window manager");
+  }
+
+  void init() {
+    program_.start(qEnvironmentVariable("KINORAMA_BINARY"), {TestMedia::Path("clip.mp4")});
+    QVERIFY(program_.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!(window_ = FindWindow()).isEmpty(), 10000);
+    Xdotool({"windowactivate", "--sync", window_});
+  }
+  void cleanup() {
+    program_.kill();
+    program_.waitForFinished();
+  }
+
+  void spacePausesAndResumes() {
+    const QByteArray blank = TimeLabel();
+    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != blank, 5000);  // the file started, the label shows its time
+    const QByteArray started = TimeLabel();
+    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != started, 3000);  // and the time goes on
+
+    Xdotool({"key", "space"});
+    QTest::qWait(1300);
+    const QByteArray paused = TimeLabel();
+    QTest::qWait(2500);
+    QCOMPARE(TimeLabel(), paused);
+
+    Xdotool({"key", "space"});
+    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != paused, 3000);
+  }
+
+  void doubleClickOnTheVideoTogglesFullScreen() {
+    const QRect normal = Geometry();
+    QCOMPARE(normal.size(), QSize(640, 415));
+    const QPoint video = normal.topLeft() + QPoint(320, 150);
+    DoubleClick(video);
+    QTRY_COMPARE_WITH_TIMEOUT(Geometry().size(), QSize(1600, 1000), 5000);
+    DoubleClick(video);
+    QTRY_COMPARE_WITH_TIMEOUT(Geometry(), normal, 5000);
+  }
+
+ private:
+  QString FindWindow() {
+    const QByteArray ids =
+        Xdotool({"search", "--onlyvisible", "--pid", QString::number(program_.processId())});
+    return QString::fromLatin1(ids).split('\n', Qt::SkipEmptyParts).value(0);
+  }
+
+  QRect Geometry() {
+    QRect rect;
+    for (const QByteArray& line : Xdotool({"getwindowgeometry", "--shell", window_}).split('\n')) {
+      const QList<QByteArray> pair = line.split('=');
+      if (pair.size() != 2) continue;
+      const int value = pair[1].toInt();
+      if (pair[0] == "X") rect.moveLeft(value);
+      if (pair[0] == "Y") rect.moveTop(value);
+      if (pair[0] == "WIDTH") rect.setWidth(value);
+      if (pair[0] == "HEIGHT") rect.setHeight(value);
+    }
+    return rect;
+  }
+
+  // The pixels of the time label at the left of the top bar.
+  QByteArray TimeLabel() {
+    const QPoint origin = Geometry().topLeft();
+    const QString crop = QString("112x20+%1+%2").arg(origin.x()).arg(origin.y());
+    return Run("import", {"-window", "root", "-crop", crop, "-depth", "8", "rgb:-"});
+  }
+
+  void DoubleClick(QPoint screen) {
+    Xdotool({"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y())});
+    Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+  }
+
+  QProcess program_;
+  QString window_;
+};
+
+QTEST_GUILESS_MAIN(WindowEndToEndTest)
+#include "WindowEndToEndTest.moc"
