@@ -12,6 +12,7 @@
 
 #include "app/AppCursor.h"
 #include "app/KeyCodes.h"
+#include "app/MenuItemClick.h"
 #include "app/ResizeZone.h"
 #include "app/TBCFluentSlider.h"
 #include "app/TBGRAFlashProgressBar.h"
@@ -66,15 +67,6 @@ QMenu* MakeTrackSubmenu(QMenu* parent, const QString& designCaption, const QStri
   submenu->menuAction()->setEnabled(false);
   submenu->addAction(placeholder);
   return submenu;
-}
-
-// Menu items here do not check themselves: their handlers set every check state.
-template <typename Handler>
-void OnClick(QAction* item, Handler handler) {
-  QObject::connect(item, &QAction::triggered, item, [item, handler] {
-    if (item->isCheckable()) item->setChecked(!item->isChecked());
-    handler();
-  });
 }
 
 }  // namespace
@@ -231,16 +223,16 @@ void TForm1::ConnectHandlers() {
   connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
   connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
 
-  OnClick(MenuIAnAus, [this] { MenuIAnAusClick(); });
-  OnClick(MenuItem2, [this] { MenuItem2Click(); });
-  OnClick(MenuLoop, [this] { MenuLoopClick(); });
-  OnClick(MenuProgrammBeenden, [this] { MenuProgrammBeendenClick(); });
-  OnClick(MenuPCStandbyModus, [this] { MenuPCStandbyModusClick(); });
-  OnClick(MenuPCRunterfahren, [this] { MenuPCRunterfahrenClick(); });
-  OnClick(MenuScreenshot, [this] { MenuScreenshotClick(); });
-  OnClick(MenuUntertitelSpeichern, [this] { MenuUntertitelSpeichernClick(); });
-  OnClick(MenuInfo, [this] { MenuInfoClick(); });
-  OnClick(MenuItem1, [this] { MenuItem1Click(); });
+  OnMenuItemClick(MenuIAnAus, [this] { MenuIAnAusClick(); });
+  OnMenuItemClick(MenuItem2, [this] { MenuItem2Click(); });
+  OnMenuItemClick(MenuLoop, [this] { MenuLoopClick(); });
+  OnMenuItemClick(MenuProgrammBeenden, [this] { MenuProgrammBeendenClick(); });
+  OnMenuItemClick(MenuPCStandbyModus, [this] { MenuPCStandbyModusClick(); });
+  OnMenuItemClick(MenuPCRunterfahren, [this] { MenuPCRunterfahrenClick(); });
+  OnMenuItemClick(MenuScreenshot, [this] { MenuScreenshotClick(); });
+  OnMenuItemClick(MenuUntertitelSpeichern, [this] { MenuUntertitelSpeichernClick(); });
+  OnMenuItemClick(MenuInfo, [this] { MenuInfoClick(); });
+  OnMenuItemClick(MenuItem1, [this] { MenuItem1Click(); });
 
   for (QWidget* control : {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3), static_cast<QWidget*>(PanelCover),
                            static_cast<QWidget*>(BildCover), static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2),
