@@ -74,6 +74,9 @@ QMenu* MakeTrackSubmenu(QMenu* parent, const QString& designCaption, const QStri
 TForm1::TForm1(Setup setup)
     : arguments_(setup.arguments.value_or(QCoreApplication::arguments().mid(1))),
       power_(setup.power ? std::move(setup.power) : std::make_unique<LogindPowerActions>()) {
+  // Only the video and the cover need X windows of their own; native siblings (the bars) make
+  // the window manager place a window moved from the top bar wrongly.
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle("Kinorama");
   setWindowIcon(QIcon(":/assets/kinorama.svg"));

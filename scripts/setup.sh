@@ -10,7 +10,7 @@ packages=(
   fonts-liberation
   ffmpeg mkvtoolnix
   clang libclang-rt-14-dev
-  xvfb openbox xdotool x11-utils
+  xvfb openbox xdotool x11-utils imagemagick
   dbus desktop-file-utils
 )
 

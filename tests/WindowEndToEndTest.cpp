@@ -64,6 +64,22 @@ class WindowEndToEndTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(Geometry(), normal, 5000);
   }
 
+  // The window manager takes the move over; the first step only starts it.
+  void dragOnTheTopBarMovesTheWindow() {
+    const QRect before = Geometry();
+    const QPoint bar = before.topLeft() + QPoint(300, 10);
+    Xdotool({"mousemove", "--sync", QString::number(bar.x()), QString::number(bar.y())});
+    Xdotool({"mousedown", "1"});
+    for (int step = 0; step < 10; ++step) Xdotool({"mousemove_relative", "--sync", "--", "10", "5"});
+    Xdotool({"mouseup", "1"});
+    QTRY_VERIFY_WITH_TIMEOUT(Geometry().topLeft() != before.topLeft(), 3000);
+    QTest::qWait(300);
+    const QPoint moved = Geometry().topLeft() - before.topLeft();
+    QVERIFY2(moved.x() >= 60 && moved.x() <= 100 && moved.y() >= 30 && moved.y() <= 50,
+             qPrintable(QString("moved by %1,%2").arg(moved.x()).arg(moved.y())));
+    QCOMPARE(Geometry().size(), before.size());
+  }
+
  private:
   QString FindWindow() {
     const QByteArray ids =
