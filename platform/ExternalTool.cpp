@@ -17,8 +17,17 @@ QString PathArgument(const QString& path) {
   return path.startsWith('-') || path.startsWith('@') ? "./" + path : path;
 }
 
+// mkvtoolnix translates its listings into the user's language, and they are read in English.
+QProcessEnvironment EnglishEnvironment() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LC_ALL", "C.UTF-8");
+  environment.remove("LANGUAGE");
+  return environment;
+}
+
 QByteArray Run(const QString& program, const QStringList& arguments, int timeLimitMs) {
   QProcess process;
+  process.setProcessEnvironment(EnglishEnvironment());
   process.setStandardInputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
   process.start(program, arguments);

@@ -18,7 +18,7 @@ QString Locate(const QString& name);
 QString PathArgument(const QString& path);
 
 // Runs the program to its end and gives back its standard output, drained while it runs so
-// that a long output cannot stall it. Past the time limit the program is killed. Nothing is
+// that a long output cannot stall it. It runs in an English UTF-8 locale. Past the time limit the program is killed. Nothing is
 // read from the error output, and nothing when the program cannot be started.
 QByteArray Run(const QString& program, const QStringList& arguments, int timeLimitMs = kTimeLimitMs);
 

@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "app/TForm1.h"
@@ -51,16 +53,29 @@ class SubtitleExtractionTest : public QObject {
     QTest::addColumn<QString>("videoName");
     QTest::addColumn<bool>("relative");
     QTest::addColumn<QString>("outputStem");
-    QTest::newRow("several dots") << "Film.2020.mkv" << false << "Film.2020";
-    QTest::newRow("no dot") << "Film" << false << "Film";
-    QTest::newRow("relative, option-like") << "-Film.mkv" << true << "-Film";
-    QTest::newRow("relative, option file-like") << "@Film.mkv" << true << "@Film";
+    QTest::addColumn<QByteArray>("language");  // the user's LANG; empty = as the test runs
+    QTest::newRow("several dots") << "Film.2020.mkv" << false << "Film.2020" << QByteArray();
+    QTest::newRow("no dot") << "Film" << false << "Film" << QByteArray();
+    QTest::newRow("relative, option-like") << "-Film.mkv" << true << "-Film" << QByteArray();
+    QTest::newRow("relative, option file-like") << "@Film.mkv" << true << "@Film" << QByteArray();
+    // mkvmerge speaks German there ("Spur ID 3: Untertitel"); the lines are read in English.
+    QTest::newRow("German desktop") << "Film.mkv" << false << "Film" << QByteArray("de_DE.UTF-8");
   }
   void realToolsWriteTheSubtitleText() {
     QFETCH(QString, videoName);
     QFETCH(bool, relative);
     QFETCH(QString, outputStem);
+    QFETCH(QByteArray, language);
     QVERIFY2(!QStandardPaths::findExecutable("mkvmerge").isEmpty(), "mkvtoolnix is not installed");
+    const QByteArray previousLanguage = qgetenv("LANG");
+    const auto restoreLanguage = qScopeGuard([&] { qputenv("LANG", previousLanguage); });
+    if (!language.isEmpty()) {
+      qputenv("LANG", language);
+      QProcess probe;
+      probe.start("mkvmerge", {"--identify", TestMedia::Path("multi.mkv")});
+      QVERIFY(probe.waitForFinished());
+      if (!probe.readAllStandardOutput().contains("Spur ID")) QSKIP("the German locale is not installed");
+    }
     QVERIFY(QFile::copy(TestMedia::Path("multi.mkv"), work_.filePath(videoName)));
     const QString previousFolder = QDir::currentPath();
     QDir::setCurrent(work_.path());
