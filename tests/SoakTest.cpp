@@ -1,0 +1,128 @@
+// Hundreds of file switches under the real engine: drops on the main window and double clicks in the
+// playlist, with context-menu rebuilds between them. Every start leaves its row, and resident memory
+// stays flat once the first switches have warmed everything up.
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "app/TForm1.h"
+#include "playlist/TForm2.h"
+#include "tests/support/TestMedia.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KINORAMA_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KINORAMA_ADDRESS_SANITIZER
+#endif
+
+namespace {
+
+#ifdef KINORAMA_ADDRESS_SANITIZER
+// The sanitizer's quarantine keeps freed memory resident on purpose, and every switch costs more;
+// LeakSanitizer answers the memory question there.
+constexpr bool kMeasureMemory = false;
+constexpr int kDefaultSwitches = 100;
+#else
+constexpr bool kMeasureMemory = true;
+constexpr int kDefaultSwitches = 500;
+#endif
+
+// Libraries, caches and the first rows settle in over the first hundred switches.
+constexpr int kWarmUpSwitches = 100;
+constexpr int kSwitchIntervalMs = 120;
+// Long enough for the retired players of the last switches to be stopped and released.
+constexpr int kSettleMs = 1500;
+constexpr qint64 kGrowthLimitBytes = 10 * 1024 * 1024;
+constexpr int kPlayingTimeoutMs = 5000;
+
+// Each switch gives libVLC a fresh player with fresh threads, and glibc hands new threads heap
+// arenas of their own (up to 8 per core), whose fragmentation alone moves resident memory by tens
+// of megabytes from run to run. With one arena what stays resident is what live allocations hold,
+// which is where a leak shows. Set before main, so before Qt or libVLC start any thread.
+const bool kOneHeapArena = kMeasureMemory && mallopt(M_ARENA_MAX, 1) == 1;
+
+int Switches() {
+  bool ok = false;
+  const int fromEnvironment = qEnvironmentVariableIntValue("KINORAMA_SOAK_SWITCHES", &ok);
+  return ok ? fromEnvironment : kDefaultSwitches;
+}
+
+qint64 ResidentBytes() {
+  QFile statm("/proc/self/statm");
+  if (!statm.open(QIODevice::ReadOnly)) return -1;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() < 2 ? -1 : fields[1].toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+qint64 SettledResidentBytes() {
+  QTest::qWait(kSettleMs);
+  // Free pages inside the heap go back to the system; what stays is held by live allocations.
+  malloc_trim(0);
+  return ResidentBytes();
+}
+
+// Through the window system, so that the view sees press, release, double click and release.
+void DoubleClickRow(QTreeWidget* list, int row) {
+  QTreeWidgetItem* item = list->topLevelItem(row);
+  list->scrollToItem(item);
+  const QPoint centre = list->visualItemRect(item).center();
+  QTest::mouseDClick(list->window()->windowHandle(), Qt::LeftButton, {},
+                     list->viewport()->mapTo(list->window(), centre));
+}
+
+}  // namespace
+
+class SoakTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void switchingFilesHundredsOfTimes() {
+    const int switches = Switches();
+    if (kMeasureMemory) QVERIFY(switches > kWarmUpSwitches);
+    const QStringList clips = {TestMedia::Path("short1.mp4"), TestMedia::Path("short2.mp4"),
+                               TestMedia::Path("short3.mp4")};
+    TForm1 form(TForm1::Setup{.arguments = QStringList()});
+    form.show();
+    form.MenuItem2->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form2.get()));
+    PlaylistRows& rows = form.Form2->Rows();
+    qint64 warmedUp = 0;
+
+    for (int i = 0; i < switches; ++i) {
+      if (kMeasureMemory && i == kWarmUpSwitches) warmedUp = SettledResidentBytes();
+      if (i % 2 == 0) {
+        const QString clip = clips[(i / 2) % clips.size()];
+        TestMedia::DropFiles(&form, {clip});
+        QCOMPARE(rows.Count(), i / 2 + 1);
+        QCOMPARE(rows.Path(rows.Count() - 1), clip);
+        QCOMPARE(rows.FirstMarked(), rows.Count() - 1);
+      } else {
+        const int row = (i * 7) % rows.Count();
+        DoubleClickRow(form.Form2->ListView1, row);
+        QCOMPARE(rows.FirstMarked(), row);
+        QCOMPARE(form.windowTitle(), rows.Path(row));
+      }
+      if (i % 5 == 0) form.PopupMenu1Popup();
+      QTest::qWait(kSwitchIntervalMs);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(form.Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+
+    if (kMeasureMemory) {
+      const qint64 growth = SettledResidentBytes() - warmedUp;
+      qInfo("resident memory after %d switches: %+.1f MB since switch %d", switches, growth / 1048576.0,
+            kWarmUpSwitches);
+      QVERIFY(kOneHeapArena);
+      QVERIFY(warmedUp > 0);
+      QVERIFY2(growth < kGrowthLimitBytes, qPrintable(QString("grew by %1 bytes").arg(growth)));
+    }
+  }
+};
+
+QTEST_MAIN(SoakTest)
+#include "SoakTest.moc"
