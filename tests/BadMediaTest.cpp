@@ -22,7 +22,12 @@
 namespace {
 
 constexpr int kPlayingTimeoutMs = 5000;
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer traces every allocation, the GUI thread's as well.
+constexpr int kLatencyLimitMs = 2000;
+#else
 constexpr int kLatencyLimitMs = 500;
+#endif
 constexpr int kCloseLimitMs = 3000;
 
 // The engine answers these with an error and no end of media.

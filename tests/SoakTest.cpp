@@ -12,18 +12,9 @@
 #include "playlist/TForm2.h"
 #include "tests/support/TestMedia.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KINORAMA_ADDRESS_SANITIZER
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define KINORAMA_ADDRESS_SANITIZER
-#endif
-
 namespace {
 
-#ifdef KINORAMA_ADDRESS_SANITIZER
+#ifdef __SANITIZE_ADDRESS__
 // The sanitizer's quarantine keeps freed memory resident on purpose, and every switch costs more;
 // LeakSanitizer answers the memory question there.
 constexpr bool kMeasureMemory = false;
