@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer, LeakSanitizer and UBSan into build-asan/ and runs the
+# whole test suite there on a private X server. Any report from our code fails the run, also one
+# from a program a test starts (reports go to files, which are checked afterwards).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-asan
+suppressions=$root/tests/sanitizers
+
+cmake -S "$root" -B "$build" -DBUILD_TESTING=ON -DKINORAMA_SANITIZE=ON >/dev/null
+cmake --build "$build" -j2 >/dev/null
+
+reports=$build/sanitizer-reports
+rm -rf "$reports"
+mkdir -p "$reports"
+# Full stacks through the uninstrumented system libraries, so suppressions can tell them from ours.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:log_path=$reports/asan
+export LSAN_OPTIONS=suppressions=$suppressions/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan
+
+status=0
+"$root/scripts/headless.sh" ctest --test-dir "$build" --output-on-failure "$@" || status=$?
+if compgen -G "$reports/*" >/dev/null; then
+  echo "Sanitizer reports:" >&2
+  for report in "$reports"/*; do
+    echo "== $report" >&2
+    cat "$report" >&2
+  done
+  status=1
+fi
+exit "$status"
