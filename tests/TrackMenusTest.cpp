@@ -220,14 +220,17 @@ class TrackMenusTest : public QObject {
     form_->PopupMenu1Popup();
     const int children = form_->children().size();
     for (int i = 0; i < 1000; ++i) form_->PopupMenu1Popup();
-    const qint64 residentBefore = ResidentKilobytes();
+    [[maybe_unused]] const qint64 residentBefore = ResidentKilobytes();
     for (int i = 0; i < 10000; ++i) form_->PopupMenu1Popup();
     QCOMPARE(form_->children().size(), children);
     QCOMPARE(form_->MenuUntertitel->actions().size(), 4);
     QCOMPARE(form_->MenuAudioSpur->actions().size(), 5);
-    // 90 000 leaked entries would be tens of megabytes.
+    // 90 000 leaked entries would be tens of megabytes. Under ASan freed memory stays in its
+    // quarantine, and LeakSanitizer finds leaks there instead.
+#ifndef __SANITIZE_ADDRESS__
     QVERIFY2(ResidentKilobytes() - residentBefore < 4096,
              qPrintable(QString("grew by %1 kB").arg(ResidentKilobytes() - residentBefore)));
+#endif
   }
 
  private:
