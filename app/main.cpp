@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QApplication>
 
 #include "app/TForm1.h"
@@ -13,9 +15,14 @@ void PreferX11() {
   }
 }
 
+// Every file gets a fresh engine player with threads of its own; glibc would give each of those
+// threads its own heap, and the resident memory would grow with every switch.
+void ShareHeapsAcrossThreads() { mallopt(M_ARENA_MAX, 2); }
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  ShareHeapsAcrossThreads();
   PreferX11();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Kinorama");

@@ -67,7 +67,7 @@ class KeysTest : public QObject {
     const QStringList pause{"Pause"};
     const QStringList resume{"Resume"};
     for (int key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Down}) {
-      const QByteArray name = QTest::toString(QKeySequence(key).toString());
+      const QByteArray name = QKeySequence(key).toString().toUtf8();
       QTest::newRow(name + " pauses") << key << none << playing << false << pause << 1 << true << false;
       QTest::newRow(name + " resumes") << key << none << paused << false << resume << 1 << true << false;
       QTest::newRow(name + " while opening")

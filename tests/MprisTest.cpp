@@ -102,7 +102,7 @@ class MprisTest : public QObject {
   }
 
   void playPauseControlsRealClip() {
-    StartClip("clip.mp4");
+    StartClip("long.mp4");  // long enough to outlast slow (sanitized) runs
     const QList<QPair<QString, QString>> steps = {
         {"Pause", "Paused"}, {"Play", "Playing"}, {"PlayPause", "Paused"}, {"PlayPause", "Playing"}};
     for (const auto& [method, status] : steps) {

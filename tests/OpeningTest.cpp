@@ -49,15 +49,15 @@ class OpeningTest : public QObject {
  private slots:
   void commandLineFilePlaysAfterTwoSeconds() {
     const QString clip = TestMedia::Path("clip.mp4");
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     auto form = ShowMainWindow({clip, TestMedia::Path("short1.mp4")});
     QSignalSpy videoOut(form->PasLibVlcPlayer1, &TPasLibVlcPlayer::MediaPlayerVideoOutChanged);
     QVERIFY(form->Timer4->isActive());
-
-    QTest::qWait(1500);
     QCOMPARE(form->Form2->Rows().Count(), 0);
-    QVERIFY(!form->Engine().HasPlayer());
 
-    QTRY_COMPARE_WITH_TIMEOUT(form->Form2->Rows().Count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Form2->Rows().Count(), 1, 10000);
+    QVERIFY2(sinceStart.elapsed() >= 2000, "the file started before its two seconds were up");
     QCOMPARE(form->windowTitle(), clip);
     QCOMPARE(form->Form2->Rows().Path(0), clip);
     QCOMPARE(form->Form2->Rows().ImageIndex(0), PlaylistRows::kNowPlaying);

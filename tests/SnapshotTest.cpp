@@ -23,6 +23,10 @@ class SnapshotTest : public QObject {
     savedHome_ = qgetenv("HOME");
     qputenv("HOME", home_.path().toUtf8());
     qunsetenv("XDG_CONFIG_HOME");
+    // ALSA reads its default from HOME too: keep it quiet, as everywhere in the tests.
+    QFile asoundrc(home_.filePath(".asoundrc"));
+    QVERIFY(asoundrc.open(QIODevice::WriteOnly));
+    asoundrc.write("pcm.!default { type null }\n");
   }
 
   void cleanup() {

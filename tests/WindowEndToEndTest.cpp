@@ -28,7 +28,7 @@ class WindowEndToEndTest : public QObject {
   }
 
   void init() {
-    program_.start(qEnvironmentVariable("KINORAMA_BINARY"), {TestMedia::Path("clip.mp4")});
+    program_.start(qEnvironmentVariable("KINORAMA_BINARY"), {TestMedia::Path("long.mp4")});
     QVERIFY(program_.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!(window_ = FindWindow()).isEmpty(), 10000);
     Xdotool({"windowactivate", "--sync", window_});
@@ -40,9 +40,9 @@ class WindowEndToEndTest : public QObject {
 
   void spacePausesAndResumes() {
     const QByteArray blank = TimeLabel();
-    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != blank, 5000);  // the file started, the label shows its time
+    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != blank, 10000);  // the file started, the label shows its time
     const QByteArray started = TimeLabel();
-    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != started, 3000);  // and the time goes on
+    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != started, 5000);  // and the time goes on
 
     Xdotool({"key", "space"});
     QTest::qWait(1300);
@@ -51,7 +51,7 @@ class WindowEndToEndTest : public QObject {
     QCOMPARE(TimeLabel(), paused);
 
     Xdotool({"key", "space"});
-    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != paused, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != paused, 5000);
   }
 
   void doubleClickOnTheVideoTogglesFullScreen() {

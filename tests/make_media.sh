@@ -1,23 +1,34 @@
 #!/usr/bin/env bash
-# Generates the clips the tests play, once per build folder.
+# Generates the clips the tests play; each one once per build folder.
 set -euo pipefail
 out=$1
 mkdir -p "$out"
 cd "$out"
-[ -f done ] && exit 0
-ff() { ffmpeg -hide_banner -loglevel error -y "$@"; }
 
-ff -f lavfi -i testsrc=size=320x240:rate=25:duration=5 -f lavfi -i sine=frequency=440:sample_rate=48000:duration=5 \
-   -c:v libx264 -pix_fmt yuv420p -c:a aac -b:a 96k -shortest clip.mp4
+# make NAME FFMPEG-ARGUMENTS...: writes NAME unless it is there already, never half.
+make() {
+  local name=$1
+  shift
+  [ -f "$name" ] && return 0
+  ffmpeg -hide_banner -loglevel error -y "$@" "partial.$name"
+  mv "partial.$name" "$name"
+}
+
+make clip.mp4 -f lavfi -i testsrc=size=320x240:rate=25:duration=5 \
+  -f lavfi -i sine=frequency=440:sample_rate=48000:duration=5 \
+  -c:v libx264 -pix_fmt yuv420p -c:a aac -b:a 96k -shortest
 for i in 1 2 3; do
-  ff -f lavfi -i testsrc=size=160x120:rate=25:duration=1 -f lavfi -i sine=frequency=$((300 * i)):duration=1 \
-     -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest short$i.mp4
+  make short$i.mp4 -f lavfi -i testsrc=size=160x120:rate=25:duration=1 \
+    -f lavfi -i sine=frequency=$((300 * i)):duration=1 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest
 done
-printf '1\n00:00:00,000 --> 00:00:03,000\nHello subtitles\n\n2\n00:00:03,000 --> 00:00:04,000\nSecond line\n' > en.srt
-printf '1\n00:00:00,000 --> 00:00:03,000\nHallo Untertitel\n\n2\n00:00:03,000 --> 00:00:04,000\nZweite Zeile\n' > de.srt
-ff -f lavfi -i testsrc2=size=320x240:rate=25:duration=4 -f lavfi -i sine=frequency=440:duration=4 -f lavfi -i sine=frequency=880:duration=4 \
-   -i en.srt -i de.srt -map 0:v -map 1:a -map 2:a -map 3:s -map 4:s -c:v libx264 -pix_fmt yuv420p -c:a aac \
-   -c:s:0 srt -c:s:1 srt -metadata:s:a:0 language=eng -metadata:s:a:1 language=ger \
-   -metadata:s:s:0 language=eng -metadata:s:s:1 language=ger multi.mkv
-ff -f lavfi -i sine=frequency=660:duration=3 -c:a libvorbis -q:a 3 audio.ogg
-touch done
+printf '1\n00:00:00,000 --> 00:00:03,000\nHello subtitles\n\n2\n00:00:03,000 --> 00:00:04,000\nSecond line\n' >en.srt
+printf '1\n00:00:00,000 --> 00:00:03,000\nHallo Untertitel\n\n2\n00:00:03,000 --> 00:00:04,000\nZweite Zeile\n' >de.srt
+make multi.mkv -f lavfi -i testsrc2=size=320x240:rate=25:duration=4 -f lavfi -i sine=frequency=440:duration=4 \
+  -f lavfi -i sine=frequency=880:duration=4 -i en.srt -i de.srt \
+  -map 0:v -map 1:a -map 2:a -map 3:s -map 4:s -c:v libx264 -pix_fmt yuv420p -c:a aac \
+  -c:s:0 srt -c:s:1 srt -metadata:s:a:0 language=eng -metadata:s:a:1 language=ger \
+  -metadata:s:s:0 language=eng -metadata:s:s:1 language=ger
+make audio.ogg -f lavfi -i sine=frequency=660:duration=3 -c:a libvorbis -q:a 3
+# Long enough to outlast slow (sanitized) runs of tests that need a file still playing.
+make long.mp4 -f lavfi -i testsrc=size=160x120:rate=10:duration=60 -f lavfi -i sine=frequency=500:duration=60 \
+  -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest
