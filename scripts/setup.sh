@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libqt6svg6-dev libx11-dev
+  qt6-base-dev qt6-svg-dev libx11-dev
   libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
   liblnk-dev
   fonts-liberation
