@@ -57,7 +57,8 @@ class OpeningTest : public QObject {
     QCOMPARE(form->Form2->Rows().Count(), 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(form->Form2->Rows().Count(), 1, 10000);
-    QVERIFY2(sinceStart.elapsed() >= 2000, "the file started before its two seconds were up");
+    // Qt's coarse timers may fire up to 5 % early.
+    QVERIFY2(sinceStart.elapsed() >= 1900, "the file started before its two seconds were up");
     QCOMPARE(form->windowTitle(), clip);
     QCOMPARE(form->Form2->Rows().Path(0), clip);
     QCOMPARE(form->Form2->Rows().ImageIndex(0), PlaylistRows::kNowPlaying);
