@@ -128,7 +128,9 @@ void TForm1::BuildTopBar() {
   Panel3->Place(LabelZeit, QRect(5, -1, 112, 20));
   LabelGroesse = MakeBarLabel(Panel3);
   LabelGroesse->setText("1920x1080");
-  Panel3->Place(LabelGroesse, QRect(125, -1, 63, 20));
+  // Sized for its longest text: the label grew with its caption in the original design, where
+  // 63 px only fitted "1920x1080" without the "Größe: " in front.
+  Panel3->Place(LabelGroesse, QRect(125, -1, 130, 20));
 }
 
 void TForm1::BuildVideoArea() {

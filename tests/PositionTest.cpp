@@ -78,6 +78,8 @@ class PositionTest : public QObject {
   void sizeLabelShowsRealVideoSize() {
     StartClip();
     QTRY_COMPARE_WITH_TIMEOUT(form_->LabelGroesse->text(), QString("Größe: 320x240"), 3000);
+    // The whole text is on screen, not cut off by the label's edge.
+    QVERIFY(form_->LabelGroesse->sizeHint().width() <= form_->LabelGroesse->width());
   }
 
   // A closed output is a state libVLC does not report on demand.
