@@ -206,6 +206,8 @@ class MprisTest : public QObject {
     QCOMPARE(form_->Form2->Rows().FirstMarked(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kStartTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kStartTimeoutMs);
+    // libVLC drops a pause that comes before the picture has moved at all.
+    WaitUntilTimeAdvances();
   }
 
   void quitEndsTheProgram() {
@@ -228,6 +230,8 @@ class MprisTest : public QObject {
     QTRY_COMPARE(LastAnnouncedStatus(), QString("Playing"));
     // Tearing the window down while the engine still builds its video output is not what is tested here.
     QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kStartTimeoutMs);
+    // libVLC drops a pause that comes before the picture has moved at all.
+    WaitUntilTimeAdvances();
   }
 
   // Waits with the event loop running, since the player answers on this very thread.
