@@ -19,7 +19,9 @@ export LSAN_OPTIONS=suppressions=$suppressions/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan
 
 status=0
-"$root/scripts/headless.sh" ctest --test-dir "$build" --output-on-failure "$@" || status=$?
+# The end-to-end test drives the built program by the wall clock (a pause must hold for seconds);
+# the instrumented program is several times slower, so that test runs in the plain build only.
+"$root/scripts/headless.sh" ctest --test-dir "$build" --output-on-failure -E WindowEndToEndTest "$@" || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   echo "Sanitizer reports:" >&2
   for report in "$reports"/*; do
