@@ -25,7 +25,7 @@ void CheckTrack(const QString& videoPath, const QString& outputFolder, const Sub
   Require(track.suffix == ".srt" || track.suffix == ".sup");
   const QString fileName = SubtitleTrackLine::OutputFileName(videoPath, track);
   Require(!fileName.isEmpty() && !fileName.contains(u'/') && fileName != "." && fileName != "..");
-  const QString outputPath = QDir::cleanPath(QDir(outputFolder).filePath(fileName));
+  const QString outputPath = QDir::cleanPath(SubtitleTrackLine::OutputPath(outputFolder, videoPath, track));
   Require(QFileInfo(outputPath).absolutePath() == QDir::cleanPath(outputFolder));
 }
 

@@ -44,4 +44,8 @@ QString OutputFileName(const QString& videoPath, const SubtitleTrack& track) {
   return ReplaceExtension(videoName, ".track" + track.id + track.suffix);
 }
 
+QString OutputPath(const QString& outputFolder, const QString& videoPath, const SubtitleTrack& track) {
+  return outputFolder + "/" + OutputFileName(videoPath, track);
+}
+
 }  // namespace SubtitleTrackLine

@@ -25,4 +25,8 @@ QString ReplaceExtension(const QString& fileName, const QString& suffix);
 // the folder it is joined to.
 QString OutputFileName(const QString& videoPath, const SubtitleTrack& track);
 
+// The output file inside the output folder. Joined as plain text: QDir would take a name that
+// begins with ":" (a video named ":Film.mkv") for an absolute resource path and drop the folder.
+QString OutputPath(const QString& outputFolder, const QString& videoPath, const SubtitleTrack& track);
+
 }  // namespace SubtitleTrackLine

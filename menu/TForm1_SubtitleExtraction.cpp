@@ -23,8 +23,7 @@ QStringList ExtractArguments(const QByteArray& listing, const QString& videoPath
   QStringList arguments;
   for (const QString& line : QString::fromUtf8(listing).split('\n')) {
     if (const auto track = SubtitleTrackLine::Parse(line))
-      arguments << track->id + ":" +
-                       QDir(outputFolder).filePath(SubtitleTrackLine::OutputFileName(videoPath, *track));
+      arguments << track->id + ":" + SubtitleTrackLine::OutputPath(outputFolder, videoPath, *track);
   }
   return arguments;
 }

@@ -111,14 +111,13 @@ class SubtitleTrackLineTest : public QObject {
   void outputNeverLeavesItsFolder() {
     const QStringList lines = {"Track ID ../../etc/passwd: subtitles", "Track ID 7: subtitles (PGS)",
                                "Track ID /tmp/x: subtitles", "Track ID 0009: subtitles (VobSub)"};
-    const QStringList videoPaths = {"/a/b.mkv", "..", "/a/../..", "-", "/", "", "x/.", "a.b/."};
+    const QStringList videoPaths = {"/a/b.mkv", "..", "/a/../..", "-", "/", "", "x/.", "a.b/.", "/a/:..mkv"};
     const QDir folder("/out/0 - Untertitel - 0");
     for (const QString& line : lines) {
       const std::optional<SubtitleTrack> track = SubtitleTrackLine::Parse(line);
       if (!track) continue;
       for (const QString& videoPath : videoPaths) {
-        const QString joined =
-            QDir::cleanPath(folder.filePath(SubtitleTrackLine::OutputFileName(videoPath, *track)));
+        const QString joined = QDir::cleanPath(SubtitleTrackLine::OutputPath(folder.path(), videoPath, *track));
         QCOMPARE(QFileInfo(joined).dir().path(), folder.path());
       }
     }
