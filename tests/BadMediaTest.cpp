@@ -17,6 +17,7 @@
 #include "app/TForm1.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
+#include "tests/support/EventLoopLatency.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
@@ -67,22 +68,12 @@ bool FirstHalfOf(const QString& clip, const QString& target) {
   return source.open(QIODevice::ReadOnly) && WriteBytes(target, source.read(source.size() / 2));
 }
 
-// The GUI thread is free when a zero-delay timer runs promptly.
-int EventLoopLatencyMs() {
-  QElapsedTimer clock;
-  clock.start();
-  bool fired = false;
-  QTimer::singleShot(0, [&] { fired = true; });
-  while (!fired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  return int(clock.elapsed());
-}
-
 // Keeps the event loop running until done() or the timeout; returns the worst latency seen.
 int WorstLatencyUntil(const std::function<bool()>& done, int timeoutMs) {
   QElapsedTimer clock;
   clock.start();
   int worst = 0;
-  while (!done() && clock.elapsed() < timeoutMs) worst = std::max(worst, EventLoopLatencyMs());
+  while (!done() && clock.elapsed() < timeoutMs) worst = std::max(worst, EventLoopLatency::Measure());
   return worst;
 }
 

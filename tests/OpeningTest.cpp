@@ -13,6 +13,7 @@
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/ShellLinkWriter.h"
+#include "tests/support/EventLoopLatency.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
@@ -29,16 +30,6 @@ void WriteFile(const QString& path, const QByteArray& content) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write(content);
-}
-
-// The GUI thread is free when a zero-delay timer runs promptly.
-int EventLoopLatencyMs() {
-  QElapsedTimer clock;
-  clock.start();
-  bool fired = false;
-  QTimer::singleShot(0, [&] { fired = true; });
-  while (!fired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  return int(clock.elapsed());
 }
 
 }  // namespace
@@ -161,7 +152,7 @@ class OpeningTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     int worstLatency = 0;
-    while (clock.elapsed() < 2000) worstLatency = std::max(worstLatency, EventLoopLatencyMs());
+    while (clock.elapsed() < 2000) worstLatency = std::max(worstLatency, EventLoopLatency::Measure());
     QVERIFY2(worstLatency < 500, qPrintable(QString("GUI blocked for %1 ms").arg(worstLatency)));
     QVERIFY(form->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
