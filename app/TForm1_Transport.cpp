@@ -14,11 +14,12 @@ void SeekBy(EngineBackend& engine, qint64 stepMs) { engine.SetTime(engine.Time()
 
 }  // namespace
 
-// Two separate tests: a pause request is carried out later, so the second reading still says
-// Playing and does not resume at once.
+// One reading: libVLC's input thread may carry out the pause and report it before a second
+// reading, which would then resume at once and lose the press.
 void TForm1::TogglePlayPause() {
-  if (Engine().State() == EngineState::Playing) Engine().Pause();
-  if (Engine().State() == EngineState::Paused) Engine().Resume();
+  const EngineState state = Engine().State();
+  if (state == EngineState::Playing) Engine().Pause();
+  if (state == EngineState::Paused) Engine().Resume();
 }
 
 void TForm1::Image1Click() {

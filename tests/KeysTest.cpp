@@ -117,6 +117,14 @@ class KeysTest : public QObject {
     QTRY_COMPARE(form_->IsFullScreen(), fullScreenAfter);
   }
 
+  // The engine may report the pause before the toggle is over; that must not resume at once.
+  void pauseReportedAtOnceStaysPaused() {
+    data_->state = EngineState::Playing;
+    data_->pauseAnswersAtOnce = true;
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Space);
+    QCOMPARE(data_->calls.filter(QRegularExpression("Pause|Resume")), QStringList{"Pause"});
+  }
+
   void everyRepeatOfAHeldArrowSeeks() {
     for (int repeat = 0; repeat < 3; ++repeat) {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), repeat > 0);

@@ -7,7 +7,7 @@
 
 // An engine that answers from data the test sets and records every command it is given,
 // for states libVLC cannot be brought into on demand. Reads do not change the data; commands
-// only record (a real pause, too, is carried out later).
+// only record (a real pause, too, is usually carried out later), unless pauseAnswersAtOnce.
 class FakeEngine final : public EngineBackend {
  public:
   struct Data {
@@ -24,6 +24,7 @@ class FakeEngine final : public EngineBackend {
     int audioTrackCount = -1;
     int currentAudioPosition = 0;
     QStringList audioNames;
+    bool pauseAnswersAtOnce = false;  // as libVLC's input thread may, on the other core
     QStringList calls;  // e.g. "Play(/a.mp4)", "Pause", "SetTime(3000)"
     EventSink sink;
   };
@@ -36,7 +37,10 @@ class FakeEngine final : public EngineBackend {
   void Play(const QString& path, WId) override { Record(QString("Play(%1)").arg(path)); }
   void Stop() override { Record("Stop"); }
   EngineState State() const override { return data_->state; }
-  void Pause() override { Record("Pause"); }
+  void Pause() override {
+    Record("Pause");
+    if (data_->pauseAnswersAtOnce) data_->state = EngineState::Paused;
+  }
   void Resume() override { Record("Resume"); }
   qint64 Length() const override { return data_->length; }
   qint64 Time() const override { return data_->time; }
