@@ -14,7 +14,9 @@ reports=$build/sanitizer-reports
 rm -rf "$reports"
 mkdir -p "$reports"
 # Full stacks through the uninstrumented system libraries, so suppressions can tell them from ours.
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:log_path=$reports/asan
+# GCC 12's runtime mistakes some dynamic TLS blocks for old glibc ones and reads a wrong range
+# through its __tls_get_addr hook; the leak checker's tracer then crashes at exit now and then.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:intercept_tls_get_addr=0:log_path=$reports/asan
 export LSAN_OPTIONS=suppressions=$suppressions/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan
 
