@@ -110,8 +110,6 @@ class MprisTest : public QObject {
       QTRY_COMPARE(Property("PlaybackStatus").toString(), status);
       QCOMPARE(form_->Engine().State(), status == "Paused" ? EngineState::Paused : EngineState::Playing);
       QTRY_COMPARE(LastAnnouncedStatus(), status);
-      // libVLC drops a pause that follows a resume before the picture moves again.
-      if (status == "Playing") WaitUntilTimeAdvances();
     }
     QCOMPARE(recorder_.statuses, QStringList({"Playing", "Paused", "Playing", "Paused", "Playing"}));
   }
@@ -206,8 +204,6 @@ class MprisTest : public QObject {
     QCOMPARE(form_->Form2->Rows().FirstMarked(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kStartTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kStartTimeoutMs);
-    // libVLC drops a pause that comes before the picture has moved at all.
-    WaitUntilTimeAdvances();
   }
 
   void quitEndsTheProgram() {
@@ -230,8 +226,6 @@ class MprisTest : public QObject {
     QTRY_COMPARE(LastAnnouncedStatus(), QString("Playing"));
     // Tearing the window down while the engine still builds its video output is not what is tested here.
     QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kStartTimeoutMs);
-    // libVLC drops a pause that comes before the picture has moved at all.
-    WaitUntilTimeAdvances();
   }
 
   // Waits with the event loop running, since the player answers on this very thread.
@@ -248,11 +242,6 @@ class MprisTest : public QObject {
   QVariant Property(const QString& name, const QString& interface = kPlayerInterface) {
     const QDBusMessage reply = Call("org.freedesktop.DBus.Properties", "Get", {interface, name});
     return reply.arguments().value(0).value<QDBusVariant>().variant();
-  }
-
-  void WaitUntilTimeAdvances() {
-    const qint64 timeMs = form_->Engine().Time();
-    QTRY_VERIFY(form_->Engine().Time() > timeMs);
   }
 
   QString LastAnnouncedStatus() const { return recorder_.statuses.value(recorder_.statuses.size() - 1); }
