@@ -33,12 +33,16 @@ clip bench-360p.mp4 640x360
 "$root/tests/make_media.sh" "$root/build/media"
 chmod -R a+rX "$media" "$root/build/media"
 
-# Prints "cpu_seconds peak_mb" of one player run.
+# Prints "cpu_seconds peak_mb" of a player, each the median of three runs: on a shared virtual
+# machine one run alone varies by a fifth.
 measure() {
-  local out
-  out=$(runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home" \
-    /usr/bin/time -f "TIME %U %S %M" "$@" 2>&1 >/dev/null | grep '^TIME' | tail -n1)
-  awk '{ printf "%.2f %.1f\n", $2 + $3, $4 / 1024 }' <<<"$out"
+  local runs=()
+  for _ in 1 2 3; do
+    runs+=("$(runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home" \
+      /usr/bin/time -f "TIME %U %S %M" "$@" 2>&1 >/dev/null | grep '^TIME' | tail -n1)")
+  done
+  median() { printf '%s\n' "${runs[@]}" | awk "{ print $1 }" | sort -g | sed -n 2p; }
+  printf '%.2f %.1f\n' "$(median '$2 + $3')" "$(median '$4 / 1024')"
 }
 
 for file in bench-1080p.mp4 bench-360p.mp4; do
