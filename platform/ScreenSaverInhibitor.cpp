@@ -1,5 +1,6 @@
 #include "platform/ScreenSaverInhibitor.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 
@@ -17,6 +18,23 @@ QDBusMessage ScreenSaverCall(const QString& method) {
   return QDBusMessage::createMethodCall(kScreenSaver, "/org/freedesktop/ScreenSaver", kScreenSaver, method);
 }
 
+QDBusMessage UnInhibitCall(uint cookie) {
+  QDBusMessage call = ScreenSaverCall("UnInhibit");
+  call << cookie;
+  return call;
+}
+
+// A grant that arrives after the inhibitor is gone is given back at once. A screen saver grant is
+// a cookie; a logind lock is a descriptor that closes with the reply.
+void ReturnLateGrant(QDBusPendingCallWatcher* ask, QDBusConnection sessionBus) {
+  ask->setParent(QCoreApplication::instance());
+  QObject::connect(ask, &QDBusPendingCallWatcher::finished, ask, [ask, sessionBus] {
+    ask->deleteLater();
+    const QVariant grant = ask->reply().arguments().value(0);
+    if (grant.metaType() == QMetaType::fromType<uint>()) sessionBus.send(UnInhibitCall(grant.toUInt()));
+  });
+}
+
 }  // namespace
 
 ScreenSaverInhibitor::ScreenSaverInhibitor(TForm1& form, QDBusConnection sessionBus,
@@ -32,7 +50,10 @@ ScreenSaverInhibitor::ScreenSaverInhibitor(TForm1& form, QDBusConnection session
   });
 }
 
-ScreenSaverInhibitor::~ScreenSaverInhibitor() { Release(); }
+ScreenSaverInhibitor::~ScreenSaverInhibitor() {
+  Release();
+  if (pendingAsk_) ReturnLateGrant(pendingAsk_, sessionBus_);
+}
 
 void ScreenSaverInhibitor::Follow() {
   if (VideoPlays()) {
@@ -50,7 +71,7 @@ bool ScreenSaverInhibitor::VideoPlays() const {
 void ScreenSaverInhibitor::Hold() {
   if (wanted_) return;
   wanted_ = true;
-  if (!asking_ && !screenSaverCookie_ && !logindLock_.isValid()) AskScreenSaver();
+  if (!pendingAsk_ && !screenSaverCookie_ && !logindLock_.isValid()) AskScreenSaver();
 }
 
 void ScreenSaverInhibitor::Release() {
@@ -60,17 +81,12 @@ void ScreenSaverInhibitor::Release() {
 }
 
 void ScreenSaverInhibitor::DropGranted() {
-  if (screenSaverCookie_) {
-    QDBusMessage call = ScreenSaverCall("UnInhibit");
-    call << *screenSaverCookie_;
-    sessionBus_.send(call);
-    screenSaverCookie_.reset();
-  }
+  if (screenSaverCookie_) sessionBus_.send(UnInhibitCall(*screenSaverCookie_));
+  screenSaverCookie_.reset();
   logindLock_ = QDBusUnixFileDescriptor();
 }
 
 void ScreenSaverInhibitor::AskScreenSaver() {
-  asking_ = true;
   QDBusMessage call = ScreenSaverCall("Inhibit");
   call << kApplication << kReason;
   OnReply(sessionBus_.asyncCall(call), [this](const QDBusMessage& reply) {
@@ -94,15 +110,16 @@ void ScreenSaverInhibitor::AskLogind() {
 
 // Playback may have paused or ended while the desktop was answering.
 void ScreenSaverInhibitor::Answered() {
-  asking_ = false;
   if (!wanted_) DropGranted();
 }
 
 template <typename Handler>
 void ScreenSaverInhibitor::OnReply(const QDBusPendingCall& call, Handler handler) {
   auto* watcher = new QDBusPendingCallWatcher(call, this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, handler] {
+  pendingAsk_ = watcher;
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, handler] {
     watcher->deleteLater();
+    pendingAsk_ = nullptr;
     handler(watcher->reply());
   });
 }

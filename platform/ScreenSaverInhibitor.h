@@ -8,6 +8,7 @@
 
 class QDBusMessage;
 class QDBusPendingCall;
+class QDBusPendingCallWatcher;
 class TForm1;
 
 // Keeps the screen awake while a video plays: the desktop's org.freedesktop.ScreenSaver, or an
@@ -38,7 +39,7 @@ class ScreenSaverInhibitor : public QObject {
   QDBusConnection systemBus_;
   QTimer watch_;
   bool wanted_ = false;
-  bool asking_ = false;
+  QDBusPendingCallWatcher* pendingAsk_ = nullptr;  // the request the desktop has not answered yet
   std::optional<uint> screenSaverCookie_;
   QDBusUnixFileDescriptor logindLock_;  // the lock lasts as long as this descriptor is open
 };

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 #include <QtTest>
 
@@ -25,7 +27,7 @@ constexpr int kSettleMs = 800;
 }  // namespace
 
 // The desktop's screen saver. libVLC asks it too, under its own name; only Kinorama's calls count.
-class FakeScreenSaver : public QObject {
+class FakeScreenSaver : public QObject, protected QDBusContext {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
 
@@ -33,13 +35,22 @@ class FakeScreenSaver : public QObject {
   QList<uint> inhibited;  // cookies handed to Kinorama, in order
   QList<uint> released;
   QStringList reasons;
+  bool holdAnswers = false;  // a slow desktop: Kinorama's requests wait for AnswerHeld()
+
+  void AnswerHeld(QDBusConnection desktop) {
+    for (const auto& [request, cookie] : std::as_const(held_)) desktop.send(request.createReply(cookie));
+    held_.clear();
+  }
 
  public slots:
   uint Inhibit(const QString& application, const QString& reason) {
     const uint cookie = ++lastCookie_;
-    if (application == "Kinorama") {
-      inhibited << cookie;
-      reasons << reason;
+    if (application != "Kinorama") return cookie;
+    inhibited << cookie;
+    reasons << reason;
+    if (holdAnswers) {
+      setDelayedReply(true);
+      held_.append(std::pair(message(), cookie));
     }
     return cookie;
   }
@@ -49,6 +60,7 @@ class FakeScreenSaver : public QObject {
 
  private:
   uint lastCookie_ = 0;
+  QList<std::pair<QDBusMessage, uint>> held_;
 };
 
 // logind's manager: the lock is the write end of a pipe, released when every copy is closed.
@@ -109,6 +121,7 @@ class ScreenSaverTest : public QObject {
     screenSaver_.inhibited.clear();
     screenSaver_.released.clear();
     screenSaver_.reasons.clear();
+    screenSaver_.holdAnswers = false;
     logind_.requests.clear();
     logind_.CloseReadEnd();
     form_ = std::make_unique<TForm1>(TForm1::Setup{.arguments = QStringList()});
@@ -154,6 +167,15 @@ class ScreenSaverTest : public QObject {
     form_->TogglePlayPause();
     QTRY_COMPARE(screenSaver_.inhibited.size(), 2);
     inhibitor_.reset();
+    QTRY_COMPARE(screenSaver_.released, screenSaver_.inhibited);
+  }
+
+  void grantArrivingAfterQuitIsReturned() {
+    screenSaver_.holdAnswers = true;
+    Play("clip.mp4");
+    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.inhibited.size(), 1, kStartTimeoutMs);
+    inhibitor_.reset();
+    screenSaver_.AnswerHeld(desktop_);
     QTRY_COMPARE(screenSaver_.released, screenSaver_.inhibited);
   }
 
