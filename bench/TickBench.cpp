@@ -27,7 +27,7 @@ class CountingEngine final : public EngineBackend {
 
   void SetEventSink(EventSink sink) override { inner_.SetEventSink(std::move(sink)); }
   bool HasPlayer() const override { return Read(inner_.HasPlayer()); }
-  void Play(const QString& path, WId window) override { inner_.Play(path, window); }
+  bool Play(const QString& path, WId window) override { return inner_.Play(path, window); }
   void Stop() override { inner_.Stop(); }
   EngineState State() const override { return Read(inner_.State()); }
   void Pause() override { inner_.Pause(); }

@@ -19,7 +19,8 @@ enum class EngineState {
   Error = 7,
 };
 
-enum class EngineEvent { Playing, Stopped, EndReached, TimeChanged, VideoOutChanged };
+// VideoWindowReleased carries the window a released player drew into: it may be destroyed now.
+enum class EngineEvent { Playing, Stopped, EndReached, TimeChanged, VideoOutChanged, VideoWindowReleased };
 
 struct TrackDescription {
   int id = -1;
@@ -31,7 +32,7 @@ struct TrackDescription {
 // Reads without a media player give 0 unless a method says otherwise.
 class EngineBackend {
  public:
-  // Called on any thread; the value is the time in ms or the number of video outputs.
+  // Called on any thread; the value is the time in ms, the number of video outputs or a window.
   using EventSink = std::function<void(EngineEvent event, qint64 value)>;
 
   virtual ~EngineBackend() = default;
@@ -39,7 +40,10 @@ class EngineBackend {
   virtual void SetEventSink(EventSink sink) = 0;
   virtual bool HasPlayer() const = 0;
 
-  virtual void Play(const QString& path, WId videoWindow) = 0;
+  // True when a player took the window; it is handed back by VideoWindowReleased once that
+  // player is gone. Each player needs a window of its own: libVLC refuses a window another
+  // player still holds and opens a top-level window of its own instead.
+  virtual bool Play(const QString& path, WId videoWindow) = 0;
   // A playing player is paused, then stopped; a paused one is left alone. Returns at once.
   virtual void Stop() = 0;
   virtual EngineState State() const = 0;

@@ -11,6 +11,7 @@ struct LibVlcEngine::Player {
   libvlc_media_player_t* handle = nullptr;
   int generation = 0;
   bool hasMedia = false;
+  WId window = 0;
 };
 
 namespace {
@@ -83,8 +84,9 @@ void LibVlcEngine::CreatePlayer() {
 
 void LibVlcEngine::RetirePlayer() {
   Player* retired = player_.release();
-  retirements_.start([retired] {
+  retirements_.start([this, retired] {
     StopAndRelease(retired->handle);
+    if (retired->window && sink_) sink_(EngineEvent::VideoWindowReleased, qint64(retired->window));
     delete retired;
   });
 }
@@ -107,18 +109,19 @@ void LibVlcEngine::OnEvent(const libvlc_event_t* event, void* data) {
   }
 }
 
-void LibVlcEngine::Play(const QString& path, WId videoWindow) {
+bool LibVlcEngine::Play(const QString& path, WId videoWindow) {
   // An empty location crashes libVLC's input thread; it names nothing to play anyway.
-  if (!instance_ || path.isEmpty()) return;
+  if (!instance_ || path.isEmpty()) return false;
   if (player_ && player_->hasMedia) RetirePlayer();
   if (!player_) CreatePlayer();
-  if (!player_) return;
-  const QByteArray utf8 = path.toUtf8();
+  if (!player_) return false;
   // libVLC's input thread crashes on a location that is not a URL, so only URLs go that way.
   const bool isLocation = !QFileInfo::exists(path) && path.contains("://");
+  // libVLC reads a relative "-" as standard input: a local file always goes in absolute.
+  const QByteArray utf8 = (isLocation ? path : QFileInfo(path).absoluteFilePath()).toUtf8();
   libvlc_media_t* media = isLocation ? libvlc_media_new_location(instance_, utf8.constData())
                                      : libvlc_media_new_path(instance_, utf8.constData());
-  if (!media) return;
+  if (!media) return false;
   libvlc_media_add_option(media, "deinterlace=0");
   libvlc_media_add_option(media, "deinterlace-mode=discard");
   libvlc_media_player_set_media(player_->handle, media);
@@ -126,6 +129,8 @@ void LibVlcEngine::Play(const QString& path, WId videoWindow) {
   libvlc_media_player_play(player_->handle);
   libvlc_media_release(media);
   player_->hasMedia = true;
+  player_->window = videoWindow;
+  return true;
 }
 
 // The pause and the stop both run on the worker (StopAndRelease): even the pause waits for the

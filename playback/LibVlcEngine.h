@@ -14,7 +14,8 @@ struct libvlc_event_t;
 //
 // libVLC 3 stops a player synchronously and, on some Matroska files, for seconds. A player that
 // has to stop is therefore handed to a worker thread that stops and releases it, and the next
-// file gets a fresh player, so the GUI thread never waits for a stop.
+// file gets a fresh player, so the GUI thread never waits for a stop. Each player draws into the
+// window it was given until the worker has released it.
 class LibVlcEngine final : public EngineBackend {
  public:
   // The plain X11 video output is chosen where OpenGL would run on the CPU.
@@ -24,7 +25,7 @@ class LibVlcEngine final : public EngineBackend {
   void SetEventSink(EventSink sink) override;
   bool HasPlayer() const override;
 
-  void Play(const QString& path, WId videoWindow) override;
+  bool Play(const QString& path, WId videoWindow) override;
   void Stop() override;
   EngineState State() const override;
   void Pause() override;

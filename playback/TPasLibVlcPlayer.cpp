@@ -1,13 +1,17 @@
 #include "playback/TPasLibVlcPlayer.h"
 
 #include <QMouseEvent>
+#include <QStackedLayout>
 
 #include "platform/SoftwareOpenGl.h"
 #include "playback/LibVlcEngine.h"
 
 TPasLibVlcPlayer::TPasLibVlcPlayer(QWidget* parent, std::unique_ptr<EngineBackend> engine)
-    : QWidget(parent), engine_(engine ? std::move(engine) : std::make_unique<LibVlcEngine>(SoftwareOpenGl::Likely())) {
+    : QWidget(parent),
+      engine_(engine ? std::move(engine) : std::make_unique<LibVlcEngine>(SoftwareOpenGl::Likely())),
+      surfaces_(new QStackedLayout(this)) {
   setAttribute(Qt::WA_NativeWindow);
+  surfaces_->setContentsMargins(0, 0, 0, 0);
   setAutoFillBackground(true);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
@@ -18,10 +22,30 @@ TPasLibVlcPlayer::TPasLibVlcPlayer(QWidget* parent, std::unique_ptr<EngineBacken
   });
 }
 
-// The engine goes first: its players draw into this widget's window until they are released.
+// The engine goes first: its players draw into the surfaces until they are released.
 TPasLibVlcPlayer::~TPasLibVlcPlayer() { engine_.reset(); }
 
-void TPasLibVlcPlayer::Play(const QString& path) { engine_->Play(path, winId()); }
+void TPasLibVlcPlayer::Play(const QString& path) {
+  QWidget* surface = ShowNewSurface();
+  if (!engine_->Play(path, surface->winId())) delete surface;
+}
+
+// A surface takes no input of its own: presses, moves and drops go on to the video area.
+QWidget* TPasLibVlcPlayer::ShowNewSurface() {
+  auto* surface = new QWidget(this);
+  surface->setAttribute(Qt::WA_NativeWindow);
+  surface->setMouseTracking(true);
+  surfaces_->addWidget(surface);
+  surfaces_->setCurrentWidget(surface);
+  return surface;
+}
+
+void TPasLibVlcPlayer::DestroySurface(WId window) {
+  for (int index = 0; index < surfaces_->count(); ++index) {
+    QWidget* surface = surfaces_->widget(index);
+    if (surface->internalWinId() == window) return delete surface;
+  }
+}
 
 void TPasLibVlcPlayer::Deliver(EngineEvent event, qint64 value) {
   switch (event) {
@@ -30,6 +54,7 @@ void TPasLibVlcPlayer::Deliver(EngineEvent event, qint64 value) {
     case EngineEvent::EndReached: return emit MediaPlayerEndReached();
     case EngineEvent::TimeChanged: return emit MediaPlayerTimeChanged(value);
     case EngineEvent::VideoOutChanged: return emit MediaPlayerVideoOutChanged(int(value));
+    case EngineEvent::VideoWindowReleased: return DestroySurface(WId(value));
   }
 }
 

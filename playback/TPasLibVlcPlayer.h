@@ -3,11 +3,14 @@
 #include <QWidget>
 #include <memory>
 
+class QStackedLayout;
+
 #include "playback/EngineBackend.h"
 
-// The video area. It owns the engine, lends it its native X11 window for the picture, turns the
-// engine's events (raised on engine threads) into queued signals on the GUI thread, and reports
-// its own mouse input, since the engine is told to leave mouse and keys alone.
+// The video area. It owns the engine, lends each of the engine's players a native X11 window of
+// its own for the picture, turns the engine's events (raised on engine threads) into queued
+// signals on the GUI thread, and reports its own mouse input, since the engine is told to leave
+// mouse and keys alone.
 class TPasLibVlcPlayer : public QWidget {
   Q_OBJECT
 
@@ -37,6 +40,9 @@ class TPasLibVlcPlayer : public QWidget {
 
  private:
   void Deliver(EngineEvent event, qint64 value);
+  QWidget* ShowNewSurface();
+  void DestroySurface(WId window);
 
   std::unique_ptr<EngineBackend> engine_;
+  QStackedLayout* surfaces_ = nullptr;  // the one on top belongs to the newest player
 };

@@ -81,13 +81,6 @@ int WorstLatencyDuring(int ms) {
   return WorstLatencyUntil([] { return false; }, ms);
 }
 
-// Through the window system, so that the view sees press, release, double click and release.
-void DoubleClickRow(QTreeWidget* list, int row) {
-  const QPoint centre = list->visualItemRect(list->topLevelItem(row)).center();
-  QTest::mouseDClick(list->window()->windowHandle(), Qt::LeftButton, {},
-                     list->viewport()->mapTo(list->window(), centre));
-}
-
 int MsToClose(std::unique_ptr<TForm1>& form) {
   QElapsedTimer clock;
   clock.start();
@@ -163,7 +156,7 @@ class BadMediaTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form->Form2.get()));
     QSignalSpy starts(form.get(), &QWidget::windowTitleChanged);
 
-    DoubleClickRow(form->Form2->ListView1, 1);
+    TestMedia::DoubleClickRow(form->Form2->ListView1, 1);
 
     int latency = WorstLatencyUntil([&] { return starts.count() >= paths.size(); }, 20000);
     QStringList started;

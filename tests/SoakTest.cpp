@@ -58,15 +58,6 @@ qint64 SettledResidentBytes() {
   return ResidentBytes();
 }
 
-// Through the window system, so that the view sees press, release, double click and release.
-void DoubleClickRow(QTreeWidget* list, int row) {
-  QTreeWidgetItem* item = list->topLevelItem(row);
-  list->scrollToItem(item);
-  const QPoint centre = list->visualItemRect(item).center();
-  QTest::mouseDClick(list->window()->windowHandle(), Qt::LeftButton, {},
-                     list->viewport()->mapTo(list->window(), centre));
-}
-
 }  // namespace
 
 class SoakTest : public QObject {
@@ -95,7 +86,7 @@ class SoakTest : public QObject {
         QCOMPARE(rows.FirstMarked(), rows.Count() - 1);
       } else {
         const int row = (i * 7) % rows.Count();
-        DoubleClickRow(form.Form2->ListView1, row);
+        TestMedia::DoubleClickRow(form.Form2->ListView1, row);
         QCOMPARE(rows.FirstMarked(), row);
         QCOMPARE(form.windowTitle(), rows.Path(row));
       }

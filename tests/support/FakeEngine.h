@@ -34,7 +34,10 @@ class FakeEngine final : public EngineBackend {
 
   void SetEventSink(EventSink sink) override { data_->sink = std::move(sink); }
   bool HasPlayer() const override { return data_->hasPlayer; }
-  void Play(const QString& path, WId) override { Record(QString("Play(%1)").arg(path)); }
+  bool Play(const QString& path, WId) override {
+    Record(QString("Play(%1)").arg(path));
+    return false;
+  }
   void Stop() override { Record("Stop"); }
   EngineState State() const override { return data_->state; }
   void Pause() override {

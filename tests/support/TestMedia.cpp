@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTest>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QWidget>
 
@@ -20,6 +22,14 @@ void DropFiles(QWidget* target, const QStringList& paths) {
   QCoreApplication::sendEvent(target, &enter);
   QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(target, &drop);
+}
+
+void DoubleClickRow(QTreeWidget* list, int row) {
+  QTreeWidgetItem* item = list->topLevelItem(row);
+  list->scrollToItem(item);
+  const QPoint centre = list->visualItemRect(item).center();
+  QTest::mouseDClick(list->window()->windowHandle(), Qt::LeftButton, {},
+                     list->viewport()->mapTo(list->window(), centre));
 }
 
 }  // namespace TestMedia

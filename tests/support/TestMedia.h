@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QTreeWidget;
 class QWidget;
 
 namespace TestMedia {
@@ -12,5 +13,8 @@ QString Path(const QString& name);
 
 // Delivers a real drag-enter and drop of these files onto the widget, as a file manager would.
 void DropFiles(QWidget* target, const QStringList& paths);
+
+// Through the window system, so that the view sees press, release, double click and release.
+void DoubleClickRow(QTreeWidget* list, int row);
 
 }  // namespace TestMedia

@@ -1,0 +1,129 @@
+// File switches by every way a file can start, under the real engine and a window manager: the
+// picture always lands in the main window and never in a window libVLC opens of its own.
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QSet>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QtTest>
+
+#include "app/TForm1.h"
+#include "platform/MprisService.h"
+#include "playback/TPasLibVlcPlayer.h"
+#include "playlist/TForm2.h"
+#include "tests/support/PrivateBus.h"
+#include "tests/support/ScreenFacts.h"
+#include "tests/support/TestMedia.h"
+
+namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSwitches = 40;
+#else
+constexpr int kSwitches = 100;
+#endif
+constexpr int kPictureTimeoutMs = 8000;
+// testsrc pictures are mostly colour; a black or missing picture lights almost nothing.
+constexpr double kMinLitShare = 0.3;
+
+enum class StartPath { Drop, DoubleClick, OpenUri, EndOfFile };
+constexpr StartPath kStartPaths[] = {StartPath::Drop, StartPath::DoubleClick, StartPath::OpenUri,
+                                     StartPath::EndOfFile};
+
+QSet<WId> OwnTopLevelWindows() {
+  QSet<WId> own;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible()) own.insert(widget->internalWinId());
+  }
+  return own;
+}
+
+QString StrangeWindows() {
+  const QSet<WId> own = OwnTopLevelWindows();
+  QStringList strange;
+  for (WId window : ScreenFacts::ManagedWindows()) {
+    if (!own.contains(window)) strange << QString::number(window, 16);
+  }
+  return strange.join(' ');
+}
+
+}  // namespace
+
+class VideoWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(!bus_.Address().isEmpty(), "dbus-daemon did not start");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.Address().toUtf8());
+    QVERIFY(QDBusConnection::sessionBus().isConnected());
+  }
+
+  void pictureStaysInTheMainWindowAcrossSwitches() {
+    const QStringList clips = {TestMedia::Path("clip.mp4"), TestMedia::Path("multi.mkv"),
+                               TestMedia::Path("hd.mp4")};
+    TForm1 form(TForm1::Setup{.arguments = QStringList()});
+    form.show();
+    MprisService mpris(form);
+    form.MenuItem2->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form2.get()));
+    TestMedia::DropFiles(&form, {clips[0]});
+    TestMedia::DropFiles(form.Form2.get(), clips.mid(1));
+    QSignalSpy videoOutputs(form.PasLibVlcPlayer1, &TPasLibVlcPlayer::MediaPlayerVideoOutChanged);
+
+    for (int i = 0; i < kSwitches; ++i) {
+      const StartPath path = kStartPaths[i % 4];
+      const QString clip = clips[i % clips.size()];
+      videoOutputs.clear();
+      Start(form, path, clip);
+      const QString context = QString("switch %1 by way %2 to %3").arg(i).arg(int(path)).arg(form.windowTitle());
+      QVERIFY2(QTest::qWaitFor([&] { return !videoOutputs.isEmpty(); }, kPictureTimeoutMs), qPrintable(context));
+      QVERIFY2(QTest::qWaitFor([&] { return ScreenFacts::LitShare(form.PasLibVlcPlayer1) > kMinLitShare; },
+                               kPictureTimeoutMs),
+               qPrintable(context + ": no picture in the video area"));
+      const QString strange = StrangeWindows();
+      QVERIFY2(strange.isEmpty(), qPrintable(context + ": windows not ours: " + strange));
+    }
+  }
+
+ private:
+  void Start(TForm1& form, StartPath path, const QString& clip) {
+    PlaylistRows& rows = form.Form2->Rows();
+    switch (path) {
+      case StartPath::Drop: return TestMedia::DropFiles(&form, {clip});
+      case StartPath::DoubleClick: return TestMedia::DoubleClickRow(form.Form2->ListView1, RowOf(rows, clip));
+      case StartPath::OpenUri: return OpenUri(QUrl::fromLocalFile(clip));
+      case StartPath::EndOfFile: {
+        // Near its end the playing file runs out by itself and the next row starts.
+        QVERIFY(QTest::qWaitFor([&] { return form.Engine().State() == EngineState::Playing; }, kPictureTimeoutMs));
+        const int ended = rows.FirstMarked();
+        form.Engine().SetPositionPercent(97);
+        QVERIFY(QTest::qWaitFor([&] { return rows.FirstMarked() != ended; }, kPictureTimeoutMs));
+        return;
+      }
+    }
+  }
+
+  static int RowOf(PlaylistRows& rows, const QString& clip) {
+    for (int row = rows.Count() - 1; row >= 0; --row) {
+      if (rows.Path(row) == clip) return row;
+    }
+    return -1;
+  }
+
+  void OpenUri(const QUrl& url) {
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        "org.mpris.MediaPlayer2.kinorama", "/org/mpris/MediaPlayer2", "org.mpris.MediaPlayer2.Player", "OpenUri");
+    message.setArguments({url.toString()});
+    const QDBusPendingCall call = client_.asyncCall(message);
+    QVERIFY(QTest::qWaitFor([&call] { return call.isFinished(); }, 5000));
+    QVERIFY(!call.isError());
+  }
+
+  PrivateBus bus_;
+  QDBusConnection client_ = QDBusConnection::connectToBus(bus_.Address(), "client");
+};
+
+QTEST_MAIN(VideoWindowTest)
+#include "VideoWindowTest.moc"
