@@ -16,13 +16,19 @@ void PreferX11() {
 }
 
 // Every file gets a fresh engine player with threads of its own; glibc would give each of those
-// threads its own heap, and the resident memory would grow with every switch.
-void ShareHeapsAcrossThreads() { mallopt(M_ARENA_MAX, 2); }
+// threads its own heap, and the resident memory would grow with every switch. Pictures (a 1080p
+// frame is 3 MB) are mapped one by one, so a retired player's frames go back to the system at
+// once; glibc's own moving threshold would soon keep them in the heap, and a loop restart or a
+// file switch would then hold two pipelines' worth of memory (1.5 times a single pass).
+void TuneHeap() {
+  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+}
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  ShareHeapsAcrossThreads();
+  TuneHeap();
   PreferX11();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Kinorama");

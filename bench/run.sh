@@ -30,6 +30,8 @@ clip() {  # name size
 }
 clip bench-1080p.mp4 1920x1080
 clip bench-360p.mp4 640x360
+[ -f "$media/bench-loop.mp4" ] || ffmpeg -hide_banner -loglevel error -y -i "$media/bench-1080p.mp4" -t 10 -c copy \
+  "$media/bench-loop.mp4"
 "$root/tests/make_media.sh" "$root/build/media"
 chmod -R a+rX "$media" "$root/build/media"
 
@@ -45,11 +47,17 @@ measure() {
   printf '%.2f %.1f\n' "$(median '$2 + $3')" "$(median '$4 / 1024')"
 }
 
+# The real program plays a file two seconds after it starts and then loops; it is ended this long
+# after its start, before the loop comes round again.
+real_program() {  # seconds file
+  measure timeout -s TERM "$1" "$root/build/kinorama" "$2"
+}
+
 for file in bench-1080p.mp4 bench-360p.mp4; do
   echo "== $file (20 s)"
   runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home" \
     "$root/build/bench/PlayBench" "$media/$file" 2>/dev/null | sed 's/^/kinorama /'
-  read -r k_cpu k_mem < <(measure "$root/build/bench/PlayBench" "$media/$file")
+  read -r k_cpu k_mem < <(real_program 21.8 "$media/$file")
   read -r v_cpu v_mem < <(measure cvlc --play-and-exit --no-osd "$media/$file")
   read -r x_cpu x_mem < <(measure cvlc --play-and-exit --no-osd --vout=xcb_x11 "$media/$file")
   read -r m_cpu m_mem < <(measure mpv --no-config --really-quiet --vo=x11 "$media/$file")
@@ -60,6 +68,12 @@ for file in bench-1080p.mp4 bench-360p.mp4; do
     printf "cpu kinorama / cvlc x11: %.2f (target <= 1)\n", k / x
     printf "memory kinorama / mpv:   %.2f (target <= 1)\n", km / mm }'
 done
+
+echo "== loop restart (10 s 1080p, the real program)"
+read -r _ single_mem < <(real_program 11.8 "$media/bench-loop.mp4")
+read -r _ loop_mem < <(real_program 21.5 "$media/bench-loop.mp4")
+printf 'peak MB: one pass %s, two passes %s\n' "$single_mem" "$loop_mem"
+awk -v s="$single_mem" -v l="$loop_mem" 'BEGIN { printf "loop peak / one pass: %.2f (target <= 1.10)\n", l / s }'
 
 echo "== file switches"
 runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home" \

@@ -36,9 +36,14 @@ class PositionTest : public QObject {
         QRegularExpression("^00:00:0[0-4] - " + kClipLength + "$").match(form_->LabelZeit->text()).hasMatch(),
         5000);
     QCOMPARE(form_->Form2->Rows().Length(0), kClipLength);
-    const int expectedBar = int(form_->Engine().PositionPercent() * 10);
+    // A paused engine holds still, so the bar after one refresh must match it exactly.
+    form_->Engine().Pause();
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Paused, 3000);
+    form_->Timer1Timer();
+    const int expectedBar = qRound(form_->Engine().PositionPercent() * 10);
+    QVERIFY(expectedBar > 0);
     QVERIFY2(
-        qAbs(form_->BGRAFlashProgressBar1->Value() - expectedBar) <= 60,
+        qAbs(form_->BGRAFlashProgressBar1->Value() - expectedBar) <= 1,
         qPrintable(QString("bar %1, engine %2").arg(form_->BGRAFlashProgressBar1->Value()).arg(expectedBar)));
   }
 
