@@ -83,7 +83,7 @@ bool IsWindowsFilePath(const QString& path) {
   return pattern.match(path).hasMatch();
 }
 
-// No root, no drive and no scheme: an absolute path here would reach past the link's folder.
+// No root, no drive and no scheme: the path is taken from the link's folder, never from elsewhere.
 bool IsRelativePath(const QString& path) {
   return !path.isEmpty() && !path.startsWith(u'\\') && !path.startsWith(u'/') && !path.contains(u':');
 }
