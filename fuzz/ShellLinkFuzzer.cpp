@@ -1,4 +1,5 @@
-// Any bytes on disk under a shortcut's name: reading them must neither crash nor hang.
+// Any bytes on disk under a shortcut's name: reading them must neither crash nor hang. Bytes liblnk
+// refuses go through the search for a broken extra data block, and a mended copy back to liblnk.
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>

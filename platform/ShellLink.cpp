@@ -8,8 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <memory>
 #include <vector>
+
+#include "platform/ShellLinkTail.h"
 
 namespace {
 
@@ -46,6 +50,21 @@ LinkHandle Open(const QString& linkPath) {
   return {file, CloseAndFree};
 }
 
+// Real shortcuts are a few kilobytes; a large file under that name is not read into memory.
+constexpr qint64 LargestMendedShortcut = 1 << 20;
+
+// liblnk opens only named files, so the mended bytes go to a private temporary copy, which has to
+// outlive the handle.
+LinkHandle OpenMendedCopy(const QString& linkPath, QTemporaryFile& copy) {
+  QFile original(linkPath);
+  if (original.size() > LargestMendedShortcut || !original.open(QIODevice::ReadOnly))
+    return {nullptr, CloseAndFree};
+  const std::optional<QByteArray> mended = ShellLinkTail::CutBeforeBrokenBlock(original.readAll());
+  if (!mended || !copy.open() || copy.write(*mended) != mended->size() || !copy.flush())
+    return {nullptr, CloseAndFree};
+  return Open(copy.fileName());
+}
+
 QString ReadText(liblnk_file_t* file, SizeGetter sizeOf, TextGetter read) {
   size_t size = 0;
   if (Checked([&](liblnk_error_t** error) { return sizeOf(file, &size, error); }) != 1 || size == 0)
@@ -57,12 +76,38 @@ QString ReadText(liblnk_file_t* file, SizeGetter sizeOf, TextGetter read) {
   return QString::fromUtf8(reinterpret_cast<const char*>(text.data()));
 }
 
+// Windows stores a target as "C:\..." or "\\server\share\...". A colon anywhere else (a URL,
+// "dvd:", an alternate data stream) or a device namespace ("\\.\", "\\?\") names no file to play.
+bool IsWindowsFilePath(const QString& path) {
+  static const QRegularExpression pattern(R"(^([A-Za-z]:\\|\\\\(?![.?]\\)[^\\:]+\\)[^:]*$)");
+  return pattern.match(path).hasMatch();
+}
+
+// No root, no drive and no scheme: the path is taken from the link's folder, never from elsewhere.
+bool IsRelativePath(const QString& path) {
+  return !path.isEmpty() && !path.startsWith(u'\\') && !path.startsWith(u'/') && !path.contains(u':');
+}
+
 QString ExistingBesideLink(const QString& linkPath, const QString& relativePath) {
-  if (relativePath.isEmpty()) return {};
+  if (!IsRelativePath(relativePath)) return {};
   const QString unixRelative = QString(relativePath).replace(u'\\', u'/');
   const QString candidate =
       QDir::cleanPath(QFileInfo(linkPath).absoluteDir().filePath(unixRelative));
   return QFileInfo(candidate).isFile() ? candidate : QString();
+}
+
+QString TargetOf(liblnk_file_t* link, const QString& linkPath) {
+  const QString relative =
+      ReadText(link, liblnk_file_get_utf8_relative_path_size, liblnk_file_get_utf8_relative_path);
+  const QString besideLink = ExistingBesideLink(linkPath, relative);
+  if (!besideLink.isEmpty()) return besideLink;
+
+  const QString local =
+      ReadText(link, liblnk_file_get_utf8_local_path_size, liblnk_file_get_utf8_local_path);
+  if (IsWindowsFilePath(local)) return local;
+  const QString network =
+      ReadText(link, liblnk_file_get_utf8_network_path_size, liblnk_file_get_utf8_network_path);
+  return IsWindowsFilePath(network) ? network : QString();
 }
 
 }  // namespace
@@ -70,17 +115,8 @@ QString ExistingBesideLink(const QString& linkPath, const QString& relativePath)
 QString ShellLink::Resolve(const QString& linkPath) {
   // Directories and pipes would make liblnk fail or block.
   if (!QFileInfo(linkPath).isFile()) return {};
-  const LinkHandle link = Open(linkPath);
-  if (!link) return {};
-
-  const QString relative = ReadText(link.get(), liblnk_file_get_utf8_relative_path_size,
-                                    liblnk_file_get_utf8_relative_path);
-  const QString besideLink = ExistingBesideLink(linkPath, relative);
-  if (!besideLink.isEmpty()) return besideLink;
-
-  const QString local = ReadText(link.get(), liblnk_file_get_utf8_local_path_size,
-                                 liblnk_file_get_utf8_local_path);
-  if (!local.isEmpty()) return local;
-  return ReadText(link.get(), liblnk_file_get_utf8_network_path_size,
-                  liblnk_file_get_utf8_network_path);
+  QTemporaryFile mendedCopy;
+  LinkHandle link = Open(linkPath);
+  if (!link) link = OpenMendedCopy(linkPath, mendedCopy);
+  return link ? TargetOf(link.get(), linkPath) : QString();
 }

@@ -7,8 +7,10 @@ namespace ShellLink {
 
 // The file a shortcut points to. A relative target that exists beside the shortcut wins
 // (cleaned absolute path), because the stored absolute Windows path rarely exists here;
-// otherwise the stored local path, else the network path, as written in the shortcut.
-// Empty when the file is not a readable shortcut or holds no path.
+// otherwise the first of the stored local and network paths, as written in the shortcut, that is
+// a drive path ("C:\...") or a share path ("\\server\share\..."). A shortcut holds a file, so a
+// URL, a device or any other stored text gives nothing. Empty when the file is not a readable
+// shortcut or holds no such path. Extra data broken at the end of the file is left unread.
 QString Resolve(const QString& linkPath);
 
 }  // namespace ShellLink

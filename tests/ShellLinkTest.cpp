@@ -34,31 +34,38 @@ class ShellLinkTest : public QObject {
     QTest::addColumn<QString>("existing");  // file or folder (trailing "/") made first
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("localBasePath");
+    QTest::addColumn<QString>("networkShare");
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<QString>("expected");  // "{tmp}" stands for the temporary folder
 
-    QTest::newRow("beside the link") << "clip.mp4" << "clip.lnk" << "C:\\Filme\\clip.mp4"
+    QTest::newRow("beside the link") << "clip.mp4" << "clip.lnk" << "C:\\Filme\\clip.mp4" << ""
                                      << ".\\clip.mp4" << "{tmp}/clip.mp4";
     QTest::newRow("spaces and umlauts")
-        << "Fïlme/Schöne Grüße.mkv" << "Fïlme/Schöne Grüße.lnk" << "C:\\Fïlme\\Schöne Grüße.mkv"
+        << "Fïlme/Schöne Grüße.mkv" << "Fïlme/Schöne Grüße.lnk" << "C:\\Fïlme\\Schöne Grüße.mkv" << ""
         << ".\\Schöne Grüße.mkv" << "{tmp}/Fïlme/Schöne Grüße.mkv";
     QTest::newRow("up one folder") << "Filme/a b.mkv" << "Verknüpfungen/a b.lnk"
-                                   << "C:\\Filme\\a b.mkv" << "..\\Filme\\a b.mkv"
+                                   << "C:\\Filme\\a b.mkv" << "" << "..\\Filme\\a b.mkv"
                                    << "{tmp}/Filme/a b.mkv";
-    QTest::newRow("relative only") << "x.mkv" << "x.lnk" << "" << ".\\x.mkv" << "{tmp}/x.mkv";
+    QTest::newRow("relative only") << "x.mkv" << "x.lnk" << "" << "" << ".\\x.mkv" << "{tmp}/x.mkv";
     QTest::newRow("relative target missing")
-        << "" << "x.lnk" << "C:\\Filme\\x.mkv" << ".\\x.mkv" << "C:\\Filme\\x.mkv";
+        << "" << "x.lnk" << "C:\\Filme\\x.mkv" << "" << ".\\x.mkv" << "C:\\Filme\\x.mkv";
     QTest::newRow("relative target is a folder")
-        << "x.mkv/" << "x.lnk" << "C:\\Filme\\x.mkv" << ".\\x.mkv" << "C:\\Filme\\x.mkv";
-    QTest::newRow("stored path only") << "" << "x.lnk" << "C:\\Filme\\x.mkv" << ""
+        << "x.mkv/" << "x.lnk" << "C:\\Filme\\x.mkv" << "" << ".\\x.mkv" << "C:\\Filme\\x.mkv";
+    QTest::newRow("stored path only") << "" << "x.lnk" << "C:\\Filme\\x.mkv" << "" << ""
                                       << "C:\\Filme\\x.mkv";
-    QTest::newRow("no path at all") << "" << "leer.lnk" << "" << "" << "";
+    QTest::newRow("share path only") << "" << "x.lnk" << "" << "\\\\server\\Filme\\x.mkv" << ""
+                                     << "\\\\server\\Filme\\x.mkv";
+    QTest::newRow("share path after a URL") << "" << "x.lnk" << "http://evil.example/x.mkv"
+                                            << "\\\\server\\Filme\\x.mkv" << ""
+                                            << "\\\\server\\Filme\\x.mkv";
+    QTest::newRow("no path at all") << "" << "leer.lnk" << "" << "" << "" << "";
   }
 
   void resolvesShortcuts() {
     QFETCH(QString, existing);
     QFETCH(QString, link);
     QFETCH(QString, localBasePath);
+    QFETCH(QString, networkShare);
     QFETCH(QString, relativePath);
     QFETCH(QString, expected);
 
@@ -67,9 +74,70 @@ class ShellLinkTest : public QObject {
     else if (!existing.isEmpty())
       CreateFile(existing, "video");
     QVERIFY(QDir(dir_->path()).mkpath(QFileInfo(link).path()));
-    ShellLinkWriter::Write(InDir(link), localBasePath, relativePath);
+    ShellLinkWriter::Write(InDir(link), {.localBasePath = localBasePath,
+                                         .networkShare = networkShare,
+                                         .relativePath = relativePath});
 
     QCOMPARE(ShellLink::Resolve(InDir(link)), expected.replace("{tmp}", dir_->path()));
+  }
+
+  // Windows still follows a shortcut whose last extra data block runs past the end of the file.
+  void damagedTailResolvesLikeIntact_data() {
+    QTest::addColumn<QString>("localBasePath");
+    QTest::addColumn<QString>("networkShare");
+    QTest::addColumn<QString>("relativePath");
+
+    QTest::newRow("beside the link") << "C:\\Filme\\clip.mp4" << "" << ".\\clip.mp4";
+    QTest::newRow("stored path") << "C:\\Filme\\x.mkv" << "" << "";
+    QTest::newRow("share path") << "" << "\\\\server\\Filme\\x.mkv" << "";
+  }
+
+  void damagedTailResolvesLikeIntact() {
+    QFETCH(QString, localBasePath);
+    QFETCH(QString, networkShare);
+    QFETCH(QString, relativePath);
+    CreateFile("clip.mp4", "video");
+    ShellLinkWriter::Shortcut shortcut{.localBasePath = localBasePath,
+                                       .networkShare = networkShare,
+                                       .relativePath = relativePath};
+    ShellLinkWriter::Write(InDir("heil.lnk"), shortcut);
+    shortcut.damagedTail = true;
+    ShellLinkWriter::Write(InDir("kaputt.lnk"), shortcut);
+
+    const QString intactTarget = ShellLink::Resolve(InDir("heil.lnk"));
+    QVERIFY(!intactTarget.isEmpty());
+    QCOMPARE(ShellLink::Resolve(InDir("kaputt.lnk")), intactTarget);
+  }
+
+  // A shortcut holds a file; whatever else its path fields hold must not reach the engine as a
+  // location, device or stream. "{tmp}/anderswo/x.mkv" exists, but not beside the link.
+  void hostileTargetsGiveNothing_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("target");
+
+    const QStringList targets = {
+        "http://evil.example/x.mp4", "udp://@:1234", "v4l2://", "v4l2:///dev/video0", "alsa://hw:0",
+        "dvd:", "dvd:///dev/sr0", "screen://", "/dev/video0", "-", "{tmp}/anderswo/x.mkv",
+        "C:\\Filme\\http://evil.example/x.mp4", "C:x.mkv", "\\\\.\\PhysicalDrive0",
+        "\\\\?\\C:\\x.mkv", "..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\dev\\null"};
+    for (const QString field : {"local", "network", "relative"})
+      for (const QString& target : targets)
+        QTest::newRow(qPrintable(field + ": " + target)) << field << target;
+  }
+
+  void hostileTargetsGiveNothing() {
+    QFETCH(QString, field);
+    QFETCH(QString, target);
+    CreateFile("anderswo/x.mkv", "video");
+    QVERIFY(QDir(dir_->path()).mkpath("links"));
+    target.replace("{tmp}", dir_->path());
+    ShellLinkWriter::Shortcut shortcut;
+    (field == "local"     ? shortcut.localBasePath
+     : field == "network" ? shortcut.networkShare
+                          : shortcut.relativePath) = target;
+    ShellLinkWriter::Write(InDir("links/x.lnk"), shortcut);
+
+    QCOMPARE(ShellLink::Resolve(InDir("links/x.lnk")), QString());
   }
 
   void rejectsNonShortcuts_data() {
