@@ -22,6 +22,9 @@ void LogindPowerActions::Hibernate(Answered answered) { CallManager("Hibernate",
 void LogindPowerActions::PowerOff(Answered answered) { CallManager("PowerOff", std::move(answered)); }
 
 void LogindPowerActions::CallManager(const QString& method, Answered answered) {
+  // A looping list may end again while the user still reads the prompt; one prompt is enough.
+  if (waiting_) return;
+  waiting_ = true;
   QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.login1", "/org/freedesktop/login1",
                                                      "org.freedesktop.login1.Manager", method);
   call << true;  // interactive: where polkit wants to ask, an authentication agent may ask the user
@@ -29,8 +32,9 @@ void LogindPowerActions::CallManager(const QString& method, Answered answered) {
   const QDBusPendingCall pending = QDBusConnection::systemBus().asyncCall(call, int(answerLimit_.count()));
   auto* watcher = new QDBusPendingCallWatcher(pending, &pendingCalls_);
   QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                   [method, answered = std::move(answered)](QDBusPendingCallWatcher* self) {
+                   [this, method, answered = std::move(answered)](QDBusPendingCallWatcher* self) {
                      self->deleteLater();
+                     waiting_ = false;
                      if (self->isError()) LogFailure(method, self->error());
                      answered();
                    });

@@ -21,5 +21,6 @@ class LogindPowerActions final : public PowerActions {
   void CallManager(const QString& method, Answered answered);
 
   std::chrono::milliseconds answerLimit_;
+  bool waiting_ = false;
   QObject pendingCalls_;  // owns the waits, so that none answers after this object is gone
 };

@@ -10,7 +10,8 @@ class PowerActions {
   using Answered = std::function<void()>;
 
   virtual ~PowerActions() = default;
-  // Both return at once: the system may first ask the user to authenticate.
+  // Both return at once: the system may first ask the user to authenticate. A request made while
+  // another one waits for its answer is dropped, as that answer ends the program anyway.
   virtual void Hibernate(Answered answered) = 0;
   virtual void PowerOff(Answered answered) = 0;
 };

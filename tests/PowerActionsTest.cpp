@@ -188,8 +188,8 @@ class PowerActionsTest : public QObject {
                              << "logind PowerOff failed: " + kRefusal + ": Anmeldung abgebrochen";
   }
 
-  // While logind waits for the user, the window goes on: its timers fire, and it quits only once the
-  // answer has come, whatever it says.
+  // While logind waits for the user, the window goes on: its timers fire, the looping list plays on
+  // without asking again, and the window quits only once the answer has come, whatever it says.
   void lateAnswer() {
     QFETCH(QString, checkedItem);
     QFETCH(QString, call);
@@ -197,7 +197,7 @@ class PowerActionsTest : public QObject {
     QFETCH(QString, logged);
     manager_.Reset(true);
     auto engine = std::make_shared<FakeEngine::Data>();
-    auto form = ShowFormWithLogind(engine, 1, 0, false, checkedItem);
+    auto form = ShowFormWithLogind(engine, 1, 0, true, checkedItem);
     QSignalSpy quit(form.get(), &TForm1::TerminateRequested);
     int ticks = 0;
     QTimer ticker;
@@ -208,6 +208,9 @@ class PowerActionsTest : public QObject {
     QTRY_COMPARE(manager_.Calls(), QStringList{call});
     const int ticksAtCall = ticks;
     QTRY_VERIFY(ticks >= ticksAtCall + 10);
+    EndOfMedia(*form, *engine);
+    QTRY_VERIFY(ticks >= ticksAtCall + 20);
+    QCOMPARE(manager_.Calls(), QStringList{call});
     QVERIFY(quit.isEmpty());
 
     if (!logged.isEmpty()) QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
