@@ -11,6 +11,7 @@
 #include "app/WindowDrag.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"
+#include "playlist/PlaylistPass.h"
 
 class QAction;
 class QLabel;
@@ -177,6 +178,7 @@ class TForm1 : public QWidget {
   void Terminate();
   // The file before it has just ended by itself: no stop, and bars, volume and Timer1 stay as they are.
   void StartRowAfterEnd(int row, bool selectRow);
+  bool LoopsBackToFirstRow();
   void RunAfterPlaybackAction();
   bool IsNormalState() const;
   // The window's own 8-pixel resize strips; none outside the normal state.
@@ -186,6 +188,7 @@ class TForm1 : public QWidget {
 
   QStringList arguments_;
   std::unique_ptr<PowerActions> power_;
+  PlaylistPass pass_;
 
   QRect SavedBounds;
   bool Resizing = false;

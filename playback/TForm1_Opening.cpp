@@ -21,6 +21,7 @@ void StartIfStopped(QTimer* timer) {
 }  // namespace
 
 void TForm1::StartPlayback(const QString& path) {
+  pass_.UserStarted();
   setWindowTitle(path);
   Engine().Stop();
   if (!IsFullScreen()) {

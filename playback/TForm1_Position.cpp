@@ -49,5 +49,6 @@ void TForm1::PasLibVlcPlayer1MediaPlayerVideoOutChanged(int) {
   LabelGroesse->setText(QString("Größe: %1x%2").arg(size.width()).arg(size.height()));
 }
 
-// The display follows the refresh timer and the user, not the engine's time events.
-void TForm1::PasLibVlcPlayer1MediaPlayerTimeChanged(qint64) {}
+// The display follows the refresh timer and the user, not the engine's time events; a moving clock
+// only tells the end of playback that the file really played.
+void TForm1::PasLibVlcPlayer1MediaPlayerTimeChanged(qint64) { pass_.FileProgressed(); }

@@ -11,6 +11,7 @@ void TForm1::PasLibVlcPlayer1MediaPlayerEndReached() {
   MenuUntertitel->menuAction()->setEnabled(false);
   MenuAudioSpur->menuAction()->setEnabled(false);
   PanelCover->show();
+  pass_.FileEnded();
   PlaylistRows& rows = Form2->Rows();
   const int ended = rows.FirstMarked();
   bool lastEnded = false;
@@ -22,9 +23,15 @@ void TForm1::PasLibVlcPlayer1MediaPlayerEndReached() {
     }
     lastEnded = true;
   }
-  // An empty list has no first row to loop back to.
-  if (MenuLoop->isChecked() && rows.Count() > 0) StartRowAfterEnd(0, false);
+  if (LoopsBackToFirstRow()) StartRowAfterEnd(0, false);
   if (lastEnded) RunAfterPlaybackAction();
+}
+
+// An empty list has no first row to loop back to. A list that has just been through every row
+// without a file playing comes to rest as if looping were off, and the chosen action runs as usual.
+bool TForm1::LoopsBackToFirstRow() {
+  const int rowCount = Form2->Rows().Count();
+  return MenuLoop->isChecked() && rowCount > 0 && !pass_.FullPassWithoutPlaying(rowCount);
 }
 
 void TForm1::StartRowAfterEnd(int row, bool selectRow) {
@@ -36,16 +43,15 @@ void TForm1::StartRowAfterEnd(int row, bool selectRow) {
   PanelCover->hide();
 }
 
-// The power actions return once the system has answered, whatever it said; the program quits anyway.
+// The program quits once the system has answered, whatever it said; the window stays alive meanwhile,
+// as the system may first ask the user to authenticate.
 void TForm1::RunAfterPlaybackAction() {
   if (MenuProgrammBeenden->isChecked()) {
     Terminate();
   } else if (MenuPCStandbyModus->isChecked()) {
-    power_->Hibernate();
-    Terminate();
+    power_->Hibernate([this] { Terminate(); });
   } else if (MenuPCRunterfahren->isChecked()) {
-    power_->PowerOff();
-    Terminate();
+    power_->PowerOff([this] { Terminate(); });
   }
 }
 

@@ -1,7 +1,9 @@
 // What happens when a file ends: the next row, looping, and the after-playback menu items.
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -11,24 +13,47 @@
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"
+#include "tests/support/PlayRecordingEngine.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
 
 constexpr int kNextFileTimeoutMs = 5000;
+// Files the engine opens, calls playing and ends at once, without ever moving its clock.
+const QString kTextFile = "text.mp4";
+const QString kNoiseFile = "noise.mkv";
+const QString kPlayable = "short1.mp4";
 
 // Nothing here may touch the machine; an action that runs anyway shows up in the list.
 class RecordingPowerActions final : public PowerActions {
  public:
   explicit RecordingPowerActions(QStringList* calls) : calls_(calls) {}
-  void Hibernate() override { calls_->append("Hibernate"); }
-  void PowerOff() override { calls_->append("PowerOff"); }
+  void Hibernate(Answered answered) override {
+    calls_->append("Hibernate");
+    answered();
+  }
+  void PowerOff(Answered answered) override {
+    calls_->append("PowerOff");
+    answered();
+  }
 
  private:
   QStringList* calls_;
 };
 
 QString RowPath(int row) { return QString("/media/film%1.mp4").arg(row); }
+
+// Through the window system, so that the view sees press, release, double click and release.
+void DoubleClickRow(QTreeWidget* list, int row) {
+  const QPoint centre = list->visualItemRect(list->topLevelItem(row)).center();
+  QTest::mouseDClick(list->window()->windowHandle(), Qt::LeftButton, {},
+                     list->viewport()->mapTo(list->window(), centre));
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 bool SubmenusDisabled(TForm1& form) {
   return !form.MenuUntertitel->menuAction()->isEnabled() && !form.MenuAudioSpur->menuAction()->isEnabled();
@@ -40,6 +65,12 @@ class EndOfPlaybackTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    QVERIFY(folder_.isValid());
+    QVERIFY(WriteBytes(folder_.filePath(kTextFile), "Das ist kein Film, nur ein Text.\n"));
+    QVERIFY(WriteBytes(folder_.filePath(kNoiseFile), QByteArray(64 * 1024, '\x5a')));
+  }
+
   void cleanup() { form_.reset(); }
 
   // Three one-second clips run through the list with the real engine.
@@ -55,11 +86,7 @@ class EndOfPlaybackTest : public QObject {
 
     form_->MenuItem2->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(form_->Form2.get()));
-    QTreeWidget* list = form_->Form2->ListView1;
-    // Through the window system, so that the view sees press, release, double click and release.
-    const QPoint row0 =
-        list->viewport()->mapTo(list->window(), list->visualItemRect(list->topLevelItem(0)).center());
-    QTest::mouseDClick(list->window()->windowHandle(), Qt::LeftButton, {}, row0);
+    DoubleClickRow(form_->Form2->ListView1, 0);
     QCOMPARE(rows.FirstMarked(), 0);
     QCOMPARE(form_->windowTitle(), clips[0]);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kNextFileTimeoutMs);
@@ -88,21 +115,74 @@ class EndOfPlaybackTest : public QObject {
     QVERIFY(powerCalls_.isEmpty());
   }
 
+  void loopingListOfFilesThatNeverPlay_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("startRow");
+    QTest::addColumn<QList<int>>("startedRows");  // in the order the engine is asked to play them
+    QTest::addColumn<bool>("comesToRest");
+    QTest::newRow("one text file") << QStringList{kTextFile} << 0 << QList<int>{0} << true;
+    QTest::newRow("two broken files") << QStringList{kTextFile, kNoiseFile} << 0 << QList<int>{0, 1} << true;
+    // The pass from row 1 is not yet a whole one when the list loops back to row 0.
+    QTest::newRow("two broken files from the last row")
+        << QStringList{kTextFile, kNoiseFile} << 1 << QList<int>{1, 0, 1} << true;
+    QTest::newRow("playable, then broken")
+        << QStringList{kPlayable, kTextFile} << 0 << QList<int>{0, 1, 0, 1, 0, 1} << false;
+    QTest::newRow("broken, then playable")
+        << QStringList{kNoiseFile, kPlayable} << 0 << QList<int>{0, 1, 0, 1, 0, 1} << false;
+  }
+
+  // With the real engine: a list in which nothing plays rests after one whole pass, the cover shown,
+  // instead of restarting its failures without end; one file that plays keeps the list looping.
+  void loopingListOfFilesThatNeverPlay() {
+    QFETCH(QStringList, files);
+    QFETCH(int, startRow);
+    QFETCH(QList<int>, startedRows);
+    QFETCH(bool, comesToRest);
+    auto plays = std::make_shared<QStringList>();
+    ShowForm(std::make_unique<PlayRecordingEngine>(plays));
+    QStringList paths;
+    for (const QString& name : files)
+      paths << (name == kPlayable ? TestMedia::Path(name) : folder_.filePath(name));
+    TestMedia::DropFiles(form_->Form2.get(), paths);
+    QVERIFY(form_->MenuLoop->isChecked());
+    form_->MenuItem2->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(form_->Form2.get()));
+
+    DoubleClickRow(form_->Form2->ListView1, startRow);
+
+    QStringList expected;
+    for (int row : startedRows) expected << paths[row];
+    QTRY_VERIFY_WITH_TIMEOUT(plays->size() >= expected.size(), 4 * kNextFileTimeoutMs);
+    QCOMPARE(plays->mid(0, expected.size()), expected);
+    if (comesToRest) {
+      QTRY_COMPARE_WITH_TIMEOUT(form_->Form2->Rows().FirstMarked(), -1, kNextFileTimeoutMs);
+      QVERIFY(form_->PanelCover->isVisible());
+      QTest::qWait(1500);
+      QCOMPARE(*plays, expected);
+    } else {
+      QTRY_VERIFY_WITH_TIMEOUT(plays->size() > expected.size(), 2 * kNextFileTimeoutMs);
+    }
+    QVERIFY(powerCalls_.isEmpty());
+  }
+
   void endOfMedia_data() {
     QTest::addColumn<int>("rowCount");
     QTest::addColumn<int>("markedRow");  // -1: none
     QTest::addColumn<int>("selectedRow");
     QTest::addColumn<bool>("loop");
+    QTest::addColumn<bool>("played");     // the engine's clock moved before the end
     QTest::addColumn<int>("startedRow");  // -1: nothing starts
     QTest::addColumn<int>("selectedAfter");
-    QTest::newRow("first of three") << 3 << 0 << -1 << true << 1 << 1;
-    QTest::newRow("middle row, selection moves") << 3 << 1 << 0 << false << 2 << 2;
-    QTest::newRow("last row, looping") << 3 << 2 << 1 << true << 0 << 1;
-    QTest::newRow("single row, looping") << 1 << 0 << -1 << true << 0 << -1;
-    QTest::newRow("last row, no looping") << 3 << 2 << 2 << false << -1 << 2;
-    QTest::newRow("no mark, looping") << 2 << -1 << -1 << true << 0 << -1;
-    QTest::newRow("no mark, no looping") << 2 << -1 << -1 << false << -1 << -1;
-    QTest::newRow("empty list, looping") << 0 << -1 << -1 << true << -1 << -1;
+    QTest::newRow("first of three") << 3 << 0 << -1 << true << true << 1 << 1;
+    QTest::newRow("middle row, selection moves") << 3 << 1 << 0 << false << true << 2 << 2;
+    QTest::newRow("last row, looping") << 3 << 2 << 1 << true << true << 0 << 1;
+    QTest::newRow("single row, looping") << 1 << 0 << -1 << true << true << 0 << -1;
+    QTest::newRow("single row, looping, never played") << 1 << 0 << -1 << true << false << -1 << -1;
+    QTest::newRow("last of three, looping, never played") << 3 << 2 << 1 << true << false << 0 << 1;
+    QTest::newRow("last row, no looping") << 3 << 2 << 2 << false << true << -1 << 2;
+    QTest::newRow("no mark, looping") << 2 << -1 << -1 << true << true << 0 << -1;
+    QTest::newRow("no mark, no looping") << 2 << -1 << -1 << false << true << -1 << -1;
+    QTest::newRow("empty list, looping") << 0 << -1 << -1 << true << true << -1 << -1;
   }
 
   // The engine's end event on demand, many times over: the fake engine stands in for libVLC.
@@ -111,10 +191,11 @@ class EndOfPlaybackTest : public QObject {
     QFETCH(int, markedRow);
     QFETCH(int, selectedRow);
     QFETCH(bool, loop);
+    QFETCH(bool, played);
     QFETCH(int, startedRow);
     QFETCH(int, selectedAfter);
     auto engine = std::make_shared<FakeEngine::Data>();
-    ShowForm(engine);
+    ShowForm(std::make_unique<FakeEngine>(engine));
     PlaylistRows& rows = form_->Form2->Rows();
     for (int row = 0; row < rowCount; ++row) rows.Append(RowPath(row), PlaylistRows::kNoImage);
     if (markedRow >= 0) rows.SetImageIndex(markedRow, PlaylistRows::kNowPlaying);
@@ -125,7 +206,7 @@ class EndOfPlaybackTest : public QObject {
     form_->PanelCover->hide();
     QSignalSpy quit(form_.get(), &TForm1::TerminateRequested);
 
-    EndOfMedia(*engine);
+    EndOfMedia(*engine, played);
 
     QCOMPARE(rows.FirstMarked(), startedRow);
     for (int row = startedRow + 1; row < rowCount; ++row)
@@ -143,9 +224,25 @@ class EndOfPlaybackTest : public QObject {
     QVERIFY(powerCalls_.isEmpty());
   }
 
+  // It rests as a list without looping does after its last row: the chosen action runs.
+  void restingListRunsTheChosenAction() {
+    auto engine = std::make_shared<FakeEngine::Data>();
+    ShowForm(std::make_unique<FakeEngine>(engine));
+    form_->Form2->Rows().Append(RowPath(0), PlaylistRows::kNowPlaying);
+    Item("PC Runterfahren")->trigger();
+    QSignalSpy quit(form_.get(), &TForm1::TerminateRequested);
+
+    EndOfMedia(*engine, false);
+
+    QCOMPARE(form_->Form2->Rows().FirstMarked(), -1);
+    QCOMPARE(engine->calls, QStringList());
+    QCOMPARE(powerCalls_, QStringList{"PowerOff"});
+    QCOMPARE(quit.count(), 1);
+  }
+
   void nextRowDoesNotScrollTheList() {
     auto engine = std::make_shared<FakeEngine::Data>();
-    ShowForm(engine);
+    ShowForm(std::make_unique<FakeEngine>(engine));
     PlaylistRows& rows = form_->Form2->Rows();
     for (int row = 0; row < 60; ++row) rows.Append(RowPath(row), PlaylistRows::kNoImage);
     rows.SetImageIndex(40, PlaylistRows::kNowPlaying);
@@ -155,7 +252,7 @@ class EndOfPlaybackTest : public QObject {
     QVERIFY(scroll->maximum() > 0);
     QCOMPARE(scroll->value(), 0);
 
-    EndOfMedia(*engine);
+    EndOfMedia(*engine, true);
 
     QCOMPARE(rows.Selected(), 41);
     QCOMPARE(scroll->value(), 0);
@@ -181,7 +278,7 @@ class EndOfPlaybackTest : public QObject {
   void afterPlaybackItemsAreExclusive() {
     QFETCH(QStringList, clicks);
     QFETCH(QString, checkedAfter);
-    ShowForm(std::make_shared<FakeEngine::Data>());
+    ShowForm(std::make_unique<FakeEngine>(std::make_shared<FakeEngine::Data>()));
     for (const QString& caption : clicks) Item(caption)->trigger();
     for (QAction* item : form_->MenuItem3->actions()) {
       if (!item->isSeparator()) QCOMPARE(item->isChecked(), item->text() == checkedAfter);
@@ -190,7 +287,7 @@ class EndOfPlaybackTest : public QObject {
   }
 
   void loopFlipsPerClick() {
-    ShowForm(std::make_shared<FakeEngine::Data>());
+    ShowForm(std::make_unique<FakeEngine>(std::make_shared<FakeEngine::Data>()));
     for (bool expected : {false, true, false}) {
       form_->MenuLoop->trigger();
       QCOMPARE(form_->MenuLoop->isChecked(), expected);
@@ -198,19 +295,21 @@ class EndOfPlaybackTest : public QObject {
   }
 
  private:
-  void ShowForm(std::shared_ptr<FakeEngine::Data> engine) {
+  // Without an engine the window plays through libVLC.
+  void ShowForm(std::unique_ptr<EngineBackend> engine) {
     powerCalls_.clear();
-    TForm1::Setup setup{.power = std::make_unique<RecordingPowerActions>(&powerCalls_),
+    TForm1::Setup setup{.engine = std::move(engine),
+                        .power = std::make_unique<RecordingPowerActions>(&powerCalls_),
                         .arguments = QStringList()};
-    if (engine) setup.engine = std::make_unique<FakeEngine>(engine);
     form_ = std::make_unique<TForm1>(std::move(setup));
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
 
-  // The event takes the engine's own road: queued to the player, then to the handler.
-  void EndOfMedia(FakeEngine::Data& engine) {
+  // The events take the engine's own road: queued to the player, then to the handlers.
+  void EndOfMedia(FakeEngine::Data& engine, bool played) {
     QSignalSpy ended(form_->PasLibVlcPlayer1, &TPasLibVlcPlayer::MediaPlayerEndReached);
+    if (played) engine.sink(EngineEvent::TimeChanged, 900);
     engine.sink(EngineEvent::EndReached, 0);
     QVERIFY(ended.wait(2000));
   }
@@ -222,6 +321,7 @@ class EndOfPlaybackTest : public QObject {
     return nullptr;
   }
 
+  QTemporaryDir folder_;
   QStringList powerCalls_;
   std::unique_ptr<TForm1> form_;
 };

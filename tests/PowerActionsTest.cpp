@@ -2,13 +2,17 @@
 #include <QAction>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QMenu>
 #include <QMutex>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/TForm1.h"
+#include "platform/LogindPowerActions.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"
@@ -17,13 +21,16 @@ namespace {
 
 const QString kLogindService = "org.freedesktop.login1";
 const QString kLogindPath = "/org/freedesktop/login1";
+const QString kFakeConnection = "fake-logind";
+const QString kRefusal = "org.freedesktop.DBus.Error.AccessDenied";
 
 QString RowPath(int row) { return QString("/media/film%1.mp4").arg(row); }
 
 }  // namespace
 
-// Records the manager calls it receives. It lives on its own thread, because the program's call
-// blocks the GUI thread until the answer comes.
+// Records the manager calls it receives and answers at once, or holds the answer back until the
+// test releases it, as logind does while polkit asks the user. It lives on its own thread, so that
+// a program that waited for the answer on the GUI thread would show it.
 class FakeLogindManager : public QObject {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
@@ -33,23 +40,36 @@ class FakeLogindManager : public QObject {
     QMutexLocker lock(&mutex_);
     return calls_;
   }
-  void Clear() {
+  void Reset(bool holdAnswers) {
     QMutexLocker lock(&mutex_);
     calls_.clear();
+    holdAnswers_ = holdAnswers;
+  }
+  // An empty error name answers with success.
+  void ReleaseAnswer(const QString& errorName = {}, const QString& errorMessage = {}) {
+    QMutexLocker lock(&mutex_);
+    const QDBusMessage answer =
+        errorName.isEmpty() ? held_.createReply() : held_.createErrorReply(errorName, errorMessage);
+    QVERIFY(QDBusConnection(kFakeConnection).send(answer));
   }
 
  public slots:
-  void Hibernate(bool interactive) { Record("Hibernate", interactive); }
-  void PowerOff(bool interactive) { Record("PowerOff", interactive); }
+  void Hibernate(bool interactive, const QDBusMessage& call) { Record("Hibernate", interactive, call); }
+  void PowerOff(bool interactive, const QDBusMessage& call) { Record("PowerOff", interactive, call); }
 
  private:
-  void Record(const QString& method, bool interactive) {
+  void Record(const QString& method, bool interactive, const QDBusMessage& call) {
     QMutexLocker lock(&mutex_);
     calls_.append(QString("%1(%2)").arg(method, interactive ? "true" : "false"));
+    if (!holdAnswers_) return;
+    call.setDelayedReply(true);
+    held_ = call;
   }
 
   QMutex mutex_;
   QStringList calls_;
+  bool holdAnswers_ = false;
+  QDBusMessage held_;
 };
 
 class PowerActionsTest : public QObject {
@@ -65,7 +85,7 @@ class PowerActionsTest : public QObject {
     // Must happen before anything in this process opens the system bus.
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
 
-    logind_ = QDBusConnection::connectToBus(QString::fromUtf8(address), "fake-logind");
+    logind_ = QDBusConnection::connectToBus(QString::fromUtf8(address), kFakeConnection);
     QVERIFY(logind_.isConnected());
     managerThread_.start();
     manager_.moveToThread(&managerThread_);
@@ -80,7 +100,7 @@ class PowerActionsTest : public QObject {
 
   void cleanupTestCase() {
     logind_.unregisterObject(kLogindPath);
-    QDBusConnection::disconnectFromBus("fake-logind");
+    QDBusConnection::disconnectFromBus(kFakeConnection);
     managerThread_.quit();
     managerThread_.wait();
     bus_.terminate();
@@ -99,9 +119,9 @@ class PowerActionsTest : public QObject {
     QTest::newRow("none checked") << "" << 2 << false << true << none << false << -1;
     QTest::newRow("Programm Beenden") << "Programm Beenden" << 2 << false << true << none << true << -1;
     QTest::newRow("PC Standby-Modus")
-        << "PC Standby-Modus" << 2 << false << true << QStringList{"Hibernate(false)"} << true << -1;
+        << "PC Standby-Modus" << 2 << false << true << QStringList{"Hibernate(true)"} << true << -1;
     QTest::newRow("PC Runterfahren") << "PC Runterfahren" << 2 << false << true
-                                     << QStringList{"PowerOff(false)"} << true << -1;
+                                     << QStringList{"PowerOff(true)"} << true << -1;
     QTest::newRow("Standby, no logind on the bus")
         << "PC Standby-Modus" << 2 << false << false << none << true << -1;
     QTest::newRow("Runterfahren, no logind on the bus")
@@ -114,7 +134,7 @@ class PowerActionsTest : public QObject {
         << "PC Runterfahren" << 1 << false << true << none << false << 2;
     QTest::newRow("Beenden while looping") << "Programm Beenden" << 2 << true << true << none << true << 0;
     QTest::newRow("Runterfahren while looping")
-        << "PC Runterfahren" << 2 << true << true << QStringList{"PowerOff(false)"} << true << 0;
+        << "PC Runterfahren" << 2 << true << true << QStringList{"PowerOff(true)"} << true << 0;
   }
 
   void afterPlaybackAction() {
@@ -125,40 +145,135 @@ class PowerActionsTest : public QObject {
     QFETCH(QStringList, logindCalls);
     QFETCH(bool, quits);
     QFETCH(int, startedRow);
-    manager_.Clear();
-    if (!logindPresent) QVERIFY(logind_.unregisterService(kLogindService));
-    auto engine = std::make_shared<FakeEngine::Data>();
-    // No power actions handed in: the window asks logind itself, which here is the fake.
-    TForm1 form(TForm1::Setup{.engine = std::make_unique<FakeEngine>(engine), .arguments = QStringList()});
-    PlaylistRows& rows = form.Form2->Rows();
-    for (int row = 0; row < 3; ++row) rows.Append(RowPath(row), PlaylistRows::kNoImage);
-    rows.SetImageIndex(endedRow, PlaylistRows::kNowPlaying);
-    if (form.MenuLoop->isChecked() != loop) form.MenuLoop->trigger();
-    for (QAction* item : form.MenuItem3->actions()) {
-      if (item->text() == checkedItem) item->trigger();
+    manager_.Reset(false);
+    if (!logindPresent) {
+      QVERIFY(logind_.unregisterService(kLogindService));
+      QTest::ignoreMessage(
+          QtWarningMsg,
+          QRegularExpression("^logind \\w+ failed: org.freedesktop.DBus.Error.ServiceUnknown: "));
     }
+    auto engine = std::make_shared<FakeEngine::Data>();
+    auto form = ShowFormWithLogind(engine, 3, endedRow, loop, checkedItem);
     QStringList callsWhenQuitting;
     int quitRequests = 0;
-    connect(&form, &TForm1::TerminateRequested, this, [&] {
+    connect(form.get(), &TForm1::TerminateRequested, this, [&] {
       callsWhenQuitting = manager_.Calls();
       ++quitRequests;
     });
 
-    QSignalSpy ended(form.PasLibVlcPlayer1, &TPasLibVlcPlayer::MediaPlayerEndReached);
-    engine->sink(EngineEvent::EndReached, 0);
-    QVERIFY(ended.wait(5000));
+    EndOfMedia(*form, *engine);
+    QTRY_COMPARE(quitRequests, quits ? 1 : 0);
     if (!logindPresent) QVERIFY(logind_.registerService(kLogindService));
 
     QCOMPARE(manager_.Calls(), logindCalls);
-    QCOMPARE(quitRequests, quits ? 1 : 0);
     QCOMPARE(callsWhenQuitting, logindCalls);
+    PlaylistRows& rows = form->Form2->Rows();
     QCOMPARE(rows.FirstMarked(), startedRow);
     const QStringList plays =
         startedRow < 0 ? QStringList() : QStringList{QString("Play(%1)").arg(RowPath(startedRow))};
     QCOMPARE(engine->calls, plays);
   }
 
+  void lateAnswer_data() {
+    QTest::addColumn<QString>("checkedItem");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("errorName");  // "": logind grants the action
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("granted") << "PC Standby-Modus"
+                             << "Hibernate(true)"
+                             << ""
+                             << "";
+    QTest::newRow("refused") << "PC Runterfahren"
+                             << "PowerOff(true)" << kRefusal
+                             << "logind PowerOff failed: " + kRefusal + ": Anmeldung abgebrochen";
+  }
+
+  // While logind waits for the user, the window goes on: its timers fire, the looping list plays on
+  // without asking again, and the window quits only once the answer has come, whatever it says.
+  void lateAnswer() {
+    QFETCH(QString, checkedItem);
+    QFETCH(QString, call);
+    QFETCH(QString, errorName);
+    QFETCH(QString, logged);
+    manager_.Reset(true);
+    auto engine = std::make_shared<FakeEngine::Data>();
+    auto form = ShowFormWithLogind(engine, 1, 0, true, checkedItem);
+    QSignalSpy quit(form.get(), &TForm1::TerminateRequested);
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+    ticker.start(20);
+
+    EndOfMedia(*form, *engine);
+    QTRY_COMPARE(manager_.Calls(), QStringList{call});
+    const int ticksAtCall = ticks;
+    QTRY_VERIFY(ticks >= ticksAtCall + 10);
+    EndOfMedia(*form, *engine);
+    QTRY_VERIFY(ticks >= ticksAtCall + 20);
+    QCOMPARE(manager_.Calls(), QStringList{call});
+    QVERIFY(quit.isEmpty());
+
+    if (!logged.isEmpty()) QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
+    manager_.ReleaseAnswer(errorName, "Anmeldung abgebrochen");
+    QVERIFY(quit.wait(5000));
+    QCOMPARE(quit.count(), 1);
+  }
+
+  // Past its time limit the call gives up with the bus's own error, and the program quits.
+  void noAnswerWithinTheLimit() {
+    manager_.Reset(true);
+    LogindPowerActions power(std::chrono::milliseconds(200));
+    int answers = 0;
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("^logind Hibernate failed: org.freedesktop.DBus.Error.NoReply: "));
+
+    power.Hibernate([&] { ++answers; });
+
+    QCOMPARE(answers, 0);
+    QTRY_COMPARE(answers, 1);
+    manager_.ReleaseAnswer();
+    QTest::qWait(200);
+    QCOMPARE(answers, 1);
+  }
+
+  // A window closed while logind still waits is never called back.
+  void answerAfterTheActionsAreGone() {
+    manager_.Reset(true);
+    int answers = 0;
+    {
+      LogindPowerActions power;
+      power.PowerOff([&] { ++answers; });
+      QTRY_COMPARE(manager_.Calls(), QStringList{"PowerOff(true)"});
+    }
+    manager_.ReleaseAnswer();
+    QTest::qWait(200);
+    QCOMPARE(answers, 0);
+  }
+
  private:
+  // No power actions handed in: the window asks logind itself, which here is the fake.
+  std::unique_ptr<TForm1> ShowFormWithLogind(std::shared_ptr<FakeEngine::Data> engine, int rowCount,
+                                             int markedRow, bool loop, const QString& checkedItem) {
+    auto form = std::make_unique<TForm1>(
+        TForm1::Setup{.engine = std::make_unique<FakeEngine>(engine), .arguments = QStringList()});
+    PlaylistRows& rows = form->Form2->Rows();
+    for (int row = 0; row < rowCount; ++row) rows.Append(RowPath(row), PlaylistRows::kNoImage);
+    rows.SetImageIndex(markedRow, PlaylistRows::kNowPlaying);
+    if (form->MenuLoop->isChecked() != loop) form->MenuLoop->trigger();
+    for (QAction* item : form->MenuItem3->actions()) {
+      if (item->text() == checkedItem) item->trigger();
+    }
+    return form;
+  }
+
+  // A file that played, then ended; the events take the engine's own road to the handlers.
+  static void EndOfMedia(TForm1& form, FakeEngine::Data& engine) {
+    QSignalSpy ended(form.PasLibVlcPlayer1, &TPasLibVlcPlayer::MediaPlayerEndReached);
+    engine.sink(EngineEvent::TimeChanged, 900);
+    engine.sink(EngineEvent::EndReached, 0);
+    QVERIFY(ended.wait(5000));
+  }
+
   QProcess bus_;
   QDBusConnection logind_{QString()};
   QThread managerThread_;
