@@ -16,9 +16,9 @@ class PlayRecordingEngine final : public EngineBackend {
 
   void SetEventSink(EventSink sink) override { engine_.SetEventSink(std::move(sink)); }
   bool HasPlayer() const override { return engine_.HasPlayer(); }
-  void Play(const QString& path, WId videoWindow) override {
+  bool Play(const QString& path, WId videoWindow) override {
     plays_->append(path);
-    engine_.Play(path, videoWindow);
+    return engine_.Play(path, videoWindow);
   }
   void Stop() override { engine_.Stop(); }
   EngineState State() const override { return engine_.State(); }
