@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
@@ -340,4 +341,15 @@ void TForm1::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
 }
 
-void TForm1::Terminate() { emit TerminateRequested(); }
+// The window manager's close (Alt+F4, the taskbar) ends the program as the close button does, even
+// while the playlist or info window is still open. The close that the ending itself brings to every
+// window asks no second time.
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!terminating_) Terminate();
+  event->accept();
+}
+
+void TForm1::Terminate() {
+  terminating_ = true;
+  emit TerminateRequested();
+}

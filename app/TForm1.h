@@ -162,6 +162,7 @@ class TForm1 : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   enum class TResizeMode { WidthOnly, HeightOnly, Both };
@@ -189,6 +190,7 @@ class TForm1 : public QWidget {
   QStringList arguments_;
   std::unique_ptr<PowerActions> power_;
   PlaylistPass pass_;
+  bool terminating_ = false;
 
   QRect SavedBounds;
   bool Resizing = false;

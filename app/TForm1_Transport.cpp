@@ -4,13 +4,16 @@
 #include "app/KeyCodes.h"
 #include "app/TForm1.h"
 #include "playback/EngineBackend.h"
+#include "playback/MediaTime.h"
 
 namespace {
 
 constexpr qint64 kSeekStepMs = 3000;
 
-// Not bounded: the engine deals with times before the start or past the end.
-void SeekBy(EngineBackend& engine, qint64 stepMs) { engine.SetTime(engine.Time() + stepMs); }
+// libVLC takes a time before the start or past the end as it is and then reports times outside the file.
+void SeekBy(EngineBackend& engine, qint64 stepMs) {
+  engine.SetTime(ClampToMedia(engine.Time() + stepMs, engine.Length()));
+}
 
 }  // namespace
 

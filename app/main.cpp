@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/CommandLine.h"
 #include "app/TForm1.h"
 #include "platform/MprisService.h"
 #include "platform/ScreenSaverInhibitor.h"
@@ -30,10 +31,11 @@ void TuneHeap() {
 int main(int argc, char* argv[]) {
   TuneHeap();
   PreferX11();
+  const CommandLine commandLine(argc, argv);
   QApplication application(argc, argv);
   QApplication::setApplicationName("Kinorama");
   QGuiApplication::setDesktopFileName("kinorama");
-  TForm1 form1;
+  TForm1 form1(TForm1::Setup{.arguments = commandLine.Arguments()});
   MprisService mpris(form1);
   ScreenSaverInhibitor screenSaverInhibitor(form1);
   QObject::connect(&form1, &TForm1::TerminateRequested, &application, &QCoreApplication::quit,

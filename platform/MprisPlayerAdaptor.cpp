@@ -3,9 +3,11 @@
 #include <QDBusMessage>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 
 #include "app/TBCFluentSlider.h"
 #include "app/TForm1.h"
+#include "playback/MediaTime.h"
 #include "playback/PathText.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
@@ -57,11 +59,15 @@ QVariantMap MprisPlayerAdaptor::Metadata() const {
 double MprisPlayerAdaptor::Volume() const { return form_.BCFluentSlider1->value() / 100.0; }
 
 // The slider is the volume's one home; the window hands it to the engine as it does after a drag.
+// A value that is no number means nothing (and has no integer to round to).
 void MprisPlayerAdaptor::SetVolume(double volume) {
+  if (!std::isfinite(volume)) return;
   form_.BCFluentSlider1->setValue(qRound(std::clamp(volume, 0.0, 1.0) * 100));
 }
 
-qlonglong MprisPlayerAdaptor::Position() const { return form_.Engine().Time() * kMicrosecondsPerMs; }
+qlonglong MprisPlayerAdaptor::Position() const {
+  return ClampToMedia(form_.Engine().Time(), form_.Engine().Length()) * kMicrosecondsPerMs;
+}
 
 bool MprisPlayerAdaptor::CanGoNext() const { return CurrentRow() + 1 < form_.Form2->Rows().Count(); }
 
@@ -97,10 +103,10 @@ void MprisPlayerAdaptor::Previous() { StartRow(CurrentRow() - 1); }
 
 void MprisPlayerAdaptor::Seek(qlonglong offset) {
   if (!form_.Engine().HasPlayer()) return;
-  const qint64 target = std::max<qint64>(0, form_.Engine().Time() + offset / kMicrosecondsPerMs);
   const qint64 length = form_.Engine().Length();
+  const qint64 target = ClampToMedia(form_.Engine().Time(), length) + offset / kMicrosecondsPerMs;
   if (length > 0 && target > length) return Next();
-  SeekTo(target);
+  SeekTo(std::max<qint64>(target, 0));
 }
 
 void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong position) {

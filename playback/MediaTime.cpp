@@ -15,5 +15,10 @@ QString FormatMediaTime(qint64 ms) {
          twoDigits(ms / kMsPerSecond % 60);
 }
 
+qint64 ClampToMedia(qint64 ms, qint64 lengthMs) {
+  ms = qMax<qint64>(ms, 0);
+  return lengthMs > 0 ? qMin(ms, lengthMs) : ms;
+}
+
 // nearbyint rounds by the current mode, which nothing here changes from to-nearest-even.
 int RoundHalfToEven(double value) { return int(std::nearbyint(value)); }

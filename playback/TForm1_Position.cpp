@@ -10,20 +10,19 @@
 
 namespace {
 
-// The engine runs on its own threads and may have left the media between two reads.
-quint64 NonNegative(qint64 ms) { return quint64(qMax<qint64>(ms, 0)); }
-
 void ShowLauncherProgress(LauncherProgress* progress, const EngineBackend& engine) {
-  if (!progress || engine.Length() <= 0) return;
+  const qint64 length = engine.Length();
+  if (!progress || length <= 0) return;
   progress->SetProgressState(LauncherProgress::State::Normal);
-  progress->SetProgressValue(NonNegative(engine.Time()), NonNegative(engine.Length()));
+  progress->SetProgressValue(quint64(ClampToMedia(engine.Time(), length)), quint64(length));
 }
 
 }  // namespace
 
 void TForm1::Timer1Timer() {
-  const QString timeText = FormatMediaTime(Engine().Time());
-  const QString lengthText = FormatMediaTime(Engine().Length());
+  const qint64 length = Engine().Length();
+  const QString timeText = FormatMediaTime(ClampToMedia(Engine().Time(), length));
+  const QString lengthText = FormatMediaTime(length);
   if (lengthText != PlaylistRows::kUnknownLength) Form2->Rows().FillLength(windowTitle(), lengthText);
   // Single precision on purpose: the bar shows the engine's own rounding of the position.
   BGRAFlashProgressBar1->SetValue(RoundHalfToEven(Engine().PositionPercent() * 10.0f));

@@ -1,4 +1,5 @@
 // The keys of the main window, whichever child has the focus, against an engine that records.
+#include <QLabel>
 #include <QtTest>
 
 #include "app/TBCFluentSlider.h"
@@ -115,6 +116,40 @@ class KeysTest : public QObject {
     QCOMPARE(arrivals_.count > 0, !consumed);
     if (consumed) QCOMPARE(form_->BCFluentSlider1->value(), sliderBefore);
     QTRY_COMPARE(form_->IsFullScreen(), fullScreenAfter);
+  }
+
+  // libVLC reads back a time before the start or past the end once it was given one.
+  void seeksAndLabelStayInsideTheFile_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<qint64>("time");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<QString>("seek");
+    QTest::addColumn<QString>("label");
+    const int left = Qt::Key_Left;
+    const int right = Qt::Key_Right;
+    QTest::newRow("Left 1 s into the file") << left << qint64(1000) << qint64(30000) << "SetTime(0)"
+                                            << "00:00:01 - 00:00:30";
+    QTest::newRow("Right 1 s before the end") << right << qint64(29000) << qint64(30000) << "SetTime(30000)"
+                                              << "00:00:29 - 00:00:30";
+    QTest::newRow("engine reads before the start") << right << qint64(-5000) << qint64(30000) << "SetTime(0)"
+                                                   << "00:00:00 - 00:00:30";
+    QTest::newRow("engine reads past the end")
+        << left << qint64(28907000) << qint64(30000) << "SetTime(30000)"
+        << "00:00:30 - 00:00:30";
+    QTest::newRow("length unknown") << right << qint64(10000) << qint64(0) << "SetTime(13000)"
+                                    << "00:00:10 - 00:00:00";
+  }
+  void seeksAndLabelStayInsideTheFile() {
+    QFETCH(int, key);
+    QFETCH(qint64, time);
+    QFETCH(qint64, length);
+    QFETCH(QString, seek);
+    QFETCH(QString, label);
+    data_->time = time;
+    data_->length = length;
+    QTest::keyClick(form_->windowHandle(), Qt::Key(key));
+    QCOMPARE(data_->calls.filter("SetTime"), QStringList{seek});
+    QCOMPARE(form_->LabelZeit->text(), label);
   }
 
   // The engine may report the pause before the toggle is over; that must not resume at once.

@@ -1,4 +1,4 @@
-// Time text and the rounding of the position bar's value.
+// Time text, times kept inside the file and the rounding of the position bar's value.
 #include <QtTest>
 
 #include "playback/MediaTime.h"
@@ -22,6 +22,23 @@ class MediaTimeTest : public QObject {
     QFETCH(qint64, ms);
     QFETCH(QString, text);
     QCOMPARE(FormatMediaTime(ms), text);
+  }
+
+  void clampToMedia_data() {
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<qint64>("clamped");
+    QTest::newRow("inside") << qint64(2000) << qint64(30000) << qint64(2000);
+    QTest::newRow("before the start") << qint64(-2000) << qint64(30000) << qint64(0);
+    QTest::newRow("past the end") << qint64(28907000) << qint64(30000) << qint64(30000);
+    QTest::newRow("length unknown") << qint64(28907000) << qint64(0) << qint64(28907000);
+    QTest::newRow("length unknown, before the start") << qint64(-1) << qint64(-1) << qint64(0);
+  }
+  void clampToMedia() {
+    QFETCH(qint64, ms);
+    QFETCH(qint64, length);
+    QFETCH(qint64, clamped);
+    QCOMPARE(ClampToMedia(ms, length), clamped);
   }
 
   void barValue_data() {

@@ -10,11 +10,13 @@
 #include <QDBusVariant>
 #include <QSignalSpy>
 #include <QtTest>
+#include <limits>
 
 #include "app/TBCFluentSlider.h"
 #include "app/TForm1.h"
 #include "platform/MprisService.h"
 #include "playlist/TForm2.h"
+#include "tests/support/FakeEngine.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
 
@@ -183,6 +185,43 @@ class MprisTest : public QObject {
     QCOMPARE(form_->BCFluentSlider1->value(), slider);
     QCOMPARE(Property("Volume").toDouble(), slider / 100.0);
     QTRY_COMPARE(recorder_.volumes, QList<double>({0.5, slider / 100.0}));
+  }
+
+  void volumeThatIsNoNumberIsIgnored_data() {
+    QTest::addColumn<double>("volume");
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity();
+  }
+  void volumeThatIsNoNumberIsIgnored() {
+    QFETCH(double, volume);
+    form_->BCFluentSlider1->setValue(50);
+    Call("org.freedesktop.DBus.Properties", "Set",
+         {kPlayerInterface, "Volume", QVariant::fromValue(QDBusVariant(volume))});
+    QCOMPARE(form_->BCFluentSlider1->value(), 50);
+    QCOMPARE(Property("Volume").toDouble(), 0.5);
+  }
+
+  // libVLC reads back a time outside the file once it was given one.
+  void positionStaysInsideTheFile_data() {
+    QTest::addColumn<qint64>("engineTime");
+    QTest::addColumn<qlonglong>("position");
+    QTest::newRow("before the start") << qint64(-795000) << qlonglong(0);
+    QTest::newRow("inside") << qint64(12000) << qlonglong(12'000'000);
+    QTest::newRow("past the end") << qint64(90000) << qlonglong(60'000'000);
+  }
+  void positionStaysInsideTheFile() {
+    QFETCH(qint64, engineTime);
+    QFETCH(qlonglong, position);
+    auto engine = std::make_shared<FakeEngine::Data>();
+    engine->hasPlayer = true;
+    engine->length = 60000;
+    engine->time = engineTime;
+    service_.reset();
+    form_ = std::make_unique<TForm1>(
+        TForm1::Setup{.engine = std::make_unique<FakeEngine>(engine), .arguments = QStringList()});
+    service_ = std::make_unique<MprisService>(*form_);
+    QCOMPARE(Position(), position);
   }
 
   void openUriStartsFileLikeDrop_data() {

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -180,6 +181,15 @@ class PlaylistWindowTest : public QObject {
     QTest::mouseMove(viewport, QPoint(30, 30));
     QTest::mouseMove(viewport, QPoint(40, 35));
     QTRY_VERIFY(!AppCursor::IsHidden());
+  }
+
+  // The window manager's close goes through the same close event.
+  void closingTheMainWindowWithTheListOpenEndsTheProgram() {
+    form_->MenuItem2->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(form_->Form2.get()));
+    QSignalSpy terminate(form_.get(), &TForm1::TerminateRequested);
+    QVERIFY(form_->close());
+    QCOMPARE(terminate.count(), 1);
   }
 
   void listePlacesTheWindowBesideTheMainWindowEachTime() {

@@ -1,7 +1,10 @@
 // The built program under a real X server and window manager, driven like a person with xdotool:
-// Space pauses and resumes a playing clip, a double click on the video enters and leaves full screen.
+// Space pauses and resumes a playing clip, a double click on the video enters and leaves full screen,
+// the window manager's close ends the program, a file named like a Qt option plays.
+#include <QFile>
 #include <QProcess>
 #include <QRect>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/TestMedia.h"
@@ -27,12 +30,7 @@ class WindowEndToEndTest : public QObject {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X server with a window manager");
   }
 
-  void init() {
-    program_.start(qEnvironmentVariable("KINORAMA_BINARY"), {TestMedia::Path("long.mp4")});
-    QVERIFY(program_.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!(window_ = FindWindow()).isEmpty(), 10000);
-    Xdotool({"windowactivate", "--sync", window_});
-  }
+  void init() { Launch({TestMedia::Path("long.mp4")}); }
   void cleanup() {
     program_.kill();
     program_.waitForFinished();
@@ -64,6 +62,27 @@ class WindowEndToEndTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(Geometry(), normal, 5000);
   }
 
+  // The window manager's close (Alt+F4 under openbox) ends the program, not only the main window.
+  void closingTheMainWindowWithTheListOpenEndsTheProgram() {
+    OpenContextMenuAt(Geometry().topLeft() + QPoint(320, 150));
+    Xdotool({"key", "--delay", "100", "Down", "Down", "Return"});  // "Menü", then "Liste"
+    QTRY_VERIFY_WITH_TIMEOUT(!Xdotool({"search", "--onlyvisible", "--name", "^Liste$"}).isEmpty(), 5000);
+    Xdotool({"windowactivate", "--sync", window_, "key", "alt+F4"});
+    QVERIFY(program_.waitForFinished(10000));
+  }
+
+  // Qt must neither take the file for its option "-reverse" nor turn the layout right to left.
+  void fileNamedLikeAQtOptionPlays() {
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(TestMedia::Path("clip.mp4"), folder.filePath("-reverse")));
+    cleanup();
+    Launch({"-reverse"}, folder.path());
+    QTRY_COMPARE_WITH_TIMEOUT(Xdotool({"getwindowname", window_}).trimmed(), QByteArray("-reverse"), 10000);
+    const QPoint press = Geometry().topLeft() + QPoint(320, 150);
+    const QRect menu = OpenContextMenuAt(press);
+    QVERIFY2(menu.left() >= press.x(), "the context menu opens to the left of the pointer");
+  }
+
   // The window manager takes the move over; the first step only starts it.
   void dragOnTheTopBarMovesTheWindow() {
     const QRect before = Geometry();
@@ -81,15 +100,42 @@ class WindowEndToEndTest : public QObject {
   }
 
  private:
-  QString FindWindow() {
-    const QByteArray ids =
-        Xdotool({"search", "--onlyvisible", "--pid", QString::number(program_.processId())});
-    return QString::fromLatin1(ids).split('\n', Qt::SkipEmptyParts).value(0);
+  void Launch(const QStringList& arguments, const QString& folder = {}) {
+    program_.setWorkingDirectory(folder);
+    program_.start(qEnvironmentVariable("KINORAMA_BINARY"), arguments);
+    QVERIFY(program_.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!(window_ = FindWindows().value(0)).isEmpty(), 10000);
+    Xdotool({"windowactivate", "--sync", window_});
   }
 
-  QRect Geometry() {
+  QStringList FindWindows() {
+    const QByteArray ids =
+        Xdotool({"search", "--onlyvisible", "--pid", QString::number(program_.processId())});
+    return QString::fromLatin1(ids).split('\n', Qt::SkipEmptyParts);
+  }
+
+  // A right press on the video; gives the geometry of the menu, the one window that is new then (the
+  // video's own native windows are there before). No "--sync" on the move: xdotool then waits for
+  // ever when the pointer is there already.
+  QRect OpenContextMenuAt(QPoint screen) {
+    const QStringList before = FindWindows();
+    Xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", "3"});
+    QStringList added;
+    QTest::qWaitFor(
+        [&] {
+          added = FindWindows();
+          for (const QString& window : before) added.removeAll(window);
+          return !added.isEmpty();
+        },
+        5000);
+    return added.isEmpty() ? QRect() : GeometryOf(added.first());
+  }
+
+  QRect Geometry() { return GeometryOf(window_); }
+
+  QRect GeometryOf(const QString& window) {
     QRect rect;
-    for (const QByteArray& line : Xdotool({"getwindowgeometry", "--shell", window_}).split('\n')) {
+    for (const QByteArray& line : Xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
       const QList<QByteArray> pair = line.split('=');
       if (pair.size() != 2) continue;
       const int value = pair[1].toInt();
