@@ -1,21 +1,13 @@
 #include "platform/ExternalTool.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
+#include <csignal>
 
-namespace ExternalTool {
-
-QString Locate(const QString& name) {
-  const QFileInfo bundled(QCoreApplication::applicationDirPath() + "/plugins/" + name);
-  if (bundled.isFile() && bundled.isExecutable()) return bundled.absoluteFilePath();
-  return QStandardPaths::findExecutable(name);
-}
-
-QString PathArgument(const QString& path) {
-  return path.startsWith('-') || path.startsWith('@') ? "./" + path : path;
-}
+namespace {
 
 // mkvtoolnix translates its listings into the user's language, and they are read in English.
 QProcessEnvironment EnglishEnvironment() {
@@ -25,18 +17,59 @@ QProcessEnvironment EnglishEnvironment() {
   return environment;
 }
 
-QByteArray Run(const QString& program, const QStringList& arguments, int timeLimitMs) {
-  QProcess process;
-  process.setProcessEnvironment(EnglishEnvironment());
-  process.setStandardInputFile(QProcess::nullDevice());
-  process.setStandardErrorFile(QProcess::nullDevice());
-  process.start(program, arguments);
-  if (!process.waitForStarted()) return {};
-  if (!process.waitForFinished(timeLimitMs)) {
-    process.kill();
-    process.waitForFinished();
-  }
-  return process.readAllStandardOutput();
+}  // namespace
+
+QString ExternalTool::Locate(const QString& name) {
+  const QFileInfo bundled(QCoreApplication::applicationDirPath() + "/plugins/" + name);
+  if (bundled.isFile() && bundled.isExecutable()) return bundled.absoluteFilePath();
+  return QStandardPaths::findExecutable(name);
 }
 
-}  // namespace ExternalTool
+ExternalTool::ExternalTool() {
+  process_.setProcessEnvironment(EnglishEnvironment());
+  process_.setStandardInputFile(QProcess::nullDevice());
+  process_.setStandardErrorFile(QProcess::nullDevice());
+  // The program leads a group of its own, so that a kill reaches whatever it has started, too.
+  process_.setChildProcessModifier([] { ::setpgid(0, 0); });
+  timeLimit_.setSingleShot(true);
+  connect(&timeLimit_, &QTimer::timeout, this, &ExternalTool::KillProcessGroup);
+  connect(&process_, &QProcess::readyReadStandardOutput, this, &ExternalTool::KeepOutput);
+  connect(&process_, &QProcess::finished, this,
+          [this](int, QProcess::ExitStatus status) { OnProcessFinished(status); });
+  connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    timeLimit_.stop();
+    emit Finished(false, {});
+  });
+}
+
+ExternalTool::~ExternalTool() {
+  disconnect(&process_, nullptr, this, nullptr);
+  if (process_.state() != QProcess::NotRunning) KillProcessGroup();
+}
+
+void ExternalTool::Start(const QString& program, const QStringList& arguments, qsizetype outputLimit,
+                         int timeLimitMs) {
+  outputLimit_ = outputLimit;
+  if (outputLimit == 0) process_.setStandardOutputFile(QProcess::nullDevice());
+  timeLimit_.start(timeLimitMs);
+  process_.start(program, arguments);
+}
+
+void ExternalTool::KeepOutput() {
+  output_ += process_.read(outputLimit_ - output_.size());
+  // A closed channel is still drained, into nothing.
+  if (output_.size() >= outputLimit_) process_.closeReadChannel(QProcess::StandardOutput);
+}
+
+void ExternalTool::KillProcessGroup() {
+  killed_ = true;
+  // No id yet means no process yet; a group id of 0 would name this program's own group.
+  if (const pid_t group = pid_t(process_.processId()); group > 0) ::kill(-group, SIGKILL);
+}
+
+void ExternalTool::OnProcessFinished(QProcess::ExitStatus status) {
+  timeLimit_.stop();
+  if (outputLimit_ > 0) KeepOutput();
+  emit Finished(status == QProcess::NormalExit && !killed_, output_);
+}
