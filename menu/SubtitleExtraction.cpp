@@ -44,6 +44,7 @@ void SubtitleExtraction::RunTool(const QString& program, const QStringList& argu
   tool_->Start(program, arguments, outputLimit, timeLimitMs_);
 }
 
+// The listing of a tool stopped at the time limit is not trusted: nothing is extracted then.
 void SubtitleExtraction::ExtractTracks(bool ranToEnd, const QByteArray& listing) {
   QList<SubtitleTrack> tracks;
   for (const QString& line : ranToEnd ? ListingLines(listing) : QStringList())
@@ -64,6 +65,7 @@ void SubtitleExtraction::ExtractTracks(bool ranToEnd, const QByteArray& listing)
   RunTool(extractTool_, arguments, 0, &SubtitleExtraction::MoveFinishedFiles);
 }
 
+// Files of a tool stopped at the time limit may be cut short: they stay in the scratch folder.
 void SubtitleExtraction::MoveFinishedFiles(bool ranToEnd, const QByteArray&) {
   const QString outputFolder = QFileInfo(videoPath_).absolutePath() + "/" + kOutputFolderName;
   if (ranToEnd) LinkSafeMove::IntoFolder(scratch_->path(), outputNames_, outputFolder);

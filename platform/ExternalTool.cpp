@@ -45,7 +45,9 @@ ExternalTool::ExternalTool() {
 
 ExternalTool::~ExternalTool() {
   disconnect(&process_, nullptr, this, nullptr);
-  if (process_.state() != QProcess::NotRunning) KillProcessGroup();
+  if (process_.state() == QProcess::NotRunning) return;
+  KillProcessGroup();
+  process_.waitForFinished();  // brief after a kill; QProcess would warn of a process left running
 }
 
 void ExternalTool::Start(const QString& program, const QStringList& arguments, qsizetype outputLimit,
