@@ -12,12 +12,6 @@ const QString kOutputFolderName = "0 - Untertitel - 0";
 // Far more than any real listing; a tool that writes without end must not fill the memory.
 constexpr qsizetype kListingLimit = 1024 * 1024;
 
-// A listing cut at the limit loses its last, partial line: it could name a track wrongly.
-QStringList ListingLines(QByteArray listing) {
-  if (listing.size() >= kListingLimit) listing.truncate(listing.lastIndexOf('\n') + 1);
-  return QString::fromUtf8(listing).split('\n');
-}
-
 }  // namespace
 
 void SubtitleExtraction::Start(const QString& videoPath) {
@@ -44,10 +38,10 @@ void SubtitleExtraction::RunTool(const QString& program, const QStringList& argu
   tool_->Start(program, arguments, outputLimit, timeLimitMs_);
 }
 
-// The listing of a tool stopped at the time limit is not trusted: nothing is extracted then.
+// The listing of a tool that was stopped is not trusted: nothing is extracted then.
 void SubtitleExtraction::ExtractTracks(bool ranToEnd, const QByteArray& listing) {
   QList<SubtitleTrack> tracks;
-  for (const QString& line : ranToEnd ? ListingLines(listing) : QStringList())
+  for (const QString& line : ranToEnd ? QString::fromUtf8(listing).split('\n') : QStringList())
     if (const auto track = SubtitleTrackLine::Parse(line)) tracks << *track;
   if (!tracks.isEmpty())
     scratch_ = std::make_unique<QTemporaryDir>(QFileInfo(videoPath_).absolutePath() + "/.Kinorama-XXXXXX");

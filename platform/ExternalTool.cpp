@@ -58,20 +58,25 @@ void ExternalTool::Start(const QString& program, const QStringList& arguments, q
   process_.start(program, arguments);
 }
 
-void ExternalTool::KeepOutput() {
+bool ExternalTool::TakeOutput() {
   output_ += process_.read(outputLimit_ - output_.size());
-  // A closed channel is still drained, into nothing.
-  if (output_.size() >= outputLimit_) process_.closeReadChannel(QProcess::StandardOutput);
+  return process_.bytesAvailable() > 0;
+}
+
+// Reading on, even into nothing, would cost memory and time for output of no use.
+void ExternalTool::KeepOutput() {
+  if (TakeOutput()) KillProcessGroup();
 }
 
 void ExternalTool::KillProcessGroup() {
   killed_ = true;
-  // No id yet means no process yet; a group id of 0 would name this program's own group.
-  if (const pid_t group = pid_t(process_.processId()); group > 0) ::kill(-group, SIGKILL);
+  // The group is known only while its leader runs (an id of 0 would name this program's own group).
+  const pid_t group = pid_t(process_.processId());
+  if (group > 0 && process_.state() != QProcess::NotRunning) ::kill(-group, SIGKILL);
 }
 
 void ExternalTool::OnProcessFinished(QProcess::ExitStatus status) {
   timeLimit_.stop();
-  if (outputLimit_ > 0) KeepOutput();
-  emit Finished(status == QProcess::NormalExit && !killed_, output_);
+  const bool overflowed = outputLimit_ > 0 && TakeOutput();  // with no output kept, none is read
+  emit Finished(status == QProcess::NormalExit && !killed_ && !overflowed, output_);
 }

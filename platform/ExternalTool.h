@@ -24,18 +24,20 @@ class ExternalTool : public QObject {
   // A program still running is stopped together with everything it started.
   ~ExternalTool() override;
 
-  // Starts the program in an English UTF-8 locale, in a process group of its own. Of its standard
-  // output only the first outputLimit bytes are kept (none for 0); the rest is read and dropped, so
-  // that a long output can neither stall the program nor fill memory. Nothing is read from the
-  // error output. Past the time limit the program and every process it started are killed.
+  // Starts the program in an English UTF-8 locale, in a process group of its own. Its standard
+  // output is read while it runs, so that a long output cannot stall it, up to outputLimit bytes
+  // (none for 0, and then nothing is read). Nothing is read from the error output. The program and
+  // every process it started are killed past the time limit, and when it writes more than the limit.
   void Start(const QString& program, const QStringList& arguments, qsizetype outputLimit,
              int timeLimitMs = kTimeLimitMs);
 
  signals:
-  // Once per run. ranToEnd is false when the program could not start or was killed.
+  // Once per run. ranToEnd is false when the program could not start, was killed or wrote too much.
   void Finished(bool ranToEnd, const QByteArray& output);
 
  private:
+  // Moves what the program wrote into the kept output; true when it wrote more than the limit.
+  bool TakeOutput();
   void KeepOutput();
   void KillProcessGroup();
   void OnProcessFinished(QProcess::ExitStatus status);

@@ -253,15 +253,23 @@ class SubtitleExtractionTest : public QObject {
     QVERIFY(!QFileInfo::exists(work_.filePath(kOutputFolderName)));
   }
 
-  // The window goes on while the tool hangs; at the time limit the tool ends with all it started.
+  // The window goes on while the extract tool hangs; the tool ends with all it started, and its
+  // scratch folder goes, at the time limit or when the window is closed.
+  void hangingToolIsStoppedWithItsChildren_data() {
+    QTest::addColumn<bool>("closeWindow");
+    QTest::newRow("time limit") << false;
+    QTest::newRow("window closed") << true;
+  }
   void hangingToolIsStoppedWithItsChildren() {
+    QFETCH(bool, closeWindow);
     const QString toolPid = work_.filePath("tool.pid");
     const QString childPid = work_.filePath("child.pid");
-    InstallFakeTools("sleep 600 & echo $! > '" + childPid + "'; echo $$ > '" + toolPid + "'; wait");
+    InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'",
+                     "sleep 600 & echo $! > '" + childPid + "'; echo $$ > '" + toolPid + "'; wait");
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
     form_->Form2->Rows().AppendNowPlaying(video);
-    form_->SubtitleExtractor.SetTimeLimit(5000);
+    form_->SubtitleExtractor.SetTimeLimit(closeWindow ? ExternalTool::kTimeLimitMs : 5000);
     QSignalSpy finished(&form_->SubtitleExtractor, &SubtitleExtraction::SubtitleExtractionFinished);
 
     form_->MenuUntertitelSpeichern->trigger();
@@ -271,16 +279,21 @@ class SubtitleExtractionTest : public QObject {
     QVERIFY(IsAlive(tool) && IsAlive(child));   // the click has returned while the tool runs
     form_->MenuUntertitelSpeichern->trigger();  // does nothing while the first run goes on
 
-    QVERIFY(finished.wait(kRunWaitMs));
+    if (closeWindow)
+      form_.reset();
+    else
+      QVERIFY(finished.wait(kRunWaitMs) && finished.size() == 1);
     QTRY_VERIFY_WITH_TIMEOUT(!IsAlive(tool) && !IsAlive(child), 10000);
-    QCOMPARE(finished.size(), 1);
-    QCOMPARE(ReadText(RunLog()).count("mkvmerge"), 1);  // neither a second run nor an extract run
+    const QString runs = ReadText(RunLog());
+    QCOMPARE(runs.count("mkvmerge") + runs.count("mkvextract"), 2);  // no second run
     QCOMPARE(FoldersIn(work_.path()), QStringList());
   }
 
-  // 300 MB of listing: only its beginning is kept, whose track is still extracted.
-  void floodingToolKeepsMemoryBounded() {
-    InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'; head -c 300000000 /dev/zero");
+  // A tool that writes without end is stopped at 1 MB of output, and its listing is not used.
+  void floodingToolIsStoppedEarly() {
+    const QString toolPid = work_.filePath("tool.pid");
+    InstallFakeTools("echo $$ > '" + toolPid +
+                     "'; echo 'Track ID 3: subtitles (SubRip/SRT)'; exec head -c 300000000 /dev/zero");
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
     form_->Form2->Rows().AppendNowPlaying(video);
@@ -288,11 +301,13 @@ class SubtitleExtractionTest : public QObject {
     const qint64 before = PeakResidentKilobytes();
 
     form_->MenuUntertitelSpeichern->trigger();
-    AwaitEnd();
+    AwaitEnd();  // long before the time limit
 
     QVERIFY2(PeakResidentKilobytes() - before < 64 * 1024,
              qPrintable(QString("grew by %1 kB").arg(PeakResidentKilobytes() - before)));
-    QCOMPARE(FilesIn(work_.filePath(kOutputFolderName)), QStringList("Film.track3.srt"));
+    QTRY_VERIFY_WITH_TIMEOUT(!IsAlive(ReadText(toolPid).toInt()), 10000);
+    QVERIFY(!ReadText(RunLog()).contains("mkvextract"));
+    QCOMPARE(FoldersIn(work_.path()), QStringList());
   }
 
  private:
