@@ -25,11 +25,10 @@ class ExternalTool : public QObject {
   ~ExternalTool() override;
 
   // Starts the program in an English UTF-8 locale, in a process group of its own. Its standard
-  // output is read while it runs, so that a long output cannot stall it, up to outputLimit bytes
-  // (none for 0, and then nothing is read). Nothing is read from the error output. The program and
-  // every process it started are killed past the time limit, and when it writes more than the limit.
-  void Start(const QString& program, const QStringList& arguments, qsizetype outputLimit,
-             int timeLimitMs = kTimeLimitMs);
+  // output is kept up to outputLimit bytes (for 0 it goes nowhere); nothing is read from the error
+  // output. Past the time limit, or as soon as it writes more than the output limit, the program
+  // is killed together with every process it started.
+  void Start(const QString& program, const QStringList& arguments, qsizetype outputLimit, int timeLimitMs);
 
  signals:
   // Once per run. ranToEnd is false when the program could not start, was killed or wrote too much.
