@@ -72,6 +72,7 @@ class SnapshotTest : public QObject {
     form_->MenuScreenshot->trigger();  // the second one replaces the first
 
     QCOMPARE(FilesIn(desktopPath_), QStringList("Kinorama.jpg"));
+    QCOMPARE(QDir(desktopPath_).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(!QFileInfo(desktopPath_ + "/Kinorama.jpg").isSymLink());
     QCOMPARE(ReadAll(usersFile), QByteArray("the user's own text"));
     QImageReader picture(desktopPath_ + "/Kinorama.jpg");
