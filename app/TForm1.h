@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/WindowDrag.h"
+#include "menu/SubtitleExtraction.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"
 #include "playlist/PlaylistPass.h"
@@ -80,6 +81,8 @@ class TForm1 : public QWidget {
   std::unique_ptr<TForm2> Form2;
   std::unique_ptr<TForm3> Form3;
   std::unique_ptr<LauncherProgress> TaskbarProgress;
+  // Runs the tools behind "Untertitel speichern".
+  SubtitleExtraction SubtitleExtractor;
 
   QString CommandLineFile;
 

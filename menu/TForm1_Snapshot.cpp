@@ -2,8 +2,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
+#include <cstdio>
 
 #include "app/TForm1.h"
 #include "platform/DesktopFolder.h"
@@ -13,15 +13,18 @@ namespace {
 const QString kSnapshotName = "Kinorama.jpg";
 constexpr int kJpegQuality = 90;
 
-// The engine writes PNG whatever the name says, so its picture goes to a hidden scratch file and
-// reaches the target only as a finished JPEG: a failed snapshot leaves the previous one intact.
+// The engine writes PNG whatever the name says, so its picture goes to a private scratch folder on
+// the desktop and reaches the target only as a finished JPEG: a failed snapshot leaves the previous
+// one intact. The JPEG is renamed onto the target, which replaces a link planted there instead of
+// writing to the file it points to (QSaveFile would follow the link).
 void SaveSnapshotAsJpeg(EngineBackend& engine, const QString& target) {
-  QTemporaryFile enginePicture(QFileInfo(target).dir().filePath(".Kinorama-XXXXXX.png"));
-  if (!enginePicture.open() || !engine.TakeSnapshot(enginePicture.fileName())) return;
-  const QImage picture(enginePicture.fileName());
-  if (picture.isNull()) return;
-  QSaveFile jpeg(target);
-  if (jpeg.open(QIODevice::WriteOnly) && picture.save(&jpeg, "JPG", kJpegQuality)) jpeg.commit();
+  const QTemporaryDir scratch(QFileInfo(target).path() + "/.Kinorama-XXXXXX");
+  const QString enginePicture = scratch.filePath("snapshot.png");
+  if (!scratch.isValid() || !engine.TakeSnapshot(enginePicture)) return;
+  const QImage picture(enginePicture);
+  const QString jpeg = scratch.filePath(kSnapshotName);
+  if (!picture.isNull() && picture.save(jpeg, "JPG", kJpegQuality))
+    std::rename(QFile::encodeName(jpeg).constData(), QFile::encodeName(target).constData());
 }
 
 }  // namespace

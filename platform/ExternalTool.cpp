@@ -1,21 +1,13 @@
 #include "platform/ExternalTool.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
+#include <csignal>
 
-namespace ExternalTool {
-
-QString Locate(const QString& name) {
-  const QFileInfo bundled(QCoreApplication::applicationDirPath() + "/plugins/" + name);
-  if (bundled.isFile() && bundled.isExecutable()) return bundled.absoluteFilePath();
-  return QStandardPaths::findExecutable(name);
-}
-
-QString PathArgument(const QString& path) {
-  return path.startsWith('-') || path.startsWith('@') ? "./" + path : path;
-}
+namespace {
 
 // mkvtoolnix translates its listings into the user's language, and they are read in English.
 QProcessEnvironment EnglishEnvironment() {
@@ -25,18 +17,66 @@ QProcessEnvironment EnglishEnvironment() {
   return environment;
 }
 
-QByteArray Run(const QString& program, const QStringList& arguments, int timeLimitMs) {
-  QProcess process;
-  process.setProcessEnvironment(EnglishEnvironment());
-  process.setStandardInputFile(QProcess::nullDevice());
-  process.setStandardErrorFile(QProcess::nullDevice());
-  process.start(program, arguments);
-  if (!process.waitForStarted()) return {};
-  if (!process.waitForFinished(timeLimitMs)) {
-    process.kill();
-    process.waitForFinished();
-  }
-  return process.readAllStandardOutput();
+}  // namespace
+
+QString ExternalTool::Locate(const QString& name) {
+  const QFileInfo bundled(QCoreApplication::applicationDirPath() + "/plugins/" + name);
+  if (bundled.isFile() && bundled.isExecutable()) return bundled.absoluteFilePath();
+  return QStandardPaths::findExecutable(name);
 }
 
-}  // namespace ExternalTool
+ExternalTool::ExternalTool() {
+  process_.setProcessEnvironment(EnglishEnvironment());
+  process_.setStandardInputFile(QProcess::nullDevice());
+  process_.setStandardErrorFile(QProcess::nullDevice());
+  // The program leads a group of its own, so that a kill reaches whatever it has started, too.
+  process_.setChildProcessModifier([] { ::setpgid(0, 0); });
+  timeLimit_.setSingleShot(true);
+  connect(&timeLimit_, &QTimer::timeout, this, &ExternalTool::KillProcessGroup);
+  connect(&process_, &QProcess::readyReadStandardOutput, this, &ExternalTool::KeepOutput);
+  connect(&process_, &QProcess::finished, this,
+          [this](int, QProcess::ExitStatus status) { OnProcessFinished(status); });
+  connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    timeLimit_.stop();
+    emit Finished(false, {});
+  });
+}
+
+ExternalTool::~ExternalTool() {
+  disconnect(&process_, nullptr, this, nullptr);
+  if (process_.state() == QProcess::NotRunning) return;
+  KillProcessGroup();
+  process_.waitForFinished();  // brief after a kill; QProcess would warn of a process left running
+}
+
+void ExternalTool::Start(const QString& program, const QStringList& arguments, qsizetype outputLimit,
+                         int timeLimitMs) {
+  outputLimit_ = outputLimit;
+  if (outputLimit == 0) process_.setStandardOutputFile(QProcess::nullDevice());
+  timeLimit_.start(timeLimitMs);
+  process_.start(program, arguments);
+}
+
+bool ExternalTool::TakeOutput() {
+  output_ += process_.read(outputLimit_ - output_.size());
+  return process_.bytesAvailable() > 0;
+}
+
+// Reading on, even into nothing, would cost memory and time for output of no use.
+void ExternalTool::KeepOutput() {
+  if (TakeOutput()) KillProcessGroup();
+}
+
+void ExternalTool::KillProcessGroup() {
+  killed_ = true;
+  // The group is known only while its leader runs (an id of 0 would name this program's own group).
+  const pid_t group = pid_t(process_.processId());
+  if (group > 0 && process_.state() != QProcess::NotRunning) ::kill(-group, SIGKILL);
+}
+
+void ExternalTool::OnProcessFinished(QProcess::ExitStatus status) {
+  timeLimit_.stop();
+  const bool overflowed = outputLimit_ > 0 && TakeOutput();  // with no output kept, none is read
+  emit Finished(status == QProcess::NormalExit && !killed_ && !overflowed, output_);
+}

@@ -1,25 +1,49 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
-// Outside command-line programs, started with an argument list and never through a shell.
-namespace ExternalTool {
+// One run of an outside command-line program, started with an argument list and never through a
+// shell. It runs beside the event loop, and its end is signalled: the caller never waits on it.
+class ExternalTool : public QObject {
+  Q_OBJECT
 
-// Long enough for a tool working through a film of many gigabytes; a tool that never ends
-// would otherwise hold the caller forever.
-constexpr int kTimeLimitMs = 15 * 60 * 1000;
+ public:
+  // Long enough for a tool working through a film of many gigabytes; a tool that never ends
+  // would otherwise hold its work forever.
+  static constexpr int kTimeLimitMs = 15 * 60 * 1000;
 
-// The program in "plugins" beside the executable, else the one the PATH finds; empty when neither has it.
-QString Locate(const QString& name);
+  // The program in "plugins" beside the executable, else the one the PATH finds; empty when neither has it.
+  static QString Locate(const QString& name);
 
-// A path as an argument that no tool can take for an option ("-…") or an option file ("@…").
-QString PathArgument(const QString& path);
+  ExternalTool();
+  // A program still running is stopped together with everything it started.
+  ~ExternalTool() override;
 
-// Runs the program to its end and gives back its standard output, drained while it runs so
-// that a long output cannot stall it. It runs in an English UTF-8 locale. Past the time limit the program is killed. Nothing is
-// read from the error output, and nothing when the program cannot be started.
-QByteArray Run(const QString& program, const QStringList& arguments, int timeLimitMs = kTimeLimitMs);
+  // Starts the program in an English UTF-8 locale, in a process group of its own. Its standard
+  // output is kept up to outputLimit bytes (for 0 it goes nowhere); nothing is read from the error
+  // output. Past the time limit, or as soon as it writes more than the output limit, the program
+  // is killed together with every process it started.
+  void Start(const QString& program, const QStringList& arguments, qsizetype outputLimit, int timeLimitMs);
 
-}  // namespace ExternalTool
+ signals:
+  // Once per run. ranToEnd is false when the program could not start, was killed or wrote too much.
+  void Finished(bool ranToEnd, const QByteArray& output);
+
+ private:
+  // Moves what the program wrote into the kept output; true when it wrote more than the limit.
+  bool TakeOutput();
+  void KeepOutput();
+  void KillProcessGroup();
+  void OnProcessFinished(QProcess::ExitStatus status);
+
+  QProcess process_;
+  QTimer timeLimit_;
+  QByteArray output_;
+  qsizetype outputLimit_ = 0;
+  bool killed_ = false;
+};

@@ -12,6 +12,17 @@ namespace {
 
 QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
 
+void WriteFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }  // namespace
 
 class SnapshotTest : public QObject {
@@ -24,9 +35,7 @@ class SnapshotTest : public QObject {
     qputenv("HOME", home_.path().toUtf8());
     qunsetenv("XDG_CONFIG_HOME");
     // ALSA reads its default from HOME too: keep it quiet, as everywhere in the tests.
-    QFile asoundrc(home_.filePath(".asoundrc"));
-    QVERIFY(asoundrc.open(QIODevice::WriteOnly));
-    asoundrc.write("pcm.!default { type null }\n");
+    WriteFile(home_.filePath(".asoundrc"), "pcm.!default { type null }\n");
   }
 
   void cleanup() {
@@ -39,15 +48,22 @@ class SnapshotTest : public QObject {
   void playingClipGivesJpegOfItsOwnSize_data() {
     QTest::addColumn<QString>("userDirs");  // the XDG user-dirs file, empty for none
     QTest::addColumn<QString>("desktop");
+    QTest::addColumn<bool>("plantedLink");  // a link to another file of the user stands at the name
     QTest::newRow("XDG desktop folder") << "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
-                                        << "Schreibtisch";
+                                        << "Schreibtisch" << false;
     QTest::newRow("no XDG file") << ""
-                                 << "Desktop";
+                                 << "Desktop" << false;
+    QTest::newRow("link at the name") << ""
+                                      << "Desktop" << true;
   }
   void playingClipGivesJpegOfItsOwnSize() {
     QFETCH(QString, userDirs);
     QFETCH(QString, desktop);
+    QFETCH(bool, plantedLink);
     PrepareDesktop(userDirs, desktop);
+    const QString usersFile = home_.filePath("notes.txt");
+    WriteFile(usersFile, "the user's own text");
+    if (plantedLink) QVERIFY(QFile::link(usersFile, desktopPath_ + "/Kinorama.jpg"));
     StartForm({});
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("clip.mp4")});
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 500, 5000);
@@ -56,6 +72,9 @@ class SnapshotTest : public QObject {
     form_->MenuScreenshot->trigger();  // the second one replaces the first
 
     QCOMPARE(FilesIn(desktopPath_), QStringList("Kinorama.jpg"));
+    QCOMPARE(QDir(desktopPath_).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFileInfo(desktopPath_ + "/Kinorama.jpg").isSymLink());
+    QCOMPARE(ReadAll(usersFile), QByteArray("the user's own text"));
     QImageReader picture(desktopPath_ + "/Kinorama.jpg");
     picture.setDecideFormatFromContent(true);
     QCOMPARE(picture.format(), QByteArray("jpeg"));
@@ -72,10 +91,7 @@ class SnapshotTest : public QObject {
   // A write that fails inside the engine, which a real player cannot be made to do on demand.
   void failedSnapshotKeepsThePreviousOne() {
     PrepareDesktop("", "Desktop");
-    QFile previous(desktopPath_ + "/Kinorama.jpg");
-    QVERIFY(previous.open(QIODevice::WriteOnly));
-    previous.write("previous picture");
-    previous.close();
+    WriteFile(desktopPath_ + "/Kinorama.jpg", "previous picture");
     auto engine = std::make_shared<FakeEngine::Data>();
     engine->hasPlayer = true;
     StartForm(std::make_unique<FakeEngine>(engine));
@@ -84,8 +100,7 @@ class SnapshotTest : public QObject {
 
     QCOMPARE(engine->calls.filter("TakeSnapshot(" + desktopPath_ + "/").size(), 1);
     QCOMPARE(FilesIn(desktopPath_), QStringList("Kinorama.jpg"));
-    QVERIFY(previous.open(QIODevice::ReadOnly));
-    QCOMPARE(previous.readAll(), QByteArray("previous picture"));
+    QCOMPARE(ReadAll(desktopPath_ + "/Kinorama.jpg"), QByteArray("previous picture"));
   }
 
   void desktopJoinedWithOneSeparator() {

@@ -1,19 +1,23 @@
 // "Untertitel speichern": the subtitle tracks of the playing file, saved beside it by mkvtoolnix.
 #include <QAction>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 #include "app/TForm1.h"
-#include "platform/ExternalTool.h"
+#include "menu/SubtitleExtraction.h"
 #include "playlist/TForm2.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
 
 const QString kOutputFolderName = "0 - Untertitel - 0";
+// Long enough for any real run here; the tests that wait for it set a short limit.
+constexpr int kRunWaitMs = 60000;
 
 QString ReadText(const QString& path) {
   QFile file(path);
@@ -29,6 +33,23 @@ void WriteFile(const QString& path, const QByteArray& content, bool executable =
 }
 
 QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+QStringList FoldersIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Alive and not merely a zombie waiting to be reaped.
+bool IsAlive(pid_t pid) {
+  const QString state = ReadText(QString("/proc/%1/stat").arg(pid)).section(')', -1).trimmed();
+  return ::kill(pid, 0) == 0 && !state.startsWith('Z');
+}
+
+// The peak resident size since the peak was last reset: a buffer freed again still shows.
+qint64 PeakResidentKilobytes() {
+  const QRegularExpression peak(R"(VmHWM:\s+(\d+))");
+  return peak.match(ReadText("/proc/self/status")).captured(1).toLongLong();
+}
+
+void ResetPeakResident() { WriteFile("/proc/self/clear_refs", "5"); }
 
 }  // namespace
 
@@ -66,7 +87,7 @@ class SubtitleExtractionTest : public QObject {
     QFETCH(bool, relative);
     QFETCH(QString, outputStem);
     QFETCH(QByteArray, language);
-    QVERIFY2(!QStandardPaths::findExecutable("mkvmerge").isEmpty(), "mkvtoolnix is not installed");
+    RequireMkvToolNix();
     const QByteArray previousLanguage = qgetenv("LANG");
     const auto restoreLanguage = qScopeGuard([&] { qputenv("LANG", previousLanguage); });
     if (!language.isEmpty()) {
@@ -82,18 +103,75 @@ class SubtitleExtractionTest : public QObject {
     form_->Form2->Rows().AppendNowPlaying(relative ? videoName : work_.filePath(videoName));
 
     form_->MenuUntertitelSpeichern->trigger();
-    QDir::setCurrent(previousFolder);
+    QDir::setCurrent(previousFolder);  // the tools run later: the path is taken as it was at the click
+    AwaitEnd();
 
     const QString output = work_.filePath(kOutputFolderName);
     QCOMPARE(FilesIn(output), QStringList({outputStem + ".track3.srt", outputStem + ".track4.srt"}));
     QVERIFY(ReadText(output + "/" + outputStem + ".track3.srt").contains("Hello subtitles"));
     QVERIFY(ReadText(output + "/" + outputStem + ".track4.srt").contains("Hallo Untertitel"));
+    QCOMPARE(FoldersIn(work_.path()), QStringList(kOutputFolderName));  // no scratch folder left
+  }
+
+  // Nothing mkvextract can write: no folder at all.
+  void realToolsWithoutTrackToWrite_data() {
+    QTest::addColumn<QString>("media");
+    QTest::newRow("MP4 with a text track") << "text.mp4";
+    QTest::newRow("no subtitle track") << "clip.mp4";
+  }
+  void realToolsWithoutTrackToWrite() {
+    QFETCH(QString, media);
+    RequireMkvToolNix();
+    const QString video = work_.filePath(media);
+    QVERIFY(QFile::copy(TestMedia::Path(media), video));
+    form_->Form2->Rows().AppendNowPlaying(video);
+
+    form_->MenuUntertitelSpeichern->trigger();
+    AwaitEnd();
+
+    QCOMPARE(FoldersIn(work_.path()), QStringList());
+  }
+
+  // Someone who can write into the video's folder plants a link under an output name.
+  void plantedLinkIsReplacedNotWrittenThrough() {
+    RequireMkvToolNix();
+    const QString video = work_.filePath("Film.mkv");
+    QVERIFY(QFile::copy(TestMedia::Path("multi.mkv"), video));
+    const QString output = work_.filePath(kOutputFolderName);
+    QVERIFY(QDir().mkpath(output));
+    const QString usersFile = work_.filePath("notes.txt");
+    WriteFile(usersFile, "the user's own text");
+    QVERIFY(QFile::link(usersFile, output + "/Film.track3.srt"));
+    form_->Form2->Rows().AppendNowPlaying(video);
+
+    form_->MenuUntertitelSpeichern->trigger();
+    AwaitEnd();
+
+    QCOMPARE(ReadText(usersFile), QString("the user's own text"));
+    const QFileInfo written(output + "/Film.track3.srt");
+    QVERIFY(!written.isSymLink() && written.isFile());
+    QVERIFY(ReadText(written.filePath()).contains("Hello subtitles"));
+  }
+
+  void outputFolderThatIsALinkGetsNothing() {
+    RequireMkvToolNix();
+    const QString video = work_.filePath("Film.mkv");
+    QVERIFY(QFile::copy(TestMedia::Path("multi.mkv"), video));
+    const QString elsewhere = work_.filePath("elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::link(elsewhere, work_.filePath(kOutputFolderName)));
+    form_->Form2->Rows().AppendNowPlaying(video);
+
+    form_->MenuUntertitelSpeichern->trigger();
+    AwaitEnd();
+
+    QCOMPARE(FilesIn(elsewhere), QStringList());
+    QCOMPARE(FoldersIn(work_.path()), QStringList({kOutputFolderName, "elsewhere"}));
   }
 
   void fakeListing_data() {
     QTest::addColumn<QString>("listing");
     QTest::addColumn<QStringList>("extractArguments");  // empty: the extract tool must not run
-    const QString output = work_.filePath(kOutputFolderName) + "/";
     QTest::newRow("words in the wrong case")
         << "Track ID 3: Subtitles (SubRip/SRT)\ntrack ID 4: subtitles (SubRip/SRT)\n"
         << QStringList();
@@ -107,26 +185,44 @@ class SubtitleExtractionTest : public QObject {
         << "File 'Der Film.mkv': container: Matroska\nTrack ID 0: video (AVC)\nTrack ID 5: subtitles (HDMV "
            "PGS)\n"
            "Track ID 2: subtitles (VobSub)\nTrack ID 7: subtitles (SubRip/SRT)\r\nGlobal tags: 1 entry\n"
-        << QStringList({"5:" + output + "Der Film.track5.sup", "2:" + output + "Der Film.track2.sup",
-                        "7:" + output + "Der Film.track7.srt"});
+        << QStringList({"5:Der Film.track5.sup", "2:Der Film.track2.sup", "7:Der Film.track7.srt"});
   }
   void fakeListing() {
     QFETCH(QString, listing);
     QFETCH(QStringList, extractArguments);
-    InstallFakeTools(listing.toUtf8());
+    WriteFile(work_.filePath("listing.txt"), listing.toUtf8());
+    InstallFakeTools("cat '" + work_.filePath("listing.txt") + "'");
     const QString video = work_.filePath("Der Film.mkv");
     WriteFile(video, "not really Matroska");
     form_->Form2->Rows().Append(video, PlaylistRows::kNowPlaying);
     form_->Form2->Rows().Append(work_.filePath("other.mkv"), PlaylistRows::kNowPlaying);
 
     form_->MenuUntertitelSpeichern->trigger();
+    AwaitEnd();
 
     QStringList expectedRuns = {"mkvmerge", "--identify", video, "--"};
     if (!extractArguments.isEmpty())
       expectedRuns << "mkvextract"
                    << "tracks" << video << extractArguments << "--";
-    QCOMPARE(ReadText(RunLog()).split('\n', Qt::SkipEmptyParts), expectedRuns);
-    QVERIFY(QFileInfo(work_.filePath(kOutputFolderName)).isDir());
+    QCOMPARE(RunsWithScratchFolderLeftOut(), expectedRuns);
+    QStringList written;
+    for (const QString& argument : extractArguments) written << argument.section(':', 1);
+    written.sort();
+    QCOMPARE(FilesIn(work_.filePath(kOutputFolderName)), written);
+  }
+
+  // A tool that writes nothing although the listing names tracks: no folder.
+  void extractWritingNothingLeavesNoFolder() {
+    InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'", "true");
+    const QString video = work_.filePath("Film.mkv");
+    WriteFile(video, "x");
+    form_->Form2->Rows().AppendNowPlaying(video);
+
+    form_->MenuUntertitelSpeichern->trigger();
+    AwaitEnd();
+
+    QCOMPARE(ReadText(RunLog()).count("mkvextract"), 1);
+    QCOMPARE(FoldersIn(work_.path()), QStringList());
   }
 
   void nothingHappens_data() {
@@ -141,7 +237,7 @@ class SubtitleExtractionTest : public QObject {
     QFETCH(bool, marked);
     QFETCH(bool, videoExists);
     QFETCH(bool, extractToolFound);
-    InstallFakeTools("Track ID 3: subtitles (SubRip/SRT)\n");
+    InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'");
     if (!extractToolFound) QVERIFY(QFile::remove(PluginsFolder() + "/mkvextract"));
     const QString video = work_.filePath("Film.mkv");
     if (videoExists) WriteFile(video, "x");
@@ -152,34 +248,102 @@ class SubtitleExtractionTest : public QObject {
     form_->MenuUntertitelSpeichern->trigger();
     qputenv("PATH", path);
 
+    QVERIFY(!form_->SubtitleExtractor.IsRunning());
     QVERIFY(!QFileInfo::exists(RunLog()));
     QVERIFY(!QFileInfo::exists(work_.filePath(kOutputFolderName)));
   }
 
-  void toolThatNeverEndsIsStopped() {
-    const QString tool = work_.filePath("hangs");
-    WriteFile(tool, "#!/bin/sh\necho started\nexec sleep 60\n", true);
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(ExternalTool::Run(tool, {}, 500), QByteArray("started\n"));
-    QVERIFY(clock.elapsed() < 30000);
+  // The window goes on while the extract tool hangs; the tool ends with all it started, and its
+  // scratch folder goes, at the time limit or when the window is closed.
+  void hangingToolIsStoppedWithItsChildren_data() {
+    QTest::addColumn<bool>("closeWindow");
+    QTest::newRow("time limit") << false;
+    QTest::newRow("window closed") << true;
+  }
+  void hangingToolIsStoppedWithItsChildren() {
+    QFETCH(bool, closeWindow);
+    const QString toolPid = work_.filePath("tool.pid");
+    const QString childPid = work_.filePath("child.pid");
+    InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'",
+                     "sleep 600 & echo $! > '" + childPid + "'; echo $$ > '" + toolPid + "'; wait");
+    const QString video = work_.filePath("Film.mkv");
+    WriteFile(video, "x");
+    form_->Form2->Rows().AppendNowPlaying(video);
+    form_->SubtitleExtractor.SetTimeLimit(closeWindow ? ExternalTool::kTimeLimitMs : 5000);
+    QSignalSpy finished(&form_->SubtitleExtractor, &SubtitleExtraction::SubtitleExtractionFinished);
+
+    form_->MenuUntertitelSpeichern->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!ReadText(toolPid).isEmpty() && !ReadText(childPid).isEmpty(), 4000);
+    const pid_t tool = ReadText(toolPid).toInt();
+    const pid_t child = ReadText(childPid).toInt();
+    QVERIFY(IsAlive(tool) && IsAlive(child));   // the click has returned while the tool runs
+    form_->MenuUntertitelSpeichern->trigger();  // does nothing while the first run goes on
+
+    if (closeWindow)
+      form_.reset();
+    else
+      QVERIFY(finished.wait(kRunWaitMs) && finished.size() == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!IsAlive(tool) && !IsAlive(child), 10000);
+    const QString runs = ReadText(RunLog());
+    QCOMPARE(runs.count("mkvmerge") + runs.count("mkvextract"), 2);  // no second run
+    QCOMPARE(FoldersIn(work_.path()), QStringList());
+  }
+
+  // A tool that writes without end is stopped at 1 MB of output, and its listing is not used.
+  void floodingToolIsStoppedEarly() {
+    const QString toolPid = work_.filePath("tool.pid");
+    InstallFakeTools("echo $$ > '" + toolPid +
+                     "'; echo 'Track ID 3: subtitles (SubRip/SRT)'; exec head -c 300000000 /dev/zero");
+    const QString video = work_.filePath("Film.mkv");
+    WriteFile(video, "x");
+    form_->Form2->Rows().AppendNowPlaying(video);
+    ResetPeakResident();
+    const qint64 before = PeakResidentKilobytes();
+
+    form_->MenuUntertitelSpeichern->trigger();
+    AwaitEnd();  // long before the time limit
+
+    QVERIFY2(PeakResidentKilobytes() - before < 64 * 1024,
+             qPrintable(QString("grew by %1 kB").arg(PeakResidentKilobytes() - before)));
+    QTRY_VERIFY_WITH_TIMEOUT(!IsAlive(ReadText(toolPid).toInt()), 10000);
+    QVERIFY(!ReadText(RunLog()).contains("mkvextract"));
+    QCOMPARE(FoldersIn(work_.path()), QStringList());
   }
 
  private:
   static QString PluginsFolder() { return QCoreApplication::applicationDirPath() + "/plugins"; }
   QString RunLog() const { return work_.filePath("runs.log"); }
 
-  // Stand-ins beside the executable that log their arguments; the identify one prints the listing.
-  void InstallFakeTools(const QByteArray& listing) {
+  static void RequireMkvToolNix() {
+    QVERIFY2(!QStandardPaths::findExecutable("mkvmerge").isEmpty(), "mkvtoolnix is not installed");
+  }
+
+  void AwaitEnd() {
+    QSignalSpy finished(&form_->SubtitleExtractor, &SubtitleExtraction::SubtitleExtractionFinished);
+    QVERIFY(form_->SubtitleExtractor.IsRunning());
+    QVERIFY(finished.wait(kRunWaitMs));
+  }
+
+  // The logged runs, each extract argument with its scratch folder, which must lie in the video's
+  // folder, left out: "<id>:<file name>".
+  QStringList RunsWithScratchFolderLeftOut() const {
+    const QRegularExpression scratch(
+        "^(\\d+):" + QRegularExpression::escape(work_.path()) + "/\\.Kinorama-[^/]+/",
+        QRegularExpression::MultilineOption);
+    return ReadText(RunLog()).replace(scratch, "\\1:").split('\n', Qt::SkipEmptyParts);
+  }
+
+  // Stand-ins beside the executable that log their arguments. The identify one then runs the
+  // given shell command; the extract one, unless told otherwise, writes each output file.
+  void InstallFakeTools(const QString& identifyCommand,
+                        const QString& extractCommand =
+                            "for a in \"$@\"; do case $a in *:*) "
+                            "echo \"track ${a%%:*}\" > \"${a#*:}\";; esac; done") {
     QVERIFY(QDir().mkpath(PluginsFolder()));
-    const QString listingFile = work_.filePath("listing.txt");
-    WriteFile(listingFile, listing);
-    for (const QString& name : {"mkvmerge", "mkvextract"}) {
-      QString script =
-          "#!/bin/sh\n{ echo " + name + "; printf '%s\\n' \"$@\"; echo --; } >> '" + RunLog() + "'\n";
-      if (name == "mkvmerge") script += "cat '" + listingFile + "'\n";
-      WriteFile(PluginsFolder() + "/" + name, script.toUtf8(), true);
-    }
+    const QString log =
+        "{ echo $(basename \"$0\"); printf '%s\\n' \"$@\"; echo --; } >> '" + RunLog() + "'\n";
+    WriteFile(PluginsFolder() + "/mkvmerge", ("#!/bin/sh\n" + log + identifyCommand + "\n").toUtf8(), true);
+    WriteFile(PluginsFolder() + "/mkvextract", ("#!/bin/sh\n" + log + extractCommand + "\n").toUtf8(), true);
   }
 
   QTemporaryDir work_;

@@ -30,6 +30,9 @@ make multi.mkv -f lavfi -i testsrc2=size=320x240:rate=25:duration=4 -f lavfi -i 
   -metadata:s:s:0 language=eng -metadata:s:s:1 language=ger
 make hd.mp4 -f lavfi -i testsrc2=size=1280x720:rate=25:duration=3 -f lavfi -i sine=frequency=550:duration=3 \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest
+# An MP4 whose subtitle is a text track, which mkvextract cannot write out.
+make text.mp4 -f lavfi -i testsrc=size=160x120:rate=10:duration=1 -i en.srt \
+  -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:s mov_text
 make audio.ogg -f lavfi -i sine=frequency=660:duration=3 -c:a libvorbis -q:a 3
 # Long enough to outlast slow (sanitized) runs of tests that need a file still playing.
 make long.mp4 -f lavfi -i testsrc=size=160x120:rate=10:duration=60 -f lavfi -i sine=frequency=500:duration=60 \

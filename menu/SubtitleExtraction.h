@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/ExternalTool.h"
+
+// Saving the subtitle tracks of a Matroska file into the folder "0 - Untertitel - 0" beside it, by
+// mkvtoolnix, without holding the GUI thread: the identify run, then the extract run, each started
+// when the one before has ended. The tracks are extracted into a private scratch folder beside the
+// output folder and only the finished files are moved into it, so that nothing is ever written
+// through a link someone has planted there.
+class SubtitleExtraction : public QObject {
+  Q_OBJECT
+
+ public:
+  // Begins the work for the video. Nothing happens while a run is under way, or when the video
+  // or one of the tools is missing.
+  void Start(const QString& videoPath);
+  bool IsRunning() const;
+  // Each tool is stopped after this long; tests shorten it.
+  void SetTimeLimit(int ms);
+
+ signals:
+  // The work begun by Start has ended, with or without files written.
+  void SubtitleExtractionFinished();
+
+ private:
+  void RunTool(const QString& program, const QStringList& arguments, qsizetype outputLimit,
+               void (SubtitleExtraction::*next)(bool ranToEnd, const QByteArray& output));
+  void ExtractTracks(bool ranToEnd, const QByteArray& listing);
+  void MoveFinishedFiles(bool ranToEnd, const QByteArray& output);
+  void Finish();
+
+  int timeLimitMs_ = ExternalTool::kTimeLimitMs;
+  std::unique_ptr<QTemporaryDir> scratch_;
+  // After the scratch folder: a tool still running at the end is stopped before its folder goes.
+  std::unique_ptr<ExternalTool> tool_;
+  QString videoPath_;
+  QString extractTool_;
+  QStringList outputNames_;
+};

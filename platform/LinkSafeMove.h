@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Finished files moved into a folder that others may be able to write into. A rename replaces a
+// link planted under the file's name instead of writing through it, as opening the name would.
+namespace LinkSafeMove {
+
+// Moves those of the named files that exist in the source folder into the target folder under
+// the same names. The target folder is created (its parent must exist) only when there is a file
+// to move. Nothing is moved when the target is a symbolic link or not owned by the user.
+void IntoFolder(const QString& sourceFolder, const QStringList& names, const QString& targetFolder);
+
+}  // namespace LinkSafeMove
