@@ -121,14 +121,14 @@ class WindowEndToEndTest : public QObject {
     const QStringList before = FindWindows();
     Xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", "3"});
     QStringList added;
-    QTest::qWaitFor(
+    const bool opened = QTest::qWaitFor(
         [&] {
           added = FindWindows();
           for (const QString& window : before) added.removeAll(window);
           return !added.isEmpty();
         },
         5000);
-    return added.isEmpty() ? QRect() : GeometryOf(added.first());
+    return opened ? GeometryOf(added.first()) : QRect();
   }
 
   QRect Geometry() { return GeometryOf(window_); }
