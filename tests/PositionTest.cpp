@@ -37,11 +37,11 @@ class PositionTest : public QObject {
         5000);
     QCOMPARE(form_->Form2->Rows().Length(0), kClipLength);
     // A paused engine holds still, so the bar after one refresh must match it exactly.
+    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().PositionPercent() > 0, 5000);
     form_->Engine().Pause();
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Paused, 3000);
     form_->Timer1Timer();
     const int expectedBar = qRound(form_->Engine().PositionPercent() * 10);
-    QVERIFY(expectedBar > 0);
     QVERIFY2(
         qAbs(form_->BGRAFlashProgressBar1->Value() - expectedBar) <= 1,
         qPrintable(QString("bar %1, engine %2").arg(form_->BGRAFlashProgressBar1->Value()).arg(expectedBar)));
