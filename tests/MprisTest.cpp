@@ -64,7 +64,7 @@ class MprisTest : public QObject {
     form_->MenuLoop->setChecked(false);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    service_ = std::make_unique<MprisService>(*form_);
+    service_ = std::make_unique<MprisService>(form_->State(), *form_);
     recorder_.statuses.clear();
     recorder_.volumes.clear();
   }
@@ -95,7 +95,7 @@ class MprisTest : public QObject {
   void secondPlayerTakesInstanceName() {
     service_.reset();
     QVERIFY(client_.registerService(kBusName));
-    service_ = std::make_unique<MprisService>(*form_);
+    service_ = std::make_unique<MprisService>(form_->State(), *form_);
     const QString instanceName = kBusName + ".instance" + QString::number(QCoreApplication::applicationPid());
     QCOMPARE(client_.interface()->serviceOwner(instanceName).value(),
              QDBusConnection::sessionBus().baseService());
@@ -220,7 +220,7 @@ class MprisTest : public QObject {
     service_.reset();
     form_ = std::make_unique<TForm1>(
         TForm1::Setup{.engine = std::make_unique<FakeEngine>(engine), .arguments = QStringList()});
-    service_ = std::make_unique<MprisService>(*form_);
+    service_ = std::make_unique<MprisService>(form_->State(), *form_);
     QCOMPARE(Position(), position);
   }
 
