@@ -224,6 +224,21 @@ class MprisTest : public QObject {
     QCOMPARE(Position(), position);
   }
 
+  // The engine's pause event alone carries the news: the engine is never asked for its state.
+  void pauseByEngineIsAnnounced() {
+    auto engine = std::make_shared<FakeEngine::Data>();
+    service_.reset();
+    form_ = std::make_unique<TForm1>(
+        TForm1::Setup{.engine = std::make_unique<FakeEngine>(engine), .arguments = QStringList()});
+    service_ = std::make_unique<MprisService>(form_->State(), *form_);
+    engine->sink(EngineEvent::Playing, 0);
+    QTRY_COMPARE(LastAnnouncedStatus(), QString("Playing"));
+    engine->sink(EngineEvent::Paused, 0);
+    QTRY_COMPARE(LastAnnouncedStatus(), QString("Paused"));
+    QCOMPARE(Property("PlaybackStatus").toString(), QString("Paused"));
+    QCOMPARE(recorder_.statuses, QStringList({"Playing", "Paused"}));
+  }
+
   void openUriStartsFileLikeDrop_data() {
     QTest::addColumn<QString>("uri");
     QTest::addColumn<int>("rows");
