@@ -6,12 +6,14 @@ set -euo pipefail
 seconds=5
 
 # The GUI thread is the process's first thread; Qt's D-Bus thread is called QDBusConnection.
+is_own() {  # task pid
+  [ "${1##*/}" = "$2" ] || grep -qx QDBusConnection "$1/comm" 2>/dev/null
+}
+
 switches() {  # pid [own]
   local total=0 task count
   for task in /proc/"$1"/task/*; do
-    if [ -n "${2:-}" ] && [ "${task##*/}" != "$1" ] && ! grep -qx QDBusConnection "$task/comm" 2>/dev/null; then
-      continue
-    fi
+    if [ -n "${2:-}" ] && ! is_own "$task" "$1"; then continue; fi
     count=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$task/status" 2>/dev/null || true)
     total=$((total + ${count:-0}))
   done

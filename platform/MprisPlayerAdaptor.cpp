@@ -67,7 +67,7 @@ void MprisPlayerAdaptor::PlayPause() {
 void MprisPlayerAdaptor::Play() {
   switch (state_.State()) {
     case PlayerState::Playback::Paused: return commands_.TogglePlayPause();
-    case PlayerState::Playback::Stopped: return StartRow(state_.CurrentRow());
+    case PlayerState::Playback::Stopped: return commands_.StartRow(state_.CurrentRow());
     case PlayerState::Playback::Playing: return;
   }
 }
@@ -78,9 +78,9 @@ void MprisPlayerAdaptor::Pause() {
 
 void MprisPlayerAdaptor::Stop() { commands_.StopPlayback(); }
 
-void MprisPlayerAdaptor::Next() { StartRow(state_.CurrentRow() + 1); }
+void MprisPlayerAdaptor::Next() { commands_.StartRow(state_.CurrentRow() + 1); }
 
-void MprisPlayerAdaptor::Previous() { StartRow(state_.CurrentRow() - 1); }
+void MprisPlayerAdaptor::Previous() { commands_.StartRow(state_.CurrentRow() - 1); }
 
 void MprisPlayerAdaptor::Seek(qlonglong offset) {
   if (!HasFile()) return;
@@ -108,11 +108,6 @@ QDBusObjectPath MprisPlayerAdaptor::TrackId() const {
 }
 
 bool MprisPlayerAdaptor::HasFile() const { return !state_.Path().isEmpty(); }
-
-void MprisPlayerAdaptor::StartRow(int row) {
-  commands_.StartRow(row);
-  AnnounceChanges();
-}
 
 void MprisPlayerAdaptor::SeekTo(qint64 ms) {
   commands_.SeekTo(ms);

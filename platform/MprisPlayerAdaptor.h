@@ -28,8 +28,8 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(bool CanControl READ CanControl)
 
  public:
-  MprisPlayerAdaptor(QObject* service, PlayerState& state, PlayerCommands& commands, const QDBusConnection& bus,
-                     const QString& objectPath);
+  MprisPlayerAdaptor(QObject* service, PlayerState& state, PlayerCommands& commands,
+                     const QDBusConnection& bus, const QString& objectPath);
 
   QString PlaybackStatus() const;
   QVariantMap Metadata() const;
@@ -58,7 +58,6 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
  private:
   QDBusObjectPath TrackId() const;
   bool HasFile() const;
-  void StartRow(int row);
   void SeekTo(qint64 ms);
   QVariantMap WatchedProperties() const;
   void AnnounceChanges();

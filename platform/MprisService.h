@@ -13,7 +13,8 @@ class MprisService : public QObject {
   Q_OBJECT
 
  public:
-  MprisService(PlayerState& state, PlayerCommands& commands, QDBusConnection bus = QDBusConnection::sessionBus());
+  MprisService(PlayerState& state, PlayerCommands& commands,
+               QDBusConnection bus = QDBusConnection::sessionBus());
   ~MprisService() override;
 
  private:

@@ -17,7 +17,8 @@ class ScreenSaverInhibitor : public QObject {
   Q_OBJECT
 
  public:
-  explicit ScreenSaverInhibitor(PlayerState& state, QDBusConnection sessionBus = QDBusConnection::sessionBus(),
+  explicit ScreenSaverInhibitor(PlayerState& state,
+                                QDBusConnection sessionBus = QDBusConnection::sessionBus(),
                                 QDBusConnection systemBus = QDBusConnection::systemBus());
   ~ScreenSaverInhibitor() override;
 
