@@ -18,19 +18,21 @@ std::unique_ptr<LauncherProgress> LauncherProgress::Create(const PlayerState& st
 
 LauncherProgress::LauncherProgress(const PlayerState& state, const QDBusConnection& bus)
     : state_(state), bus_(bus) {
-  for (auto change : {&PlayerState::StateChanged, &PlayerState::LengthChanged, &PlayerState::TimeChanged}) {
+  for (auto change :
+       {&PlayerState::ProgressShownChanged, &PlayerState::LengthChanged, &PlayerState::TimeChanged}) {
     connect(&state_, change, this, &LauncherProgress::Follow);
   }
 }
 
 void LauncherProgress::Follow() {
-  const qint64 length = state_.LengthMs();
-  const bool visible = length > 0 && state_.State() != PlayerState::Playback::Stopped;
+  const bool visible = state_.ProgressShown();
   if (visible != visible_) {
     visible_ = visible;
     Update({{"progress-visible", visible}});
   }
-  const double progress = visible ? double(state_.TimeMs()) / double(length) : progress_;
+  const qint64 length = state_.LengthMs();
+  if (!visible || length <= 0) return;
+  const double progress = double(state_.TimeMs()) / double(length);
   if (progress == progress_) return;
   progress_ = progress;
   Update({{"progress", progress}});

@@ -9,8 +9,7 @@ class PlayerState;
 
 // The taskbar-button progress of freedesktop desktops: the Unity LauncherEntry signal on the
 // session bus, which KDE Plasma, the GNOME docks and Plank show on the launcher icon. It follows
-// the player state: shown while a file of known length plays or pauses, and sent only when its
-// value or its visibility changes.
+// the player state and is sent only when its value or its visibility changes.
 class LauncherProgress : public QObject {
   Q_OBJECT
 

@@ -22,6 +22,10 @@ void PlayerState::SetTime(qint64 ms) { Change(timeMs_, ms, &PlayerState::TimeCha
 
 void PlayerState::SetVideoShown(bool shown) { Change(videoShown_, shown, &PlayerState::VideoShownChanged); }
 
+void PlayerState::SetProgressShown(bool shown) {
+  Change(progressShown_, shown, &PlayerState::ProgressShownChanged);
+}
+
 void PlayerState::SetVolume(int volume) { Change(volume_, volume, &PlayerState::VolumeChanged); }
 
 void PlayerState::SetRows(int currentRow, int rowCount) {

@@ -20,6 +20,8 @@ class PlayerState : public QObject {
   qint64 LengthMs() const { return lengthMs_; }  // 0 while unknown
   qint64 TimeMs() const { return timeMs_; }  // the time the display shows
   bool VideoShown() const { return videoShown_; }
+  // The taskbar progress: shown from the first refresh that knows a length, hidden by a stop.
+  bool ProgressShown() const { return progressShown_; }
   int Volume() const { return volume_; }  // 0..100, as the slider shows it
   int CurrentRow() const { return currentRow_; }  // -1 when no row plays
   int RowCount() const { return rowCount_; }
@@ -32,6 +34,7 @@ class PlayerState : public QObject {
   void SetLength(qint64 ms);
   void SetTime(qint64 ms);
   void SetVideoShown(bool shown);
+  void SetProgressShown(bool shown);
   void SetVolume(int volume);
   void SetRows(int currentRow, int rowCount);
   void SetLoop(bool loop);
@@ -43,6 +46,7 @@ class PlayerState : public QObject {
   void LengthChanged();
   void TimeChanged();
   void VideoShownChanged();
+  void ProgressShownChanged();
   void VolumeChanged();
   void RowsChanged();
   void LoopChanged();
@@ -57,6 +61,7 @@ class PlayerState : public QObject {
   qint64 lengthMs_ = 0;
   qint64 timeMs_ = 0;
   bool videoShown_ = false;
+  bool progressShown_ = false;
   int volume_ = 0;
   int currentRow_ = -1;
   int rowCount_ = 0;

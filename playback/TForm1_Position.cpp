@@ -18,6 +18,7 @@ void TForm1::Timer1Timer() {
   Engine().SetVolume(BCFluentSlider1->value());
   state_.SetLength(length);
   state_.SetTime(ClampToMedia(Engine().Time(), length));
+  if (length > 0) state_.SetProgressShown(true);
 }
 
 void TForm1::BGRAFlashProgressBar1MouseDown(Qt::MouseButton button, int x) {
@@ -29,8 +30,9 @@ void TForm1::BGRAFlashProgressBar1MouseDown(Qt::MouseButton button, int x) {
 }
 
 // A retired player reports its stop when the next file may already play: only a stop that leaves
-// no player behind stops the playback.
+// no player behind stops the playback. Any stop hides the taskbar progress until the next refresh.
 void TForm1::PasLibVlcPlayer1MediaPlayerStopped() {
+  state_.SetProgressShown(false);
   if (!Engine().HasPlayer()) state_.SetState(PlayerState::Playback::Stopped);
 }
 

@@ -77,6 +77,21 @@ class PlayerStateTest : public QObject {
     QCOMPARE(form_->State().TimeMs(), qint64(60000));
   }
 
+  // Shown from the first refresh that knows a length; any stop hides it, the end of a file does not.
+  void progressShownFollowsRefreshAndStops() {
+    form_->Timer1Timer();
+    QVERIFY(!form_->State().ProgressShown());
+    data_->length = 60000;
+    form_->Timer1Timer();
+    QVERIFY(form_->State().ProgressShown());
+    data_->sink(EngineEvent::EndReached, 0);
+    QCoreApplication::processEvents();
+    QVERIFY(form_->State().ProgressShown());
+    data_->hasPlayer = true;
+    data_->sink(EngineEvent::Stopped, 0);
+    QTRY_VERIFY(!form_->State().ProgressShown());
+  }
+
   void followsWindowSteps() {
     QVERIFY(form_->State().Loop());
     form_->MenuLoopClick();
