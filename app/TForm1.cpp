@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -90,13 +91,16 @@ TForm1::TForm1(Setup setup)
   BuildDesign();
   ConnectHandlers();
   FormCreate();
-  Form2 = std::make_unique<TForm2>(this);
+  Form2 = std::make_unique<TForm2>();
   Form3 = std::make_unique<TForm3>();
+  ConnectPlayerState();
 }
 
 TForm1::~TForm1() { qApp->removeEventFilter(this); }
 
 EngineBackend& TForm1::Engine() { return PasLibVlcPlayer1->Engine(); }
+
+const EngineBackend& TForm1::Engine() const { return PasLibVlcPlayer1->Engine(); }
 
 bool TForm1::IsFullScreen() const { return windowState().testFlag(Qt::WindowMaximized); }
 
@@ -250,6 +254,47 @@ void TForm1::ConnectHandlers() {
   qApp->installEventFilter(this);
 }
 
+// The state follows the engine's events, the slider, the menu checks and the rows; its stops come
+// from PasLibVlcPlayer1MediaPlayerStopped, and its file from the steps that set the caption.
+// Connected before the handlers, so that an ended file is stopped before the next row starts.
+void TForm1::ConnectPlayerState() {
+  using Playback = PlayerState::Playback;
+  auto* player = PasLibVlcPlayer1;
+  const auto enter = [this](Playback playback) { return [this, playback] { state_.SetState(playback); }; };
+  connect(player, &TPasLibVlcPlayer::MediaPlayerPlaying, &state_, enter(Playback::Playing));
+  connect(player, &TPasLibVlcPlayer::MediaPlayerPaused, &state_, enter(Playback::Paused));
+  connect(player, &TPasLibVlcPlayer::MediaPlayerEndReached, &state_, enter(Playback::Stopped));
+  connect(player, &TPasLibVlcPlayer::MediaPlayerEncounteredError, &state_, enter(Playback::Stopped));
+  connect(player, &TPasLibVlcPlayer::MediaPlayerLengthChanged, &state_, &PlayerState::SetLength);
+  connect(BCFluentSlider1, &QAbstractSlider::valueChanged, &state_, &PlayerState::SetVolume);
+  state_.SetVolume(BCFluentSlider1->value());
+  connect(MenuLoop, &QAction::toggled, &state_, &PlayerState::SetLoop);
+  state_.SetLoop(MenuLoop->isChecked());
+  for (QAction* item : {MenuProgrammBeenden, MenuPCStandbyModus, MenuPCRunterfahren}) {
+    connect(item, &QAction::toggled, this, &TForm1::ShowAfterLastRowInState);
+  }
+  ShowAfterLastRowInState();
+  // Every change of a row, its now-playing mark included, passes through the list's model.
+  QAbstractItemModel* rows = Form2->ListView1->model();
+  connect(rows, &QAbstractItemModel::dataChanged, this, &TForm1::ShowRowsInState);
+  connect(rows, &QAbstractItemModel::rowsInserted, this, &TForm1::ShowRowsInState);
+  connect(rows, &QAbstractItemModel::rowsRemoved, this, &TForm1::ShowRowsInState);
+  connect(rows, &QAbstractItemModel::modelReset, this, &TForm1::ShowRowsInState);
+  connect(Form2.get(), &TForm2::RowActivated, this, &TForm1::Form2RowActivated);
+  connect(Form2.get(), &TForm2::FilesDropped, this, &TForm1::Form2FilesDropped);
+}
+
+void TForm1::ShowAfterLastRowInState() {
+  using After = PlayerState::AfterPlayback;
+  After action = After::Nothing;
+  if (MenuProgrammBeenden->isChecked()) action = After::Quit;
+  if (MenuPCStandbyModus->isChecked()) action = After::Hibernate;
+  if (MenuPCRunterfahren->isChecked()) action = After::PowerOff;
+  state_.SetAfterLastRow(action);
+}
+
+void TForm1::ShowRowsInState() { state_.SetRows(Form2->Rows().FirstMarked(), Form2->Rows().Count()); }
+
 void TForm1::FormCreate() {
   resize(640, 415);
   Panel1->Fill(PasLibVlcPlayer1);
@@ -269,7 +314,7 @@ void TForm1::FormCreate() {
       Timer4->start();
     }
   }
-  TaskbarProgress = LauncherProgress::Create();
+  TaskbarProgress = LauncherProgress::Create(state_);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

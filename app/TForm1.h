@@ -12,6 +12,8 @@
 #include "menu/SubtitleExtraction.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"
+#include "playback/PlayerCommands.h"
+#include "playback/PlayerState.h"
 #include "playlist/PlaylistPass.h"
 
 class QAction;
@@ -28,7 +30,7 @@ class TPanel;
 class TPasLibVlcPlayer;
 
 // The main window. Its handlers are defined in the folder of the subsystem they belong to.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public PlayerCommands {
   Q_OBJECT
 
  public:
@@ -132,8 +134,16 @@ class TForm1 : public QWidget {
   void Timer3Timer();
   void PasLibVlcPlayer1MouseMove(Qt::MouseButtons buttons, QPoint pos);
 
-  // Transport.
-  void TogglePlayPause();
+  // Transport, and what the desktop's media controls ask for.
+  void TogglePlayPause() override;
+  void StopPlayback() override;
+  void StartRow(int row) override;
+  void SeekTo(qint64 ms) override;
+  qint64 PlaybackTimeMs() const override;
+  void OpenFile(const QString& path) override;
+  void SetVolume(int volume) override;
+  void Quit() override;
+  void Raise() override;
   void Image1Click();
   void Image2Click();
   void PasLibVlcPlayer1MouseDown(Qt::MouseButton button);
@@ -154,6 +164,8 @@ class TForm1 : public QWidget {
 
   bool IsFullScreen() const;
   EngineBackend& Engine();
+  const EngineBackend& Engine() const;
+  PlayerState& State() { return state_; }
 
  signals:
   // The event loop ends; the windows are then destroyed as usual.
@@ -177,6 +189,11 @@ class TForm1 : public QWidget {
   void BuildTimers();
   void BuildPopupMenu();
   void ConnectHandlers();
+  void ConnectPlayerState();
+  void ShowAfterLastRowInState();
+  void ShowRowsInState();
+  void Form2RowActivated(int row);
+  void Form2FilesDropped(const QStringList& paths);
   bool DispatchMouseMove(QObject* watched, QMouseEvent* event);
   bool FilterKeyPress(QObject* watched, QKeyEvent* event);
   void Terminate();
@@ -193,6 +210,7 @@ class TForm1 : public QWidget {
   QStringList arguments_;
   std::unique_ptr<PowerActions> power_;
   PlaylistPass pass_;
+  PlayerState state_;
   bool terminating_ = false;
 
   QRect SavedBounds;

@@ -1,10 +1,12 @@
-// Play/pause buttons, presses on the video and the keys.
+// Play/pause buttons, presses on the video, the keys and the desktop's media controls.
 #include <QTimer>
 
 #include "app/KeyCodes.h"
+#include "app/TBCFluentSlider.h"
 #include "app/TForm1.h"
 #include "playback/EngineBackend.h"
 #include "playback/MediaTime.h"
+#include "playlist/TForm2.h"
 
 namespace {
 
@@ -65,4 +67,35 @@ void TForm1::FormKeyDown(quint16& key) {
       break;
   }
   Timer1Timer();
+}
+
+void TForm1::StopPlayback() { Engine().Stop(); }
+
+// The same path as a double click on the row.
+void TForm1::StartRow(int row) {
+  PlaylistRows& rows = Form2->Rows();
+  if (row < 0 || row >= rows.Count()) return;
+  rows.Select(row);
+  Form2->ListView1DblClick();
+}
+
+void TForm1::SeekTo(qint64 ms) {
+  Engine().SetTime(ms);
+  Timer1Timer();
+}
+
+qint64 TForm1::PlaybackTimeMs() const { return ClampToMedia(Engine().Time(), Engine().Length()); }
+
+void TForm1::OpenFile(const QString& path) { FormDropFiles({path}); }
+
+// The slider is the volume's one home; the window hands it to the engine as it does after a drag.
+void TForm1::SetVolume(int volume) { BCFluentSlider1->setValue(volume); }
+
+void TForm1::Quit() { MenuItem1Click(); }
+
+void TForm1::Raise() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
 }

@@ -36,8 +36,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Kinorama");
   QGuiApplication::setDesktopFileName("kinorama");
   TForm1 form1(TForm1::Setup{.arguments = commandLine.Arguments()});
-  MprisService mpris(form1);
-  ScreenSaverInhibitor screenSaverInhibitor(form1);
+  MprisService mpris(form1.State(), form1);
+  ScreenSaverInhibitor screenSaverInhibitor(form1.State());
+  QObject::connect(&form1, &TForm1::TerminateRequested, &screenSaverInhibitor, &ScreenSaverInhibitor::Finish);
   QObject::connect(&form1, &TForm1::TerminateRequested, &application, &QCoreApplication::quit,
                    Qt::QueuedConnection);
   form1.show();

@@ -78,6 +78,13 @@ awk -v s="$single_mem" -v l="$loop_mem" 'BEGIN { printf "loop peak / one pass: %
 echo "== file switches"
 runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home" \
   "$root/build/bench/SwitchBench" "$root/build/media" 2>/dev/null || true
+echo "== paused player (target for kinorama: GUI + D-Bus <= 3 wake-ups/s)"
+for player in kinorama mpv; do
+  binary=$root/build/kinorama
+  [ "$player" = mpv ] && binary=$(command -v mpv)
+  runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home" \
+    "$root/bench/paused_wakeups.sh" "$player" "$binary" "$media/bench-360p.mp4" 2>/dev/null || true
+done
 for bench in "$root"/build/bench/*Bench; do
   case "$bench" in *PlayBench|*SwitchBench) continue ;; esac
   echo "== $(basename "$bench")"

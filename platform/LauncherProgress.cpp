@@ -2,27 +2,40 @@
 
 #include <QDBusMessage>
 
+#include "playback/PlayerState.h"
+
 namespace {
 const QString kObjectPath = "/org/kinorama/LauncherEntry";
 const QString kInterface = "com.canonical.Unity.LauncherEntry";
 const QString kApplicationId = "application://kinorama.desktop";
 }  // namespace
 
-std::unique_ptr<LauncherProgress> LauncherProgress::Create() {
+std::unique_ptr<LauncherProgress> LauncherProgress::Create(const PlayerState& state) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return nullptr;
-  return std::unique_ptr<LauncherProgress>(new LauncherProgress(bus));
+  return std::unique_ptr<LauncherProgress>(new LauncherProgress(state, bus));
 }
 
-LauncherProgress::LauncherProgress(const QDBusConnection& bus) : bus_(bus) {}
-
-void LauncherProgress::SetProgressState(State state) {
-  Update({{"progress-visible", state == State::Normal}});
+LauncherProgress::LauncherProgress(const PlayerState& state, const QDBusConnection& bus)
+    : state_(state), bus_(bus) {
+  for (auto change :
+       {&PlayerState::ProgressShownChanged, &PlayerState::LengthChanged, &PlayerState::TimeChanged}) {
+    connect(&state_, change, this, &LauncherProgress::Follow);
+  }
 }
 
-void LauncherProgress::SetProgressValue(quint64 completed, quint64 total) {
-  if (total == 0) return;
-  Update({{"progress", double(completed) / double(total)}});
+void LauncherProgress::Follow() {
+  const bool visible = state_.ProgressShown();
+  if (visible != visible_) {
+    visible_ = visible;
+    Update({{"progress-visible", visible}});
+  }
+  const qint64 length = state_.LengthMs();
+  if (!visible || length <= 0) return;
+  const double progress = double(state_.TimeMs()) / double(length);
+  if (progress == progress_) return;
+  progress_ = progress;
+  Update({{"progress", progress}});
 }
 
 void LauncherProgress::Update(const QVariantMap& properties) {

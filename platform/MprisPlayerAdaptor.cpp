@@ -5,141 +5,112 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/TBCFluentSlider.h"
-#include "app/TForm1.h"
-#include "playback/MediaTime.h"
 #include "playback/PathText.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
 
 namespace {
 
 const QString kInterface = "org.mpris.MediaPlayer2.Player";
 const QDBusObjectPath kNoTrack("/org/mpris/MediaPlayer2/TrackList/NoTrack");
 constexpr qint64 kMicrosecondsPerMs = 1000;
-// The engine reports no pause, and pauses come from keys and buttons too: a short look at the
-// state catches what no event announces.
-constexpr int kWatchIntervalMs = 200;
 
 }  // namespace
 
-MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* service, TForm1& form, const QDBusConnection& bus,
-                                       const QString& objectPath)
-    : QDBusAbstractAdaptor(service), form_(form), bus_(bus), objectPath_(objectPath) {
+MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* service, PlayerState& state, PlayerCommands& commands,
+                                       const QDBusConnection& bus, const QString& objectPath)
+    : QDBusAbstractAdaptor(service), state_(state), commands_(commands), bus_(bus), objectPath_(objectPath) {
   announced_ = WatchedProperties();
-  connect(&watch_, &QTimer::timeout, this, &MprisPlayerAdaptor::AnnounceChanges);
-  watch_.start(kWatchIntervalMs);
-  TPasLibVlcPlayer* player = form_.PasLibVlcPlayer1;
-  for (auto event : {&TPasLibVlcPlayer::MediaPlayerPlaying, &TPasLibVlcPlayer::MediaPlayerStopped,
-                     &TPasLibVlcPlayer::MediaPlayerEndReached}) {
-    connect(player, event, this, &MprisPlayerAdaptor::AnnounceChanges);
+  for (auto change : {&PlayerState::StateChanged, &PlayerState::MediaChanged, &PlayerState::LengthChanged,
+                      &PlayerState::VolumeChanged, &PlayerState::RowsChanged}) {
+    connect(&state_, change, this, &MprisPlayerAdaptor::AnnounceChanges);
   }
-  connect(form_.BCFluentSlider1, &QAbstractSlider::valueChanged, this, &MprisPlayerAdaptor::AnnounceChanges);
 }
 
 QString MprisPlayerAdaptor::PlaybackStatus() const {
-  switch (form_.Engine().State()) {
-    case EngineState::Playing: return "Playing";
-    case EngineState::Paused: return "Paused";
-    default: return "Stopped";
+  switch (state_.State()) {
+    case PlayerState::Playback::Playing: return "Playing";
+    case PlayerState::Playback::Paused: return "Paused";
+    case PlayerState::Playback::Stopped: return "Stopped";
   }
+  return "Stopped";
 }
 
 QVariantMap MprisPlayerAdaptor::Metadata() const {
-  if (!form_.Engine().HasPlayer()) return {};
-  const QString path = form_.windowTitle();
+  if (!HasFile()) return {};
+  const QString path = state_.Path();
   QVariantMap metadata = {{"mpris:trackid", QVariant::fromValue(TrackId())},
                           {"xesam:title", PathText::FileNamePart(path)},
                           {"xesam:url", QUrl::fromLocalFile(path).toString()}};
-  const qint64 lengthMs = form_.Engine().Length();
+  const qint64 lengthMs = state_.LengthMs();
   if (lengthMs > 0) metadata.insert("mpris:length", qlonglong(lengthMs * kMicrosecondsPerMs));
   return metadata;
 }
 
-double MprisPlayerAdaptor::Volume() const { return form_.BCFluentSlider1->value() / 100.0; }
+double MprisPlayerAdaptor::Volume() const { return state_.Volume() / 100.0; }
 
-// The slider is the volume's one home; the window hands it to the engine as it does after a drag.
 // A value that is no number means nothing (and has no integer to round to).
 void MprisPlayerAdaptor::SetVolume(double volume) {
   if (!std::isfinite(volume)) return;
-  form_.BCFluentSlider1->setValue(qRound(std::clamp(volume, 0.0, 1.0) * 100));
+  commands_.SetVolume(qRound(std::clamp(volume, 0.0, 1.0) * 100));
 }
 
-qlonglong MprisPlayerAdaptor::Position() const {
-  return ClampToMedia(form_.Engine().Time(), form_.Engine().Length()) * kMicrosecondsPerMs;
-}
+qlonglong MprisPlayerAdaptor::Position() const { return commands_.PlaybackTimeMs() * kMicrosecondsPerMs; }
 
-bool MprisPlayerAdaptor::CanGoNext() const { return CurrentRow() + 1 < form_.Form2->Rows().Count(); }
+bool MprisPlayerAdaptor::CanGoNext() const { return state_.CurrentRow() + 1 < state_.RowCount(); }
 
-bool MprisPlayerAdaptor::CanGoPrevious() const { return CurrentRow() > 0; }
+bool MprisPlayerAdaptor::CanGoPrevious() const { return state_.CurrentRow() > 0; }
 
 void MprisPlayerAdaptor::PlayPause() {
-  const EngineState state = form_.Engine().State();
-  if (state == EngineState::Playing || state == EngineState::Paused) {
-    form_.TogglePlayPause();
-  } else {
-    Play();
-  }
+  if (state_.State() == PlayerState::Playback::Stopped) return Play();
+  commands_.TogglePlayPause();
 }
 
 void MprisPlayerAdaptor::Play() {
-  const EngineState state = form_.Engine().State();
-  if (state == EngineState::Paused) {
-    form_.TogglePlayPause();
-  } else if (state != EngineState::Playing) {
-    StartRow(CurrentRow());
+  switch (state_.State()) {
+    case PlayerState::Playback::Paused: return commands_.TogglePlayPause();
+    case PlayerState::Playback::Stopped: return commands_.StartRow(state_.CurrentRow());
+    case PlayerState::Playback::Playing: return;
   }
 }
 
 void MprisPlayerAdaptor::Pause() {
-  if (form_.Engine().State() == EngineState::Playing) form_.TogglePlayPause();
+  if (state_.State() == PlayerState::Playback::Playing) commands_.TogglePlayPause();
 }
 
-void MprisPlayerAdaptor::Stop() { form_.Engine().Stop(); }
+void MprisPlayerAdaptor::Stop() { commands_.StopPlayback(); }
 
-void MprisPlayerAdaptor::Next() { StartRow(CurrentRow() + 1); }
+void MprisPlayerAdaptor::Next() { commands_.StartRow(state_.CurrentRow() + 1); }
 
-void MprisPlayerAdaptor::Previous() { StartRow(CurrentRow() - 1); }
+void MprisPlayerAdaptor::Previous() { commands_.StartRow(state_.CurrentRow() - 1); }
 
 void MprisPlayerAdaptor::Seek(qlonglong offset) {
-  if (!form_.Engine().HasPlayer()) return;
-  const qint64 length = form_.Engine().Length();
-  const qint64 target = ClampToMedia(form_.Engine().Time(), length) + offset / kMicrosecondsPerMs;
+  if (!HasFile()) return;
+  const qint64 length = state_.LengthMs();
+  const qint64 target = commands_.PlaybackTimeMs() + offset / kMicrosecondsPerMs;
   if (length > 0 && target > length) return Next();
   SeekTo(std::max<qint64>(target, 0));
 }
 
 void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong position) {
-  if (!form_.Engine().HasPlayer() || trackId != TrackId()) return;
+  if (!HasFile() || trackId != TrackId()) return;
   const qint64 target = position / kMicrosecondsPerMs;
-  if (target < 0 || target > form_.Engine().Length()) return;
+  if (target < 0 || target > state_.LengthMs()) return;
   SeekTo(target);
 }
 
 void MprisPlayerAdaptor::OpenUri(const QString& uri) {
   const QUrl url(uri);
-  if (url.isLocalFile()) form_.FormDropFiles({url.toLocalFile()});
+  if (url.isLocalFile()) commands_.OpenFile(url.toLocalFile());
 }
 
 QDBusObjectPath MprisPlayerAdaptor::TrackId() const {
-  const int row = CurrentRow();
+  const int row = state_.CurrentRow();
   return row < 0 ? kNoTrack : QDBusObjectPath(QString("/org/kinorama/track/%1").arg(row));
 }
 
-int MprisPlayerAdaptor::CurrentRow() const { return form_.Form2->Rows().FirstMarked(); }
-
-// The same path as a double click on the row.
-void MprisPlayerAdaptor::StartRow(int row) {
-  PlaylistRows& rows = form_.Form2->Rows();
-  if (row < 0 || row >= rows.Count()) return;
-  rows.Select(row);
-  form_.Form2->ListView1DblClick();
-  AnnounceChanges();
-}
+bool MprisPlayerAdaptor::HasFile() const { return !state_.Path().isEmpty(); }
 
 void MprisPlayerAdaptor::SeekTo(qint64 ms) {
-  form_.Engine().SetTime(ms);
-  form_.Timer1Timer();
+  commands_.SeekTo(ms);
   emit Seeked(ms * kMicrosecondsPerMs);
 }
 

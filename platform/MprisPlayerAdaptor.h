@@ -3,13 +3,13 @@
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusObjectPath>
-#include <QTimer>
 #include <QVariantMap>
 
-class TForm1;
+#include "playback/PlayerCommands.h"
+#include "playback/PlayerState.h"
 
-// org.mpris.MediaPlayer2.Player: media keys and desktop widgets reach the window's own routines
-// here, and learn from PropertiesChanged what the window did on its own.
+// org.mpris.MediaPlayer2.Player: media keys and desktop widgets reach the player's commands here,
+// and learn from PropertiesChanged, sent as the player state changes, what the player did on its own.
 class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
@@ -28,7 +28,8 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(bool CanControl READ CanControl)
 
  public:
-  MprisPlayerAdaptor(QObject* service, TForm1& form, const QDBusConnection& bus, const QString& objectPath);
+  MprisPlayerAdaptor(QObject* service, PlayerState& state, PlayerCommands& commands,
+                     const QDBusConnection& bus, const QString& objectPath);
 
   QString PlaybackStatus() const;
   QVariantMap Metadata() const;
@@ -56,15 +57,14 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
 
  private:
   QDBusObjectPath TrackId() const;
-  int CurrentRow() const;
-  void StartRow(int row);
+  bool HasFile() const;
   void SeekTo(qint64 ms);
   QVariantMap WatchedProperties() const;
   void AnnounceChanges();
 
-  TForm1& form_;
+  PlayerState& state_;
+  PlayerCommands& commands_;
   QDBusConnection bus_;
   QString objectPath_;
   QVariantMap announced_;
-  QTimer watch_;
 };

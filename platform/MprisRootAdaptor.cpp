@@ -1,9 +1,7 @@
 #include "platform/MprisRootAdaptor.h"
 
-#include "app/TForm1.h"
-
-MprisRootAdaptor::MprisRootAdaptor(QObject* service, TForm1& form)
-    : QDBusAbstractAdaptor(service), form_(form) {}
+MprisRootAdaptor::MprisRootAdaptor(QObject* service, PlayerCommands& commands)
+    : QDBusAbstractAdaptor(service), commands_(commands) {}
 
 QStringList MprisRootAdaptor::SupportedMimeTypes() const {
   return {"video/mp4",          "video/x-matroska", "video/webm",  "video/x-msvideo",  "video/quicktime",
@@ -12,11 +10,6 @@ QStringList MprisRootAdaptor::SupportedMimeTypes() const {
           "audio/x-vorbis+ogg", "audio/x-opus+ogg", "audio/x-wav", "audio/x-matroska", "audio/x-ms-wma"};
 }
 
-void MprisRootAdaptor::Quit() { form_.MenuItem1Click(); }
+void MprisRootAdaptor::Quit() { commands_.Quit(); }
 
-void MprisRootAdaptor::Raise() {
-  form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
-  form_.show();
-  form_.raise();
-  form_.activateWindow();
-}
+void MprisRootAdaptor::Raise() { commands_.Raise(); }

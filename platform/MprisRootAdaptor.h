@@ -3,7 +3,7 @@
 #include <QDBusAbstractAdaptor>
 #include <QStringList>
 
-class TForm1;
+#include "playback/PlayerCommands.h"
 
 // org.mpris.MediaPlayer2: who the player is and what the desktop may ask of its window.
 class MprisRootAdaptor : public QDBusAbstractAdaptor {
@@ -18,7 +18,7 @@ class MprisRootAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(QStringList SupportedMimeTypes READ SupportedMimeTypes)
 
  public:
-  MprisRootAdaptor(QObject* service, TForm1& form);
+  MprisRootAdaptor(QObject* service, PlayerCommands& commands);
 
   QString Identity() const { return "Kinorama"; }
   QString DesktopEntry() const { return "kinorama"; }
@@ -33,5 +33,5 @@ class MprisRootAdaptor : public QDBusAbstractAdaptor {
   void Raise();
 
  private:
-  TForm1& form_;
+  PlayerCommands& commands_;
 };

@@ -10,10 +10,11 @@ const QString kBusName = "org.mpris.MediaPlayer2.kinorama";
 const QString kObjectPath = "/org/mpris/MediaPlayer2";
 }  // namespace
 
-MprisService::MprisService(TForm1& form, QDBusConnection bus) : bus_(std::move(bus)) {
+MprisService::MprisService(PlayerState& state, PlayerCommands& commands, QDBusConnection bus)
+    : bus_(std::move(bus)) {
   if (!bus_.isConnected()) return;
-  new MprisRootAdaptor(this, form);
-  new MprisPlayerAdaptor(this, form, bus_, kObjectPath);
+  new MprisRootAdaptor(this, commands);
+  new MprisPlayerAdaptor(this, state, commands, bus_, kObjectPath);
   objectRegistered_ = bus_.registerObject(kObjectPath, this, QDBusConnection::ExportAdaptors);
   if (!objectRegistered_) return;
   // A second running player must not take the desktop's controls away from the first.

@@ -4,15 +4,17 @@
 #include <QObject>
 #include <QString>
 
-class TForm1;
+class PlayerCommands;
+class PlayerState;
 
-// The window as an MPRIS media player on the session bus, so that media keys, desktop widgets
+// The player as an MPRIS media player on the session bus, so that media keys, desktop widgets
 // and playerctl reach it. Without a bus it does nothing.
 class MprisService : public QObject {
   Q_OBJECT
 
  public:
-  explicit MprisService(TForm1& form, QDBusConnection bus = QDBusConnection::sessionBus());
+  MprisService(PlayerState& state, PlayerCommands& commands,
+               QDBusConnection bus = QDBusConnection::sessionBus());
   ~MprisService() override;
 
  private:

@@ -4,15 +4,13 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 
-#include "app/TForm1.h"
+#include "playback/PlayerState.h"
 
 namespace {
 
 const QString kApplication = "Kinorama";
 const QString kReason = "Video wird abgespielt";
 const QString kScreenSaver = "org.freedesktop.ScreenSaver";
-// The engine reports no pause, and pauses come from keys and buttons too.
-constexpr int kWatchIntervalMs = 250;
 
 QDBusMessage ScreenSaverCall(const QString& method) {
   return QDBusMessage::createMethodCall(kScreenSaver, "/org/freedesktop/ScreenSaver", kScreenSaver, method);
@@ -37,17 +35,18 @@ void ReturnLateGrant(QDBusPendingCallWatcher* ask, QDBusConnection sessionBus) {
 
 }  // namespace
 
-ScreenSaverInhibitor::ScreenSaverInhibitor(TForm1& form, QDBusConnection sessionBus,
+ScreenSaverInhibitor::ScreenSaverInhibitor(PlayerState& state, QDBusConnection sessionBus,
                                            QDBusConnection systemBus)
-    : form_(form), sessionBus_(std::move(sessionBus)), systemBus_(std::move(systemBus)) {
+    : state_(state), sessionBus_(std::move(sessionBus)), systemBus_(std::move(systemBus)) {
   if (!sessionBus_.isConnected()) return;
-  connect(&watch_, &QTimer::timeout, this, &ScreenSaverInhibitor::Follow);
-  watch_.start(kWatchIntervalMs);
-  // The engine may still play for a moment after the window has been told to quit.
-  connect(&form_, &TForm1::TerminateRequested, this, [this] {
-    watch_.stop();
-    Release();
-  });
+  connect(&state_, &PlayerState::StateChanged, this, &ScreenSaverInhibitor::Follow);
+  connect(&state_, &PlayerState::VideoShownChanged, this, &ScreenSaverInhibitor::Follow);
+  Follow();
+}
+
+void ScreenSaverInhibitor::Finish() {
+  disconnect(&state_, nullptr, this, nullptr);
+  Release();
 }
 
 ScreenSaverInhibitor::~ScreenSaverInhibitor() {
@@ -63,9 +62,8 @@ void ScreenSaverInhibitor::Follow() {
   }
 }
 
-// A known picture size means the engine has a video output.
 bool ScreenSaverInhibitor::VideoPlays() const {
-  return form_.Engine().State() == EngineState::Playing && !form_.Engine().VideoSize().isEmpty();
+  return state_.State() == PlayerState::Playback::Playing && state_.VideoShown();
 }
 
 void ScreenSaverInhibitor::Hold() {

@@ -3,13 +3,12 @@
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
 #include <QObject>
-#include <QTimer>
 #include <optional>
 
 class QDBusMessage;
 class QDBusPendingCall;
 class QDBusPendingCallWatcher;
-class TForm1;
+class PlayerState;
 
 // Keeps the screen awake while a video plays: the desktop's org.freedesktop.ScreenSaver, or an
 // idle lock of logind where the desktop offers none. Without a session bus it does nothing.
@@ -18,9 +17,13 @@ class ScreenSaverInhibitor : public QObject {
   Q_OBJECT
 
  public:
-  explicit ScreenSaverInhibitor(TForm1& form, QDBusConnection sessionBus = QDBusConnection::sessionBus(),
+  explicit ScreenSaverInhibitor(PlayerState& state,
+                                QDBusConnection sessionBus = QDBusConnection::sessionBus(),
                                 QDBusConnection systemBus = QDBusConnection::systemBus());
   ~ScreenSaverInhibitor() override;
+
+  // The program is quitting: the engine may still play for a moment, but the screen may sleep.
+  void Finish();
 
  private:
   void Follow();
@@ -34,10 +37,9 @@ class ScreenSaverInhibitor : public QObject {
   template <typename Handler>
   void OnReply(const QDBusPendingCall& call, Handler handler);
 
-  TForm1& form_;
+  PlayerState& state_;
   QDBusConnection sessionBus_;
   QDBusConnection systemBus_;
-  QTimer watch_;
   bool wanted_ = false;
   QDBusPendingCallWatcher* pendingAsk_ = nullptr;  // the request the desktop has not answered yet
   std::optional<uint> screenSaverCookie_;

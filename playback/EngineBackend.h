@@ -19,8 +19,19 @@ enum class EngineState {
   Error = 7,
 };
 
+// Every change of the current player's state is reported, so that nobody needs to poll.
 // VideoWindowReleased carries the window a released player drew into: it may be destroyed now.
-enum class EngineEvent { Playing, Stopped, EndReached, TimeChanged, VideoOutChanged, VideoWindowReleased };
+enum class EngineEvent {
+  Playing,
+  Paused,
+  Stopped,
+  EndReached,
+  Error,
+  TimeChanged,
+  LengthChanged,
+  VideoOutChanged,
+  VideoWindowReleased,
+};
 
 struct TrackDescription {
   int id = -1;
@@ -32,7 +43,7 @@ struct TrackDescription {
 // Reads without a media player give 0 unless a method says otherwise.
 class EngineBackend {
  public:
-  // Called on any thread; the value is the time in ms, the number of video outputs or a window.
+  // Called on any thread; the value is the time or length in ms, the number of video outputs or a window.
   using EventSink = std::function<void(EngineEvent event, qint64 value)>;
 
   virtual ~EngineBackend() = default;

@@ -25,8 +25,9 @@ const std::array kInstanceArguments = {
 };
 
 const std::array kPlayerEvents = {
-    libvlc_MediaPlayerPlaying, libvlc_MediaPlayerStopped, libvlc_MediaPlayerEndReached,
-    libvlc_MediaPlayerTimeChanged, libvlc_MediaPlayerVout,
+    libvlc_MediaPlayerPlaying,          libvlc_MediaPlayerPaused,       libvlc_MediaPlayerStopped,
+    libvlc_MediaPlayerEndReached,       libvlc_MediaPlayerEncounteredError,
+    libvlc_MediaPlayerTimeChanged,      libvlc_MediaPlayerLengthChanged, libvlc_MediaPlayerVout,
 };
 
 void StopAndRelease(libvlc_media_player_t* handle) {
@@ -99,10 +100,14 @@ void LibVlcEngine::OnEvent(const libvlc_event_t* event, void* data) {
   if (!engine->sink_) return;
   switch (event->type) {
     case libvlc_MediaPlayerPlaying: return engine->sink_(EngineEvent::Playing, 0);
+    case libvlc_MediaPlayerPaused: return engine->sink_(EngineEvent::Paused, 0);
     case libvlc_MediaPlayerStopped: return engine->sink_(EngineEvent::Stopped, 0);
     case libvlc_MediaPlayerEndReached: return engine->sink_(EngineEvent::EndReached, 0);
+    case libvlc_MediaPlayerEncounteredError: return engine->sink_(EngineEvent::Error, 0);
     case libvlc_MediaPlayerTimeChanged:
       return engine->sink_(EngineEvent::TimeChanged, event->u.media_player_time_changed.new_time);
+    case libvlc_MediaPlayerLengthChanged:
+      return engine->sink_(EngineEvent::LengthChanged, event->u.media_player_length_changed.new_length);
     case libvlc_MediaPlayerVout:
       return engine->sink_(EngineEvent::VideoOutChanged, event->u.media_player_vout.new_count);
     default: return;

@@ -23,6 +23,7 @@ void StartIfStopped(QTimer* timer) {
 void TForm1::StartPlayback(const QString& path) {
   pass_.UserStarted();
   setWindowTitle(path);
+  state_.SetMedia(path);
   Engine().Stop();
   if (!IsFullScreen()) {
     Panel2->show();
@@ -49,6 +50,15 @@ QString TForm1::ResolvedIfShortcut(const QString& path) {
 void TForm1::FormDropFiles(const QStringList& paths) {
   if (!paths.isEmpty()) StartNowPlaying(ResolvedIfShortcut(paths.first()));
   BuildSubtitleMenu(MenuUntertitel);
+}
+
+void TForm1::Form2FilesDropped(const QStringList& paths) {
+  for (const QString& path : paths) Form2->Rows().Append(ResolvedIfShortcut(path), PlaylistRows::kNoImage);
+}
+
+void TForm1::Form2RowActivated(int row) {
+  StartPlayback(Form2->Rows().Path(row));
+  Form2->Rows().MarkOnly(row);
 }
 
 void TForm1::Timer4Timer() {

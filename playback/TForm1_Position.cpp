@@ -1,23 +1,11 @@
-// Time label, position bar, "Länge" cells, volume and launcher progress.
+// Time label, position bar, "Länge" cells and volume; the player state follows them.
 #include <QLabel>
 
 #include "app/TBCFluentSlider.h"
 #include "app/TBGRAFlashProgressBar.h"
 #include "app/TForm1.h"
-#include "platform/LauncherProgress.h"
 #include "playback/MediaTime.h"
 #include "playlist/TForm2.h"
-
-namespace {
-
-void ShowLauncherProgress(LauncherProgress* progress, const EngineBackend& engine) {
-  const qint64 length = engine.Length();
-  if (!progress || length <= 0) return;
-  progress->SetProgressState(LauncherProgress::State::Normal);
-  progress->SetProgressValue(quint64(ClampToMedia(engine.Time(), length)), quint64(length));
-}
-
-}  // namespace
 
 void TForm1::Timer1Timer() {
   const qint64 length = Engine().Length();
@@ -28,7 +16,9 @@ void TForm1::Timer1Timer() {
   BGRAFlashProgressBar1->SetValue(RoundHalfToEven(Engine().PositionPercent() * 10.0f));
   LabelZeit->setText(timeText + " - " + lengthText);
   Engine().SetVolume(BCFluentSlider1->value());
-  ShowLauncherProgress(TaskbarProgress.get(), Engine());
+  state_.SetLength(length);
+  state_.SetTime(ClampToMedia(Engine().Time(), length));
+  if (length > 0) state_.SetProgressShown(true);
 }
 
 void TForm1::BGRAFlashProgressBar1MouseDown(Qt::MouseButton button, int x) {
@@ -39,13 +29,17 @@ void TForm1::BGRAFlashProgressBar1MouseDown(Qt::MouseButton button, int x) {
   Timer1Timer();
 }
 
+// A retired player reports its stop when the next file may already play: only a stop that leaves
+// no player behind stops the playback. Any stop hides the taskbar progress until the next refresh.
 void TForm1::PasLibVlcPlayer1MediaPlayerStopped() {
-  if (TaskbarProgress) TaskbarProgress->SetProgressState(LauncherProgress::State::NoProgress);
+  state_.SetProgressShown(false);
+  if (!Engine().HasPlayer()) state_.SetState(PlayerState::Playback::Stopped);
 }
 
 void TForm1::PasLibVlcPlayer1MediaPlayerVideoOutChanged(int) {
   const QSize size = Engine().VideoSize();
   LabelGroesse->setText(QString("Größe: %1x%2").arg(size.width()).arg(size.height()));
+  state_.SetVideoShown(!size.isEmpty());
 }
 
 // The display follows the refresh timer and the user, not the engine's time events; a moving clock

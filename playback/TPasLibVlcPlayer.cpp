@@ -50,9 +50,12 @@ void TPasLibVlcPlayer::DestroySurface(WId window) {
 void TPasLibVlcPlayer::Deliver(EngineEvent event, qint64 value) {
   switch (event) {
     case EngineEvent::Playing: return emit MediaPlayerPlaying();
+    case EngineEvent::Paused: return emit MediaPlayerPaused();
     case EngineEvent::Stopped: return emit MediaPlayerStopped();
     case EngineEvent::EndReached: return emit MediaPlayerEndReached();
+    case EngineEvent::Error: return emit MediaPlayerEncounteredError();
     case EngineEvent::TimeChanged: return emit MediaPlayerTimeChanged(value);
+    case EngineEvent::LengthChanged: return emit MediaPlayerLengthChanged(value);
     case EngineEvent::VideoOutChanged: return emit MediaPlayerVideoOutChanged(int(value));
     case EngineEvent::VideoWindowReleased: return DestroySurface(WId(value));
   }

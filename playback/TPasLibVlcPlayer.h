@@ -24,9 +24,12 @@ class TPasLibVlcPlayer : public QWidget {
 
  signals:
   void MediaPlayerPlaying();
+  void MediaPlayerPaused();
   void MediaPlayerStopped();
   void MediaPlayerEndReached();
+  void MediaPlayerEncounteredError();
   void MediaPlayerTimeChanged(qint64 ms);
+  void MediaPlayerLengthChanged(qint64 ms);
   void MediaPlayerVideoOutChanged(int count);
 
   void MouseDown(Qt::MouseButton button, QPoint pos);

@@ -39,6 +39,7 @@ void TForm1::StartRowAfterEnd(int row, bool selectRow) {
   rows.SetImageIndex(row, PlaylistRows::kNowPlaying);
   if (selectRow) rows.Select(row);
   setWindowTitle(rows.Path(row));
+  state_.SetMedia(rows.Path(row));
   PasLibVlcPlayer1->Play(rows.Path(row));
   PanelCover->hide();
 }

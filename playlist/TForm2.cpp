@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "app/AppCursor.h"
-#include "app/TForm1.h"
 #include "playback/PathText.h"
 
 namespace {
@@ -32,11 +31,10 @@ void SetPixelHeight(QWidget* widget, int pixels) {
 
 }  // namespace
 
-TForm2::TForm2(TForm1* mainWindow)
+TForm2::TForm2()
     : QWidget(nullptr,
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ListView1(new QTreeWidget(this)),
-      form1_(mainWindow),
       rows_(ListView1, ImageList1) {
   BuildDesign();
   FormCreate();
@@ -84,18 +82,11 @@ void TForm2::FormCreate() {
   ListView1->clear();
 }
 
-void TForm2::FormDropFiles(const QStringList& paths) {
-  for (QString path : paths) {
-    if (PathText::IsShortcut(path)) path = form1_->ResolveShellLink(path);
-    rows_.Append(path, PlaylistRows::kNoImage);
-  }
-}
+void TForm2::FormDropFiles(const QStringList& paths) { emit FilesDropped(paths); }
 
 void TForm2::ListView1DblClick() {
   const int row = rows_.Selected();
-  if (row < 0) return;
-  form1_->StartPlayback(rows_.Path(row));
-  rows_.MarkOnly(row);
+  if (row >= 0) emit RowActivated(row);
 }
 
 void TForm2::ListView1MouseMove() { AppCursor::Reveal(); }

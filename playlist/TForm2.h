@@ -8,14 +8,14 @@
 
 class QStatusBar;
 class QTreeWidget;
-class TForm1;
 
-// The playlist window: every file opened in this run, one row each.
+// The playlist window: every file opened in this run, one row each. What the user asks of a row or
+// with a drop is left to whoever listens.
 class TForm2 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm2(TForm1* mainWindow);
+  TForm2();
 
   QTreeWidget* ListView1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
@@ -29,6 +29,10 @@ class TForm2 : public QWidget {
   void ListView1DblClick();
   void ListView1MouseMove();
 
+ signals:
+  void RowActivated(int row);
+  void FilesDropped(const QStringList& paths);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -37,6 +41,5 @@ class TForm2 : public QWidget {
  private:
   void BuildDesign();
 
-  TForm1* form1_;
   PlaylistRows rows_;
 };

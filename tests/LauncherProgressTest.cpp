@@ -68,6 +68,25 @@ class LauncherProgressTest : public QObject {
     QCOMPARE(updates_.size(), 1);
   }
 
+  // A paused player's refreshes change nothing, so the dock hears nothing.
+  void pausedPlayerSendsNothing() {
+    TForm1 form(TForm1::Setup{.arguments = QStringList()});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TestMedia::DropFiles(&form, {TestMedia::Path("long.mp4")});
+    QTRY_VERIFY_WITH_TIMEOUT(form.Engine().Time() >= 500, 5000);
+    form.TogglePlayPause();
+    QTRY_COMPARE(form.Engine().State(), EngineState::Paused);
+    form.Timer1Timer();
+    QTRY_VERIFY(!updates_.isEmpty());
+    QTest::qWait(300);
+    updates_.clear();
+    form.Timer1Timer();
+    form.Timer1Timer();
+    QTest::qWait(300);
+    QVERIFY2(updates_.isEmpty(), qPrintable(QString::number(updates_.size())));
+  }
+
  private:
   QProcess daemon_;
   QList<QVariantMap> updates_;

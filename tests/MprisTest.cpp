@@ -64,7 +64,7 @@ class MprisTest : public QObject {
     form_->MenuLoop->setChecked(false);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    service_ = std::make_unique<MprisService>(*form_);
+    service_ = std::make_unique<MprisService>(form_->State(), *form_);
     recorder_.statuses.clear();
     recorder_.volumes.clear();
   }
@@ -95,7 +95,7 @@ class MprisTest : public QObject {
   void secondPlayerTakesInstanceName() {
     service_.reset();
     QVERIFY(client_.registerService(kBusName));
-    service_ = std::make_unique<MprisService>(*form_);
+    service_ = std::make_unique<MprisService>(form_->State(), *form_);
     const QString instanceName = kBusName + ".instance" + QString::number(QCoreApplication::applicationPid());
     QCOMPARE(client_.interface()->serviceOwner(instanceName).value(),
              QDBusConnection::sessionBus().baseService());
@@ -220,8 +220,23 @@ class MprisTest : public QObject {
     service_.reset();
     form_ = std::make_unique<TForm1>(
         TForm1::Setup{.engine = std::make_unique<FakeEngine>(engine), .arguments = QStringList()});
-    service_ = std::make_unique<MprisService>(*form_);
+    service_ = std::make_unique<MprisService>(form_->State(), *form_);
     QCOMPARE(Position(), position);
+  }
+
+  // The engine's pause event alone carries the news: the engine is never asked for its state.
+  void pauseByEngineIsAnnounced() {
+    auto engine = std::make_shared<FakeEngine::Data>();
+    service_.reset();
+    form_ = std::make_unique<TForm1>(
+        TForm1::Setup{.engine = std::make_unique<FakeEngine>(engine), .arguments = QStringList()});
+    service_ = std::make_unique<MprisService>(form_->State(), *form_);
+    engine->sink(EngineEvent::Playing, 0);
+    QTRY_COMPARE(LastAnnouncedStatus(), QString("Playing"));
+    engine->sink(EngineEvent::Paused, 0);
+    QTRY_COMPARE(LastAnnouncedStatus(), QString("Paused"));
+    QCOMPARE(Property("PlaybackStatus").toString(), QString("Paused"));
+    QCOMPARE(recorder_.statuses, QStringList({"Playing", "Paused"}));
   }
 
   void openUriStartsFileLikeDrop_data() {

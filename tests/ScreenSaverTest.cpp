@@ -21,7 +21,7 @@ const QString kScreenSaver = "org.freedesktop.ScreenSaver";
 const QString kLogind = "org.freedesktop.login1";
 constexpr int kStartTimeoutMs = 5000;
 constexpr int kClipEndTimeoutMs = 8000;
-// Longer than a few looks of the inhibitor at the engine.
+// Long enough for any late answer of the engine.
 constexpr int kSettleMs = 800;
 
 }  // namespace
@@ -128,7 +128,9 @@ class ScreenSaverTest : public QObject {
     form_->MenuLoop->setChecked(false);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    inhibitor_ = std::make_unique<ScreenSaverInhibitor>(*form_);
+    inhibitor_ = std::make_unique<ScreenSaverInhibitor>(form_->State());
+    // As the program wires them.
+    connect(form_.get(), &TForm1::TerminateRequested, inhibitor_.get(), &ScreenSaverInhibitor::Finish);
   }
 
   void cleanup() {
@@ -202,7 +204,7 @@ class ScreenSaverTest : public QObject {
   void withoutSessionBusAsksNobody() {
     const QDBusConnection noBus = QDBusConnection::connectToBus("unix:path=/nonexistent/bus", "no-bus");
     QVERIFY(!noBus.isConnected());
-    inhibitor_ = std::make_unique<ScreenSaverInhibitor>(*form_, noBus, QDBusConnection::systemBus());
+    inhibitor_ = std::make_unique<ScreenSaverInhibitor>(form_->State(), noBus, QDBusConnection::systemBus());
     Play("clip.mp4");
     QTest::qWait(kSettleMs);
     form_->TogglePlayPause();

@@ -65,7 +65,7 @@ class VideoWindowTest : public QObject {
                                TestMedia::Path("hd.mp4")};
     TForm1 form(TForm1::Setup{.arguments = QStringList()});
     form.show();
-    MprisService mpris(form);
+    MprisService mpris(form.State(), form);
     form.MenuItem2->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(form.Form2.get()));
     TestMedia::DropFiles(&form, {clips[0]});

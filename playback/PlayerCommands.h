@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What the desktop's media controls may ask of the player, carried out as the window's own
+// buttons, rows and menu items would. The main window implements it.
+class PlayerCommands {
+ public:
+  virtual ~PlayerCommands() = default;
+
+  virtual void TogglePlayPause() = 0;  // only while playing or paused
+  virtual void StopPlayback() = 0;
+  virtual void StartRow(int row) = 0;  // as a double click on the row; rows outside the list are ignored
+  virtual void SeekTo(qint64 ms) = 0;
+  virtual qint64 PlaybackTimeMs() const = 0;  // inside the file
+  virtual void OpenFile(const QString& path) = 0;  // as a drop on the window
+  virtual void SetVolume(int volume) = 0;  // 0..100, as the slider
+  virtual void Quit() = 0;
+  virtual void Raise() = 0;
+};

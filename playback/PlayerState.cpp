@@ -1,0 +1,42 @@
+#include "playback/PlayerState.h"
+
+template <typename Value>
+void PlayerState::Change(Value& field, const Value& value, void (PlayerState::*changed)()) {
+  if (field == value) return;
+  field = value;
+  emit(this->*changed)();
+}
+
+void PlayerState::SetState(Playback playback) { Change(playback_, playback, &PlayerState::StateChanged); }
+
+void PlayerState::SetMedia(const QString& path) {
+  SetLength(0);
+  SetTime(0);
+  SetVideoShown(false);
+  Change(path_, path, &PlayerState::MediaChanged);
+}
+
+void PlayerState::SetLength(qint64 ms) { Change(lengthMs_, ms, &PlayerState::LengthChanged); }
+
+void PlayerState::SetTime(qint64 ms) { Change(timeMs_, ms, &PlayerState::TimeChanged); }
+
+void PlayerState::SetVideoShown(bool shown) { Change(videoShown_, shown, &PlayerState::VideoShownChanged); }
+
+void PlayerState::SetProgressShown(bool shown) {
+  Change(progressShown_, shown, &PlayerState::ProgressShownChanged);
+}
+
+void PlayerState::SetVolume(int volume) { Change(volume_, volume, &PlayerState::VolumeChanged); }
+
+void PlayerState::SetRows(int currentRow, int rowCount) {
+  if (currentRow == currentRow_ && rowCount == rowCount_) return;
+  currentRow_ = currentRow;
+  rowCount_ = rowCount;
+  emit RowsChanged();
+}
+
+void PlayerState::SetLoop(bool loop) { Change(loop_, loop, &PlayerState::LoopChanged); }
+
+void PlayerState::SetAfterLastRow(AfterPlayback action) {
+  Change(afterPlayback_, action, &PlayerState::AfterLastRowChanged);
+}

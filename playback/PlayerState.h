@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// What the program shows and what the desktop services read, without any widget: the main
+// window feeds it from the same steps that set its caption, slider and menu checks, and the
+// services follow its change signals instead of looking at the window. A signal is emitted only
+// when its value really changes.
+class PlayerState : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Playback { Stopped, Playing, Paused };
+  // What happens once the last row has ended.
+  enum class AfterPlayback { Nothing, Quit, Hibernate, PowerOff };
+
+  Playback State() const { return playback_; }
+  QString Path() const { return path_; }  // empty before the first file
+  qint64 LengthMs() const { return lengthMs_; }  // 0 while unknown
+  qint64 TimeMs() const { return timeMs_; }  // the time the display shows
+  bool VideoShown() const { return videoShown_; }
+  // The taskbar progress: shown from the first refresh that knows a length, hidden by a stop.
+  bool ProgressShown() const { return progressShown_; }
+  int Volume() const { return volume_; }  // 0..100, as the slider shows it
+  int CurrentRow() const { return currentRow_; }  // -1 when no row plays
+  int RowCount() const { return rowCount_; }
+  bool Loop() const { return loop_; }
+  AfterPlayback AfterLastRow() const { return afterPlayback_; }
+
+  void SetState(Playback playback);
+  // A new file: its length, time and picture are not known yet.
+  void SetMedia(const QString& path);
+  void SetLength(qint64 ms);
+  void SetTime(qint64 ms);
+  void SetVideoShown(bool shown);
+  void SetProgressShown(bool shown);
+  void SetVolume(int volume);
+  void SetRows(int currentRow, int rowCount);
+  void SetLoop(bool loop);
+  void SetAfterLastRow(AfterPlayback action);
+
+ signals:
+  void StateChanged();
+  void MediaChanged();
+  void LengthChanged();
+  void TimeChanged();
+  void VideoShownChanged();
+  void ProgressShownChanged();
+  void VolumeChanged();
+  void RowsChanged();
+  void LoopChanged();
+  void AfterLastRowChanged();
+
+ private:
+  template <typename Value>
+  void Change(Value& field, const Value& value, void (PlayerState::*changed)());
+
+  Playback playback_ = Playback::Stopped;
+  QString path_;
+  qint64 lengthMs_ = 0;
+  qint64 timeMs_ = 0;
+  bool videoShown_ = false;
+  bool progressShown_ = false;
+  int volume_ = 0;
+  int currentRow_ = -1;
+  int rowCount_ = 0;
+  bool loop_ = false;
+  AfterPlayback afterPlayback_ = AfterPlayback::Nothing;
+};

@@ -1,0 +1,156 @@
+// The player state that the desktop services read: its own rules, and how the window and the
+// engine's events feed it, against an engine that records.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app/TBCFluentSlider.h"
+#include "app/TForm1.h"
+#include "playback/PlayerState.h"
+#include "playlist/TForm2.h"
+#include "support/FakeEngine.h"
+
+using Playback = PlayerState::Playback;
+Q_DECLARE_METATYPE(Playback)
+
+namespace {
+
+// "Stopped" is the stop of the only player; "Stopped by a retired player" comes while the next
+// file's player is already there.
+const QMap<QString, EngineEvent> kEvents = {
+    {"Playing", EngineEvent::Playing}, {"Paused", EngineEvent::Paused},
+    {"EndReached", EngineEvent::EndReached}, {"Error", EngineEvent::Error},
+    {"Stopped", EngineEvent::Stopped}, {"Stopped by a retired player", EngineEvent::Stopped},
+};
+
+}  // namespace
+
+class PlayerStateTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    data_ = std::make_shared<FakeEngine::Data>();
+    form_ = std::make_unique<TForm1>(
+        TForm1::Setup{.engine = std::make_unique<FakeEngine>(data_), .arguments = QStringList()});
+  }
+
+  void cleanup() { form_.reset(); }
+
+  void followsEngineEvents_data() {
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<Playback>("state");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("playing") << QStringList{"Playing"} << Playback::Playing << 1;
+    QTest::newRow("paused") << QStringList{"Playing", "Paused"} << Playback::Paused << 2;
+    QTest::newRow("resumed") << QStringList{"Playing", "Paused", "Playing"} << Playback::Playing << 3;
+    QTest::newRow("repeated events") << QStringList{"Playing", "Playing", "Paused", "Paused"}
+                                     << Playback::Paused << 2;
+    QTest::newRow("end reached") << QStringList{"Playing", "EndReached"} << Playback::Stopped << 2;
+    QTest::newRow("error") << QStringList{"Playing", "Error"} << Playback::Stopped << 2;
+    QTest::newRow("stopped") << QStringList{"Playing", "Stopped"} << Playback::Stopped << 2;
+    QTest::newRow("retired player stops") << QStringList{"Playing", "Stopped by a retired player"}
+                                          << Playback::Playing << 1;
+    QTest::newRow("paused, then stopped") << QStringList{"Playing", "Paused", "Stopped"} << Playback::Stopped
+                                          << 3;
+  }
+  void followsEngineEvents() {
+    QFETCH(QStringList, events);
+    QFETCH(Playback, state);
+    QFETCH(int, changes);
+    QSignalSpy changed(&form_->State(), &PlayerState::StateChanged);
+    for (const QString& event : events) {
+      data_->hasPlayer = event != "Stopped";
+      data_->sink(kEvents.value(event), 0);
+      QCoreApplication::processEvents();
+    }
+    QCOMPARE(form_->State().State(), state);
+    QCOMPARE(changed.count(), changes);
+  }
+
+  void lengthFollowsEventsAndRefresh() {
+    data_->sink(EngineEvent::LengthChanged, 5000);
+    QTRY_COMPARE(form_->State().LengthMs(), qint64(5000));
+    data_->length = 60000;
+    data_->time = 70000;
+    form_->Timer1Timer();
+    QCOMPARE(form_->State().LengthMs(), qint64(60000));
+    QCOMPARE(form_->State().TimeMs(), qint64(60000));
+  }
+
+  // Shown from the first refresh that knows a length; any stop hides it, the end of a file does not.
+  void progressShownFollowsRefreshAndStops() {
+    form_->Timer1Timer();
+    QVERIFY(!form_->State().ProgressShown());
+    data_->length = 60000;
+    form_->Timer1Timer();
+    QVERIFY(form_->State().ProgressShown());
+    data_->sink(EngineEvent::EndReached, 0);
+    QCoreApplication::processEvents();
+    QVERIFY(form_->State().ProgressShown());
+    data_->hasPlayer = true;
+    data_->sink(EngineEvent::Stopped, 0);
+    QTRY_VERIFY(!form_->State().ProgressShown());
+  }
+
+  void followsWindowSteps() {
+    QVERIFY(form_->State().Loop());
+    form_->MenuLoopClick();
+    QVERIFY(!form_->State().Loop());
+    form_->MenuPCStandbyModusClick();
+    QCOMPARE(form_->State().AfterLastRow(), PlayerState::AfterPlayback::Hibernate);
+    form_->MenuProgrammBeendenClick();
+    QCOMPARE(form_->State().AfterLastRow(), PlayerState::AfterPlayback::Quit);
+    form_->MenuProgrammBeendenClick();
+    QCOMPARE(form_->State().AfterLastRow(), PlayerState::AfterPlayback::Nothing);
+    form_->BCFluentSlider1->setValue(37);
+    QCOMPARE(form_->State().Volume(), 37);
+
+    form_->Form2->FormDropFiles({"/films/a.mp4", "/films/b.mp4"});
+    QCOMPARE(form_->State().RowCount(), 2);
+    QCOMPARE(form_->State().CurrentRow(), -1);
+    QVERIFY(form_->State().Path().isEmpty());
+    form_->StartRow(1);
+    QCOMPARE(form_->State().CurrentRow(), 1);
+    QCOMPARE(form_->State().Path(), QString("/films/b.mp4"));
+    QCOMPARE(form_->windowTitle(), form_->State().Path());
+    QVERIFY(data_->calls.contains("Play(/films/b.mp4)"));
+  }
+
+  // Without a window or an engine.
+  void newMediaForgetsLengthTimeAndPicture() {
+    PlayerState state;
+    state.SetLength(5000);
+    state.SetTime(1000);
+    state.SetVideoShown(true);
+    QSignalSpy media(&state, &PlayerState::MediaChanged);
+    QSignalSpy length(&state, &PlayerState::LengthChanged);
+    state.SetMedia("/films/a.mp4");
+    state.SetMedia("/films/a.mp4");
+    QCOMPARE(media.count(), 1);
+    QCOMPARE(length.count(), 1);
+    QCOMPARE(state.LengthMs(), qint64(0));
+    QCOMPARE(state.TimeMs(), qint64(0));
+    QVERIFY(!state.VideoShown());
+  }
+
+  void signalsOnlyRealChanges() {
+    PlayerState state;
+    QSignalSpy volume(&state, &PlayerState::VolumeChanged);
+    QSignalSpy rows(&state, &PlayerState::RowsChanged);
+    state.SetVolume(0);
+    state.SetVolume(40);
+    state.SetVolume(40);
+    state.SetRows(-1, 0);
+    state.SetRows(0, 1);
+    state.SetRows(0, 1);
+    QCOMPARE(volume.count(), 1);
+    QCOMPARE(rows.count(), 1);
+  }
+
+ private:
+  std::shared_ptr<FakeEngine::Data> data_;
+  std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(PlayerStateTest)
+#include "PlayerStateTest.moc"
