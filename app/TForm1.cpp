@@ -270,16 +270,19 @@ void TForm1::ConnectPlayerState() {
   state_.SetVolume(BCFluentSlider1->value());
   connect(MenuLoop, &QAction::toggled, &state_, &PlayerState::SetLoop);
   state_.SetLoop(MenuLoop->isChecked());
+  // The state is the context of these connections: the playlist clears its rows while the window
+  // is torn down, after the state is gone.
   for (QAction* item : {MenuProgrammBeenden, MenuPCStandbyModus, MenuPCRunterfahren}) {
-    connect(item, &QAction::toggled, this, &TForm1::ShowAfterLastRowInState);
+    connect(item, &QAction::toggled, &state_, [this] { ShowAfterLastRowInState(); });
   }
   ShowAfterLastRowInState();
   // Every change of a row, its now-playing mark included, passes through the list's model.
   QAbstractItemModel* rows = Form2->ListView1->model();
-  connect(rows, &QAbstractItemModel::dataChanged, this, &TForm1::ShowRowsInState);
-  connect(rows, &QAbstractItemModel::rowsInserted, this, &TForm1::ShowRowsInState);
-  connect(rows, &QAbstractItemModel::rowsRemoved, this, &TForm1::ShowRowsInState);
-  connect(rows, &QAbstractItemModel::modelReset, this, &TForm1::ShowRowsInState);
+  const auto showRows = [this] { ShowRowsInState(); };
+  connect(rows, &QAbstractItemModel::dataChanged, &state_, showRows);
+  connect(rows, &QAbstractItemModel::rowsInserted, &state_, showRows);
+  connect(rows, &QAbstractItemModel::rowsRemoved, &state_, showRows);
+  connect(rows, &QAbstractItemModel::modelReset, &state_, showRows);
   connect(Form2.get(), &TForm2::RowActivated, this, &TForm1::Form2RowActivated);
   connect(Form2.get(), &TForm2::FilesDropped, this, &TForm1::Form2FilesDropped);
 }
