@@ -9,7 +9,8 @@
 
 void TForm1::Timer1Timer() {
   const qint64 length = Engine().Length();
-  const QString timeText = FormatMediaTime(ClampToMedia(Engine().Time(), length));
+  const qint64 time = ClampToMedia(Engine().Time(), length);
+  const QString timeText = FormatMediaTime(time);
   const QString lengthText = FormatMediaTime(length);
   if (lengthText != PlaylistRows::kUnknownLength) Form2->Rows().FillLength(windowTitle(), lengthText);
   // Single precision on purpose: the bar shows the engine's own rounding of the position.
@@ -17,7 +18,7 @@ void TForm1::Timer1Timer() {
   LabelZeit->setText(timeText + " - " + lengthText);
   Engine().SetVolume(BCFluentSlider1->value());
   state_.SetLength(length);
-  state_.SetTime(ClampToMedia(Engine().Time(), length));
+  state_.SetTime(time);
   if (length > 0) state_.SetProgressShown(true);
 }
 
