@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/WindowDrag.h"
+#include "widgets/WindowDrag.h"
 #include "menu/SubtitleExtraction.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"

@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "app/AppCursor.h"
+#include "widgets/AppCursor.h"
 #include "app/TForm1.h"
-#include "app/TPanel.h"
+#include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
 
 namespace {

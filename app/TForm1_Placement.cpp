@@ -4,13 +4,13 @@
 #include <QCursor>
 #include <QTimer>
 
-#include "app/AppCursor.h"
-#include "app/ResizeZone.h"
-#include "app/TBCFluentSlider.h"
-#include "app/TBGRAFlashProgressBar.h"
+#include "widgets/AppCursor.h"
+#include "widgets/ResizeZone.h"
+#include "widgets/TBCFluentSlider.h"
+#include "widgets/TBGRAFlashProgressBar.h"
 #include "app/TForm1.h"
-#include "app/TImage.h"
-#include "app/TPanel.h"
+#include "widgets/TImage.h"
+#include "widgets/TPanel.h"
 
 namespace {
 

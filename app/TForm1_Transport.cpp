@@ -2,7 +2,7 @@
 #include <QTimer>
 
 #include "app/KeyCodes.h"
-#include "app/TBCFluentSlider.h"
+#include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
 #include "playback/EngineBackend.h"
 #include "playback/MediaTime.h"

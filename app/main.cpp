@@ -4,8 +4,8 @@
 
 #include "app/CommandLine.h"
 #include "app/TForm1.h"
-#include "platform/MprisService.h"
-#include "platform/ScreenSaverInhibitor.h"
+#include "desktop/MprisService.h"
+#include "desktop/ScreenSaverInhibitor.h"
 
 namespace {
 

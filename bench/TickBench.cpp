@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/TForm1.h"
-#include "platform/LauncherProgress.h"
+#include "desktop/LauncherProgress.h"
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/TestMedia.h"

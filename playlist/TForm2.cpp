@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/AppCursor.h"
+#include "widgets/AppCursor.h"
 #include "playback/PathText.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "app/AppCursor.h"
-#include "app/TBCFluentSlider.h"
-#include "app/TBGRAFlashProgressBar.h"
+#include "widgets/AppCursor.h"
+#include "widgets/TBCFluentSlider.h"
+#include "widgets/TBGRAFlashProgressBar.h"
 #include "app/TForm1.h"
-#include "app/TImage.h"
-#include "app/TPanel.h"
+#include "widgets/TImage.h"
+#include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "support/FakeEngine.h"
 

@@ -6,10 +6,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/AppCursor.h"
+#include "widgets/AppCursor.h"
 #include "app/TForm1.h"
-#include "app/TImage.h"
-#include "app/TPanel.h"
+#include "widgets/TImage.h"
+#include "widgets/TPanel.h"
 #include "menu/TForm3.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "tests/support/TestMedia.h"

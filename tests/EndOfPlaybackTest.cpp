@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
-#include "app/TPanel.h"
+#include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"

@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "app/TBCFluentSlider.h"
+#include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
 #include "support/FakeEngine.h"
 

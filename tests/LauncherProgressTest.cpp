@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
-#include "platform/LauncherProgress.h"
+#include "desktop/LauncherProgress.h"
 #include "tests/support/TestMedia.h"
 
 namespace {

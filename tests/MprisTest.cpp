@@ -12,9 +12,9 @@
 #include <QtTest>
 #include <limits>
 
-#include "app/TBCFluentSlider.h"
+#include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
-#include "platform/MprisService.h"
+#include "desktop/MprisService.h"
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/PrivateBus.h"

@@ -7,9 +7,9 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
-#include "app/TImage.h"
-#include "app/TPanel.h"
-#include "app/WorkAreaSnap.h"
+#include "widgets/TImage.h"
+#include "widgets/TPanel.h"
+#include "widgets/WorkAreaSnap.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "support/FakeEngine.h"
 

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/TBCFluentSlider.h"
+#include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
 #include "playback/PlayerState.h"
 #include "playlist/TForm2.h"

@@ -9,9 +9,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "app/AppCursor.h"
+#include "widgets/AppCursor.h"
 #include "app/TForm1.h"
-#include "app/TPanel.h"
+#include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/ShellLinkWriter.h"

@@ -5,10 +5,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/TBCFluentSlider.h"
-#include "app/TBGRAFlashProgressBar.h"
+#include "widgets/TBCFluentSlider.h"
+#include "widgets/TBGRAFlashProgressBar.h"
 #include "app/TForm1.h"
-#include "platform/LauncherProgress.h"
+#include "desktop/LauncherProgress.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"

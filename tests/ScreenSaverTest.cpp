@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
-#include "platform/ScreenSaverInhibitor.h"
+#include "desktop/ScreenSaverInhibitor.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
 

@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/TBGRAFlashProgressBar.h"
-#include "app/TBCFluentSlider.h"
+#include "widgets/TBGRAFlashProgressBar.h"
+#include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
-#include "app/TImage.h"
-#include "app/TPanel.h"
+#include "widgets/TImage.h"
+#include "widgets/TPanel.h"
 #include "menu/TForm3.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"

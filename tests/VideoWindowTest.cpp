@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
-#include "platform/MprisService.h"
+#include "desktop/MprisService.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/PrivateBus.h"

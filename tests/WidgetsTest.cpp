@@ -1,7 +1,7 @@
-#include "app/TBCFluentSlider.h"
-#include "app/TBGRAFlashProgressBar.h"
-#include "app/TImage.h"
-#include "app/TPanel.h"
+#include "widgets/TBCFluentSlider.h"
+#include "widgets/TBGRAFlashProgressBar.h"
+#include "widgets/TImage.h"
+#include "widgets/TPanel.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "app/AppCursor.h"
+#include "widgets/AppCursor.h"
 
 #include <QApplication>
 

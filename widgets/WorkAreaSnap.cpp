@@ -1,4 +1,4 @@
-#include "app/WorkAreaSnap.h"
+#include "widgets/WorkAreaSnap.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "app/TBCFluentSlider.h"
+#include "widgets/TBCFluentSlider.h"
 
 #include <QMouseEvent>
 #include <QPainter>

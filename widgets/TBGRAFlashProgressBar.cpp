@@ -1,4 +1,4 @@
-#include "app/TBGRAFlashProgressBar.h"
+#include "widgets/TBGRAFlashProgressBar.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 #include <QMenu>
 
 #include "app/TForm1.h"
-#include "app/TPanel.h"
+#include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 

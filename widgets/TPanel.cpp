@@ -1,4 +1,4 @@
-#include "app/TPanel.h"
+#include "widgets/TPanel.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/ScreenSaverInhibitor.h"
+#include "desktop/ScreenSaverInhibitor.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>

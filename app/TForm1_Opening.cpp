@@ -1,9 +1,9 @@
 // Opening files: the command-line file, drops on the main window and the shared start steps.
 #include <QTimer>
 
-#include "app/TBCFluentSlider.h"
+#include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
-#include "app/TPanel.h"
+#include "widgets/TPanel.h"
 #include "platform/ShellLink.h"
 #include "playback/PathText.h"
 #include "playback/TPasLibVlcPlayer.h"

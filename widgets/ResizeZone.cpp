@@ -1,4 +1,4 @@
-#include "app/ResizeZone.h"
+#include "widgets/ResizeZone.h"
 
 namespace ResizeZone {
 

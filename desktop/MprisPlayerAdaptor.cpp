@@ -1,4 +1,4 @@
-#include "platform/MprisPlayerAdaptor.h"
+#include "desktop/MprisPlayerAdaptor.h"
 
 #include <QDBusMessage>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "platform/LauncherProgress.h"
+#include "desktop/LauncherProgress.h"
 
 #include <QDBusMessage>
 

@@ -1,4 +1,4 @@
-#include "platform/MprisRootAdaptor.h"
+#include "desktop/MprisRootAdaptor.h"
 
 MprisRootAdaptor::MprisRootAdaptor(QObject* service, PlayerCommands& commands)
     : QDBusAbstractAdaptor(service), commands_(commands) {}

@@ -1,4 +1,4 @@
-#include "app/WindowDrag.h"
+#include "widgets/WindowDrag.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/WorkAreaSnap.h"
+#include "widgets/WorkAreaSnap.h"
 
 WindowDrag::WindowDrag(QWidget* window) : window_(window) {}
 

@@ -1,9 +1,9 @@
-#include "platform/MprisService.h"
+#include "desktop/MprisService.h"
 
 #include <QCoreApplication>
 
-#include "platform/MprisPlayerAdaptor.h"
-#include "platform/MprisRootAdaptor.h"
+#include "desktop/MprisPlayerAdaptor.h"
+#include "desktop/MprisRootAdaptor.h"
 
 namespace {
 const QString kBusName = "org.mpris.MediaPlayer2.kinorama";

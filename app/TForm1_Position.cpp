@@ -1,8 +1,8 @@
 // Time label, position bar, "Länge" cells and volume; the player state follows them.
 #include <QLabel>
 
-#include "app/TBCFluentSlider.h"
-#include "app/TBGRAFlashProgressBar.h"
+#include "widgets/TBCFluentSlider.h"
+#include "widgets/TBGRAFlashProgressBar.h"
 #include "app/TForm1.h"
 #include "playback/MediaTime.h"
 #include "playlist/TForm2.h"

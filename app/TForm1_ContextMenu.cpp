@@ -2,9 +2,9 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/AppCursor.h"
+#include "widgets/AppCursor.h"
 #include "app/TForm1.h"
-#include "app/TPanel.h"
+#include "widgets/TPanel.h"
 #include "menu/TForm3.h"
 
 namespace {

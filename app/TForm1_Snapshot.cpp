@@ -1,0 +1,9 @@
+// The picture now shown, saved on the desktop.
+#include "app/TForm1.h"
+#include "menu/Snapshot.h"
+#include "platform/DesktopFolder.h"
+
+void TForm1::MenuScreenshotClick() {
+  const std::optional<QString> desktop = DesktopFolder::Path();
+  if (desktop && Engine().HasPlayer()) Snapshot::SaveAsJpeg(Engine(), *desktop);
+}

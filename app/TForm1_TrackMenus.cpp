@@ -1,0 +1,58 @@
+// The audio-track and subtitle submenus, rebuilt from the engine's track lists.
+#include <QAction>
+#include <QMenu>
+
+#include "app/TForm1.h"
+#include "menu/TrackMenuModel.h"
+#include "widgets/MenuItemClick.h"
+
+namespace {
+
+using EntryClick = void (TForm1::*)(QObject* sender);
+
+// Frees the design's placeholder as well as the entries of the last rebuild, then appends the new
+// ones. Entries belong to the window, so the submenu never outlives them unnoticed.
+void FillSubmenu(TForm1* form, QMenu* submenu, const QList<TrackMenuEntry>& entries, EntryClick click) {
+  qDeleteAll(submenu->actions());
+  for (const TrackMenuEntry& line : entries) {
+    auto* entry = new QAction(line.caption, form);
+    entry->setData(line.tag);
+    submenu->addAction(entry);
+    switch (line.kind) {
+      case TrackMenuEntry::Kind::Separator: entry->setSeparator(true); break;
+      case TrackMenuEntry::Kind::NoTracks: entry->setEnabled(false); break;
+      case TrackMenuEntry::Kind::Choice:
+        entry->setCheckable(true);
+        entry->setChecked(line.checked);
+        // The check mark shows the engine's choice, read again at the next rebuild, not the click.
+        OnMenuItemClick(entry, [form, entry, click] { (form->*click)(entry); });
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void TForm1::PasLibVlcPlayer1MediaPlayerPlaying() {
+  MenuUntertitel->menuAction()->setEnabled(true);
+  BuildSubtitleMenu(MenuUntertitel);
+  MenuAudioSpur->menuAction()->setEnabled(true);
+  BuildAudioTrackMenu(MenuAudioSpur);
+}
+
+void TForm1::BuildSubtitleMenu(QMenu* parent) {
+  FillSubmenu(this, parent, TrackMenuModel::SubtitleEntries(Engine()), &TForm1::SubtitleItemClick);
+  MenuUntertitelSpeichern->setVisible(Engine().SubtitleCount() > 0);
+}
+
+void TForm1::BuildAudioTrackMenu(QMenu* parent) {
+  FillSubmenu(this, parent, TrackMenuModel::AudioEntries(Engine()), &TForm1::AudioTrackItemClick);
+}
+
+void TForm1::SubtitleItemClick(QObject* sender) {
+  if (auto* item = qobject_cast<QAction*>(sender)) Engine().SelectSubtitle(item->data().toInt());
+}
+
+void TForm1::AudioTrackItemClick(QObject* sender) {
+  if (auto* item = qobject_cast<QAction*>(sender)) Engine().SelectAudioAt(item->data().toInt());
+}
