@@ -94,6 +94,7 @@ TForm1::TForm1(Setup setup)
   Form2 = std::make_unique<TForm2>();
   Form3 = std::make_unique<TForm3>();
   ConnectPlayerState();
+  NameControls();
 }
 
 TForm1::~TForm1() { qApp->removeEventFilter(this); }
@@ -102,7 +103,58 @@ EngineBackend& TForm1::Engine() { return PasLibVlcPlayer1->Engine(); }
 
 const EngineBackend& TForm1::Engine() const { return PasLibVlcPlayer1->Engine(); }
 
+// A borderless window maximised covers the whole screen on the original platform, so the maximised
+// state is what full screen means for placement, the bars and Esc.
 bool TForm1::IsFullScreen() const { return windowState().testFlag(Qt::WindowMaximized); }
+
+// Every control is found by its design name, as the original toolkit's streaming found it.
+void TForm1::NameControls() {
+  const std::initializer_list<std::pair<QObject*, const char*>> controls = {
+      {Panel1, "Panel1"},
+      {PasLibVlcPlayer1, "PasLibVlcPlayer1"},
+      {PanelCover, "PanelCover"},
+      {BildCover, "BildCover"},
+      {Panel2, "Panel2"},
+      {Image1, "Image1"},
+      {Image2, "Image2"},
+      {BGRAFlashProgressBar1, "BGRAFlashProgressBar1"},
+      {BCFluentSlider1, "BCFluentSlider1"},
+      {Image7, "Image7"},
+      {Panel3, "Panel3"},
+      {Image6, "Image6"},
+      {Image4, "Image4"},
+      {LabelZeit, "LabelZeit"},
+      {LabelGroesse, "LabelGroesse"},
+      {Timer1, "Timer1"},
+      {Timer2, "Timer2"},
+      {Timer3, "Timer3"},
+      {Timer4, "Timer4"},
+      {PopupMenu1, "PopupMenu1"},
+      {MenuIAnAus, "MenuIAnAus"},
+      {MenuItem2, "MenuItem2"},
+      {MenuLoop, "MenuLoop"},
+      {MenuItem3, "MenuItem3"},
+      {MenuProgrammBeenden, "MenuProgrammBeenden"},
+      {MenuPCStandbyModus, "MenuPCStandbyModus"},
+      {MenuPCRunterfahren, "MenuPCRunterfahren"},
+      {MenuScreenshot, "MenuScreenshot"},
+      {MenuUntertitel, "MenuUntertitel"},
+      {MenuUntertitelSpeichern, "MenuUntertitelSpeichern"},
+      {MenuAudioSpur, "MenuAudioSpur"},
+      {MenuInfo, "MenuInfo"},
+      {MenuItem1, "MenuItem1"},
+      {Form2.get(), "Form2"},
+      {Form3.get(), "Form3"},
+      {&SubtitleExtractor, "SubtitleExtractor"},
+      {TaskbarProgress.get(), "TaskbarProgress"},
+  };
+  for (const auto& [control, name] : controls) {
+    if (control) control->setObjectName(name);
+  }
+  // Owned by members, which go before the window's children are deleted; parented only to be found.
+  SubtitleExtractor.setParent(this);
+  if (TaskbarProgress) TaskbarProgress->setParent(this);
+}
 
 void TForm1::BuildDesign() {
   Panel3 = new TPanel(this, QSize(640, 20));

@@ -44,97 +44,25 @@ class TForm1 : public QWidget, public PlayerCommands {
   explicit TForm1(Setup setup = {});
   ~TForm1() override;
 
-  // Controls, named as the window's design names them.
-  TPanel* Panel1 = nullptr;
-  TPasLibVlcPlayer* PasLibVlcPlayer1 = nullptr;
-  TPanel* PanelCover = nullptr;
-  TImage* BildCover = nullptr;
-  TPanel* Panel2 = nullptr;
-  TImage* Image1 = nullptr;
-  TImage* Image2 = nullptr;
-  TBGRAFlashProgressBar* BGRAFlashProgressBar1 = nullptr;
-  TBCFluentSlider* BCFluentSlider1 = nullptr;
-  TImage* Image7 = nullptr;
-  TPanel* Panel3 = nullptr;
-  TImage* Image6 = nullptr;
-  TImage* Image4 = nullptr;
-  QLabel* LabelZeit = nullptr;
-  QLabel* LabelGroesse = nullptr;
-  QTimer* Timer1 = nullptr;
-  QTimer* Timer2 = nullptr;
-  QTimer* Timer3 = nullptr;
-  QTimer* Timer4 = nullptr;
-
-  QMenu* PopupMenu1 = nullptr;
-  QAction* MenuIAnAus = nullptr;
-  QAction* MenuItem2 = nullptr;
-  QAction* MenuLoop = nullptr;
-  QMenu* MenuItem3 = nullptr;
-  QAction* MenuProgrammBeenden = nullptr;
-  QAction* MenuPCStandbyModus = nullptr;
-  QAction* MenuPCRunterfahren = nullptr;
-  QAction* MenuScreenshot = nullptr;
-  QMenu* MenuUntertitel = nullptr;
-  QAction* MenuUntertitelSpeichern = nullptr;
-  QMenu* MenuAudioSpur = nullptr;
-  QAction* MenuInfo = nullptr;
-  QAction* MenuItem1 = nullptr;
-
-  std::unique_ptr<TForm2> Form2;
-  std::unique_ptr<TForm3> Form3;
-  std::unique_ptr<LauncherProgress> TaskbarProgress;
-  // Runs the tools behind "Untertitel speichern".
-  SubtitleExtraction SubtitleExtractor;
-
-  QString CommandLineFile;
-
-  // Start-up and opening files.
-  void FormCreate();
+  // The window's handlers that tests and the desktop's media controls drive directly. Controls are
+  // private: tests find them by their object names, which are the member names.
   void FormDropFiles(const QStringList& paths);
-  void Timer4Timer();
   void StartPlayback(const QString& path);
-  QString ResolveShellLink(const QString& linkPath);
-  QString ResolvedIfShortcut(const QString& path);
-  // Starts the file and appends it to the playlist as the row now playing.
-  void StartNowPlaying(const QString& path);
-
-  // Position, time and volume.
   void Timer1Timer();
-  void BGRAFlashProgressBar1MouseDown(Qt::MouseButton button, int x);
-  void PasLibVlcPlayer1MediaPlayerStopped();
-  void PasLibVlcPlayer1MediaPlayerVideoOutChanged(int count);
-  void PasLibVlcPlayer1MediaPlayerTimeChanged(qint64 ms);
-
-  // End of playback.
-  void PasLibVlcPlayer1MediaPlayerEndReached();
+  void Timer3Timer();
+  void EnterFullScreen();
+  void BeginEdgeResize(QPoint pos);  // a press on the window's own surface, near its edges
+  void Panel3MouseMove(Qt::MouseButtons buttons, QPoint pos);
+  void PopupMenu1Popup();
+  void MenuIAnAusClick();
   void MenuLoopClick();
   void MenuProgrammBeendenClick();
   void MenuPCStandbyModusClick();
-  void MenuPCRunterfahrenClick();
-  void MenuItem2Click();
+  void MenuItem1Click();
+  void SubtitleItemClick(QObject* sender);
+  void AudioTrackItemClick(QObject* sender);
 
-  // Placement, resizing and full screen.
-  void Timer2Timer();
-  void Image6Click();
-  void Image4Click();
-  void PasLibVlcPlayer1DblClick();
-  void Panel3MouseMove(Qt::MouseButtons buttons, QPoint pos);
-  void Panel2MouseMove(Qt::MouseButtons buttons, QPoint pos);
-  void Image7MouseMove(Qt::MouseButtons buttons, QPoint pos);
-  void Image7Click();
-  void Image7MouseUp();
-  void FormMouseUp();
-  void BeginEdgeResize(QPoint pos);  // a press on the window's own surface, near its edges
-  void EnterFullScreen();
-  void LeaveFullScreen();
-  void TrackResize();
-  void RefreshBottomBar();
-
-  // Pointer hiding.
-  void Timer3Timer();
-  void PasLibVlcPlayer1MouseMove(Qt::MouseButtons buttons, QPoint pos);
-
-  // Transport, and what the desktop's media controls ask for.
+  // What the desktop's media controls ask for.
   void TogglePlayPause() override;
   void StopPlayback() override;
   void StartRow(int row) override;
@@ -144,23 +72,6 @@ class TForm1 : public QWidget, public PlayerCommands {
   void SetVolume(int volume) override;
   void Quit() override;
   void Raise() override;
-  void Image1Click();
-  void Image2Click();
-  void PasLibVlcPlayer1MouseDown(Qt::MouseButton button);
-  void FormKeyDown(quint16& key);
-
-  // Context menu, tracks and extras.
-  void PopupMenu1Popup();
-  void MenuIAnAusClick();
-  void MenuInfoClick();
-  void MenuItem1Click();
-  void PasLibVlcPlayer1MediaPlayerPlaying();
-  void BuildSubtitleMenu(QMenu* parent);
-  void BuildAudioTrackMenu(QMenu* parent);
-  void SubtitleItemClick(QObject* sender);
-  void AudioTrackItemClick(QObject* sender);
-  void MenuUntertitelSpeichernClick();
-  void MenuScreenshotClick();
 
   bool IsFullScreen() const;
   EngineBackend& Engine();
@@ -180,6 +91,100 @@ class TForm1 : public QWidget, public PlayerCommands {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Controls, named as the window's design names them.
+  TPanel* Panel1 = nullptr;                             // video area between the bars
+  TPasLibVlcPlayer* PasLibVlcPlayer1 = nullptr;         // the video, filling Panel1
+  TPanel* PanelCover = nullptr;                         // cover over the video while nothing plays
+  TImage* BildCover = nullptr;                          // the cover picture
+  TPanel* Panel2 = nullptr;                             // bottom bar
+  TImage* Image1 = nullptr;                             // play button, bottom bar
+  TImage* Image2 = nullptr;                             // pause button, bottom bar
+  TBGRAFlashProgressBar* BGRAFlashProgressBar1 = nullptr;  // position bar, bottom bar
+  TBCFluentSlider* BCFluentSlider1 = nullptr;           // volume slider, bottom bar
+  TImage* Image7 = nullptr;                             // size grip, bottom bar
+  TPanel* Panel3 = nullptr;                             // top bar
+  TImage* Image6 = nullptr;                             // minimise button, top bar
+  TImage* Image4 = nullptr;                             // close button, top bar
+  QLabel* LabelZeit = nullptr;                          // time and length, top bar
+  QLabel* LabelGroesse = nullptr;                       // video size, top bar
+  QTimer* Timer1 = nullptr;                             // display refresh, 1 s
+  QTimer* Timer2 = nullptr;                             // placement step after start-up, 10 ms
+  QTimer* Timer3 = nullptr;                             // hides the pointer over the video, 5 s
+  QTimer* Timer4 = nullptr;                             // starts the command-line file, 2 s
+
+  QMenu* PopupMenu1 = nullptr;                          // context menu of the video
+  QAction* MenuIAnAus = nullptr;                        // "Menü": bars on or off
+  QAction* MenuItem2 = nullptr;                         // "Liste": the playlist window
+  QAction* MenuLoop = nullptr;                          // "Loop (Liste Wiederholen)"
+  QMenu* MenuItem3 = nullptr;                           // "Nach der Wiedergabe"
+  QAction* MenuProgrammBeenden = nullptr;               // after the last row: quit
+  QAction* MenuPCStandbyModus = nullptr;                // after the last row: hibernate
+  QAction* MenuPCRunterfahren = nullptr;                // after the last row: power off
+  QAction* MenuScreenshot = nullptr;                    // snapshot to the desktop
+  QMenu* MenuUntertitel = nullptr;                      // subtitle tracks
+  QAction* MenuUntertitelSpeichern = nullptr;           // saves the subtitle tracks of a Matroska file
+  QMenu* MenuAudioSpur = nullptr;                       // audio tracks
+  QAction* MenuInfo = nullptr;                          // the info window
+  QAction* MenuItem1 = nullptr;                         // "Beenden"
+
+  std::unique_ptr<TForm2> Form2;                        // playlist window
+  std::unique_ptr<TForm3> Form3;                        // info window
+  std::unique_ptr<LauncherProgress> TaskbarProgress;    // progress on the launcher icon
+  SubtitleExtraction SubtitleExtractor;                 // runs the tools behind "Untertitel speichern"
+
+  QString CommandLineFile;
+
+  // Start-up and opening files.
+  void FormCreate();
+  void Timer4Timer();
+  QString ResolveShellLink(const QString& linkPath);
+  QString ResolvedIfShortcut(const QString& path);
+  // Starts the file and appends it to the playlist as the row now playing.
+  void StartNowPlaying(const QString& path);
+
+  // Position, time and volume.
+  void BGRAFlashProgressBar1MouseDown(Qt::MouseButton button, int x);
+  void PasLibVlcPlayer1MediaPlayerStopped();
+  void PasLibVlcPlayer1MediaPlayerVideoOutChanged(int count);
+  void PasLibVlcPlayer1MediaPlayerTimeChanged(qint64 ms);
+
+  // End of playback.
+  void PasLibVlcPlayer1MediaPlayerEndReached();
+  void MenuPCRunterfahrenClick();
+  void MenuItem2Click();
+
+  // Placement, resizing and full screen.
+  void Timer2Timer();
+  void Image6Click();
+  void Image4Click();
+  void PasLibVlcPlayer1DblClick();
+  void Panel2MouseMove(Qt::MouseButtons buttons, QPoint pos);
+  void Image7MouseMove(Qt::MouseButtons buttons, QPoint pos);
+  void Image7Click();
+  void Image7MouseUp();
+  void FormMouseUp();
+  void LeaveFullScreen();
+  void TrackResize();
+  void RefreshBottomBar();
+
+  // Pointer hiding.
+  void PasLibVlcPlayer1MouseMove(Qt::MouseButtons buttons, QPoint pos);
+
+  // Transport.
+  void Image1Click();
+  void Image2Click();
+  void PasLibVlcPlayer1MouseDown(Qt::MouseButton button);
+  void FormKeyDown(quint16& key);
+
+  // Context menu, tracks and extras.
+  void MenuInfoClick();
+  void PasLibVlcPlayer1MediaPlayerPlaying();
+  void BuildSubtitleMenu(QMenu* parent);
+  void BuildAudioTrackMenu(QMenu* parent);
+  void MenuUntertitelSpeichernClick();
+  void MenuScreenshotClick();
+
+  void NameControls();
   enum class TResizeMode { WidthOnly, HeightOnly, Both };
 
   void BuildDesign();

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "playback/TPasLibVlcPlayer.h"
 
 namespace {
@@ -43,7 +44,7 @@ int main(int argc, char* argv[]) {
   TForm1 form(TForm1::Setup{.arguments = QStringList()});
   QElapsedTimer sinceDrop;
   bool framed = false;
-  QObject::connect(form.PasLibVlcPlayer1, &TPasLibVlcPlayer::MediaPlayerVideoOutChanged, [&](int count) {
+  QObject::connect(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"), &TPasLibVlcPlayer::MediaPlayerVideoOutChanged, [&](int count) {
     if (count <= 0 || framed) return;
     framed = true;
     std::printf("first_frame_ms %lld\n", sinceDrop.elapsed());
@@ -52,8 +53,8 @@ int main(int argc, char* argv[]) {
     PrintUsage();
     QCoreApplication::quit();
   });
-  form.MenuLoop->setChecked(false);
-  form.MenuProgrammBeenden->setChecked(true);
+  Find<QAction>(form, "MenuLoop")->setChecked(false);
+  Find<QAction>(form, "MenuProgrammBeenden")->setChecked(true);
   form.show();
   QTimer::singleShot(0, [&] {
     std::printf("window_shown_ms %.0f\n", MsSinceProcessStart());

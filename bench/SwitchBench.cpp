@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "playback/TPasLibVlcPlayer.h"
 
 namespace {
@@ -59,7 +60,7 @@ int main(int argc, char* argv[]) {
   StallMeter stalls;
   QElapsedTimer sinceDrop;
   qint64 firstFrameMs = -1;
-  QObject::connect(form.PasLibVlcPlayer1, &TPasLibVlcPlayer::MediaPlayerVideoOutChanged, [&](int count) {
+  QObject::connect(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"), &TPasLibVlcPlayer::MediaPlayerVideoOutChanged, [&](int count) {
     if (count > 0 && firstFrameMs < 0) firstFrameMs = sinceDrop.elapsed();
   });
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "desktop/LauncherProgress.h"
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
   form.show();
   QCoreApplication::processEvents();
 
-  std::printf("launcher progress: %s\n", form.TaskbarProgress ? "on (session bus)" : "off (no session bus)");
+  std::printf("launcher progress: %s\n", form.findChild<LauncherProgress*>("TaskbarProgress") ? "on (session bus)" : "off (no session bus)");
   form.setWindowTitle(RowPath(kRows - 1));
   counter->ResetReads();
   form.Timer1Timer();
@@ -111,14 +112,14 @@ int main(int argc, char** argv) {
 
   QStringList paths;
   for (int row = 0; row < kRows; ++row) paths << RowPath(row);
-  const Microseconds drop = Measure(1, [&] { TestMedia::DropFiles(form.Form2.get(), paths); });
+  const Microseconds drop = Measure(1, [&] { TestMedia::DropFiles(PlaylistWindow(), paths); });
   std::printf("dropping %d files on the playlist: %.1f ms\n", kRows, drop.median / 1000);
 
   // The playing row is the last; once its length is in, every refresh walks all rows for nothing.
   form.Timer1Timer();
   const Microseconds full = Measure(kTicks, [&] { form.Timer1Timer(); });
   std::printf("one refresh, %d rows: median %.1f us, mean %.1f us (rows now: %d, last length %s)\n", kRows,
-              full.median, full.mean, form.Form2->Rows().Count(),
-              qPrintable(form.Form2->Rows().Length(kRows - 1)));
+              full.median, full.mean, PlaylistWindow()->Rows().Count(),
+              qPrintable(PlaylistWindow()->Rows().Length(kRows - 1)));
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "widgets/TBCFluentSlider.h"
 #include "widgets/TBGRAFlashProgressBar.h"
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "widgets/TImage.h"
 #include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
@@ -19,12 +20,8 @@ class AutoHideTest : public QObject {
  private slots:
   void init() {
     QCursor::setPos(0, 0);
-    form_ = std::make_unique<TForm1>(
-        TForm1::Setup{.engine = std::make_unique<FakeEngine>(std::make_shared<FakeEngine::Data>()),
-                      .arguments = QStringList()});
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_VERIFY(!form_->Timer2->isActive());  // the placement step is over
+    form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(std::make_shared<FakeEngine::Data>())});
+    QTRY_VERIFY(!Find<QTimer>(*form_, "Timer2")->isActive());  // the placement step is over
   }
   void cleanup() {
     form_.reset();
@@ -33,10 +30,10 @@ class AutoHideTest : public QObject {
 
   void hiddenFiveSecondsAfterStartWithoutMoves() {
     QVERIFY(!AppCursor::IsHidden());
-    QVERIFY(form_->Timer3->isActive());
-    QCOMPARE(form_->Timer3->interval(), 5000);
+    QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
+    QCOMPARE(Find<QTimer>(*form_, "Timer3")->interval(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(AppCursor::IsHidden(), 7000);
-    QVERIFY(!form_->Timer3->isActive());
+    QVERIFY(!Find<QTimer>(*form_, "Timer3")->isActive());
   }
 
   void movesOverAHiddenPointer_data() {
@@ -65,23 +62,23 @@ class AutoHideTest : public QObject {
     MovePointer(widget, QPoint(widget->width() / 2, 3));
     MovePointer(widget, QPoint(widget->width() / 2 + 1, 4));
     QCOMPARE(!AppCursor::IsHidden(), shown);
-    QCOMPARE(form_->Timer3->isActive(), counting);
+    QCOMPARE(Find<QTimer>(*form_, "Timer3")->isActive(), counting);
   }
 
   void contextMenuUnderThePointerKeepsItVisible() {
-    form_->PopupMenu1->popup(form_->PasLibVlcPlayer1->mapToGlobal(QPoint(50, 50)));
-    QVERIFY(QTest::qWaitForWindowExposed(form_->PopupMenu1));
-    QCursor::setPos(form_->PopupMenu1->geometry().center());
+    Find<QMenu>(*form_, "PopupMenu1")->popup(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->mapToGlobal(QPoint(50, 50)));
+    QVERIFY(QTest::qWaitForWindowExposed(Find<QMenu>(*form_, "PopupMenu1")));
+    QCursor::setPos(Find<QMenu>(*form_, "PopupMenu1")->geometry().center());
     for (int check = 0; check < 2; ++check) {
       RunOutCountdown();
       QVERIFY(!AppCursor::IsHidden());
-      QVERIFY(form_->Timer3->isActive());
-      QCOMPARE(form_->Timer3->interval(), 5000);
+      QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
+      QCOMPARE(Find<QTimer>(*form_, "Timer3")->interval(), 5000);
     }
-    QCursor::setPos(form_->PopupMenu1->geometry().bottomRight() + QPoint(30, 30));
+    QCursor::setPos(Find<QMenu>(*form_, "PopupMenu1")->geometry().bottomRight() + QPoint(30, 30));
     RunOutCountdown();
     QVERIFY(AppCursor::IsHidden());
-    form_->PopupMenu1->close();
+    Find<QMenu>(*form_, "PopupMenu1")->close();
   }
 
   void bottomBarInFullScreen_data() {
@@ -98,43 +95,43 @@ class AutoHideTest : public QObject {
     QFETCH(bool, shown);
     form_->EnterFullScreen();
     QTRY_VERIFY(form_->IsFullScreen());
-    QVERIFY(form_->Panel2->isHidden());
-    QTRY_COMPARE(form_->PasLibVlcPlayer1->height(), form_->height());
+    QVERIFY(Find<TPanel>(*form_, "Panel2")->isHidden());
+    QTRY_COMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height(), form_->height());
     for (int distance : distancesFromBottom) {
       const QPoint inWindow(400, form_->height() - distance);
-      MovePointer(form_->PasLibVlcPlayer1, form_->PasLibVlcPlayer1->mapFrom(form_.get(), inWindow));
+      MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->mapFrom(form_.get(), inWindow));
       // A hand is slower than the layout: the video has made room for the bar before the next move.
-      const int barHeight = form_->Panel2->isVisible() ? form_->Panel2->height() : 0;
-      QTRY_COMPARE(form_->PasLibVlcPlayer1->height() + barHeight, form_->height());
+      const int barHeight = Find<TPanel>(*form_, "Panel2")->isVisible() ? Find<TPanel>(*form_, "Panel2")->height() : 0;
+      QTRY_COMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() + barHeight, form_->height());
     }
-    QCOMPARE(form_->Panel2->isVisible(), shown);
-    QVERIFY(form_->Panel3->isHidden());
+    QCOMPARE(Find<TPanel>(*form_, "Panel2")->isVisible(), shown);
+    QVERIFY(Find<TPanel>(*form_, "Panel3")->isHidden());
   }
 
   void barsStayInTheNormalWindow() {
-    form_->Panel2->hide();
-    MovePointer(form_->PasLibVlcPlayer1, QPoint(100, form_->PasLibVlcPlayer1->height() - 5));
-    QVERIFY(form_->Panel2->isHidden());
-    form_->Panel2->show();
-    MovePointer(form_->PasLibVlcPlayer1, QPoint(100, 5));
-    QVERIFY(form_->Panel2->isVisible());
+    Find<TPanel>(*form_, "Panel2")->hide();
+    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(100, Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() - 5));
+    QVERIFY(Find<TPanel>(*form_, "Panel2")->isHidden());
+    Find<TPanel>(*form_, "Panel2")->show();
+    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(100, 5));
+    QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
   }
 
  private:
   void RunOutCountdown() { form_->Timer3Timer(); }
   QWidget* Control(const QString& name) const {
     const QHash<QString, QWidget*> controls{
-        {"Panel3", form_->Panel3},
-        {"LabelZeit", form_->LabelZeit},
-        {"Image4", form_->Image4},
-        {"BGRAFlashProgressBar1", form_->BGRAFlashProgressBar1},
-        {"Panel2", form_->Panel2},
-        {"Image1", form_->Image1},
-        {"Image2", form_->Image2},
-        {"Image7", form_->Image7},
-        {"BCFluentSlider1", form_->BCFluentSlider1},
-        {"BildCover", form_->BildCover},
-        {"PasLibVlcPlayer1", form_->PasLibVlcPlayer1},
+        {"Panel3", Find<TPanel>(*form_, "Panel3")},
+        {"LabelZeit", Find<QLabel>(*form_, "LabelZeit")},
+        {"Image4", Find<TImage>(*form_, "Image4")},
+        {"BGRAFlashProgressBar1", Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")},
+        {"Panel2", Find<TPanel>(*form_, "Panel2")},
+        {"Image1", Find<TImage>(*form_, "Image1")},
+        {"Image2", Find<TImage>(*form_, "Image2")},
+        {"Image7", Find<TImage>(*form_, "Image7")},
+        {"BCFluentSlider1", Find<TBCFluentSlider>(*form_, "BCFluentSlider1")},
+        {"BildCover", Find<TImage>(*form_, "BildCover")},
+        {"PasLibVlcPlayer1", Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")},
     };
     return controls.value(name);
   }

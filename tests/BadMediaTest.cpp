@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/EventLoopLatency.h"
@@ -44,12 +45,6 @@ const QString kHalfMkv = "halb.mkv";
 const QString kFolder = "Ordner";
 const QString kOddName = "Film \"Grüße\" aus 'Köln' #1 100%20 Жар.mp4";
 const QString kDash = "-Anfang mit Strich.mp4";
-
-std::unique_ptr<TForm1> ShowMainWindow(const QStringList& arguments = {}) {
-  auto form = std::make_unique<TForm1>(TForm1::Setup{.arguments = arguments});
-  form->show();
-  return form;
-}
 
 bool WriteBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -109,8 +104,8 @@ class BadMediaTest : public QObject {
   }
 
   void dropsOnTheMainWindowOneAfterAnother() {
-    auto form = ShowMainWindow();
-    PlaylistRows& rows = form->Form2->Rows();
+    auto form = MakeMainWindow();
+    PlaylistRows& rows = PlaylistWindow()->Rows();
     const QStringList drops = {kEmpty,  kNoiseMkv, kNoiseMp4, kNoiseMp3, kHalfMp4, kHalfMkv,
                                kFolder, kMissing,  kOddName,  kDash,     kFifo};
     for (const QString& name : drops) {
@@ -148,15 +143,15 @@ class BadMediaTest : public QObject {
     for (const QString& name :
          {kOddName, kNoiseMkv, kHalfMp4, kNoiseMp4, kFolder, kNoiseMp3, kHalfMkv, kDash})
       paths << Item(name);
-    auto form = ShowMainWindow();
-    QVERIFY(form->MenuLoop->isChecked());
-    TestMedia::DropFiles(form->Form2.get(), paths);
-    QCOMPARE(form->Form2->Rows().Count(), paths.size());
-    form->MenuItem2->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(form->Form2.get()));
+    auto form = MakeMainWindow();
+    QVERIFY(Find<QAction>(*form, "MenuLoop")->isChecked());
+    TestMedia::DropFiles(PlaylistWindow(), paths);
+    QCOMPARE(PlaylistWindow()->Rows().Count(), paths.size());
+    Find<QAction>(*form, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
     QSignalSpy starts(form.get(), &QWidget::windowTitleChanged);
 
-    TestMedia::DoubleClickRow(form->Form2->ListView1, 1);
+    TestMedia::DoubleClickRow(PlaylistWindow()->ListView1, 1);
 
     int latency = WorstLatencyUntil([&] { return starts.count() >= paths.size(); }, 20000);
     QStringList started;
@@ -164,7 +159,7 @@ class BadMediaTest : public QObject {
     QCOMPARE(started, paths.mid(1) << paths.first());
     latency = std::max(latency, WorstLatencyDuring(1500));
     QCOMPARE(starts.count(), paths.size());
-    QCOMPARE(form->Form2->Rows().FirstMarked(), 0);
+    QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 0);
     QVERIFY2(latency < kLatencyLimitMs, qPrintable(QString("GUI blocked %1 ms").arg(latency)));
     QVERIFY(MsToClose(form) < kCloseLimitMs);
   }
@@ -173,9 +168,9 @@ class BadMediaTest : public QObject {
   void commandLinePathBeginningWithDash() {
     const QString workingFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder_.path()));
-    auto form = ShowMainWindow({kDash});
-    QTRY_COMPARE_WITH_TIMEOUT(form->Form2->Rows().Count(), 1, 4000);
-    QCOMPARE(form->Form2->Rows().Path(0), kDash);
+    auto form = MakeMainWindow({.arguments = {kDash}});
+    QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().Count(), 1, 4000);
+    QCOMPARE(PlaylistWindow()->Rows().Path(0), kDash);
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().VideoSize(), QSize(160, 120), kPlayingTimeoutMs);
     QVERIFY(QDir::setCurrent(workingFolder));
   }

@@ -8,6 +8,7 @@
 
 #include "widgets/AppCursor.h"
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "widgets/TImage.h"
 #include "widgets/TPanel.h"
 #include "menu/TForm3.h"
@@ -19,27 +20,27 @@ class ContextMenuTest : public QObject {
 
  private slots:
   void init() {
-    form_ = std::make_unique<TForm1>(TForm1::Setup{.arguments = QStringList()});
+    form_ = MakeMainWindow({.show = false});
     form_->move(100, 80);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
   void cleanup() {
-    form_->PopupMenu1->hide();
-    form_->Form3->hide();
+    Find<QMenu>(*form_, "PopupMenu1")->hide();
+    InfoWindow()->hide();
     form_.reset();
     AppCursor::Reveal();
   }
 
   void rightClickOnVideoOpensMenuWithPointerShown() {
     AppCursor::Hide();
-    RightClick(form_->PasLibVlcPlayer1);
-    QTRY_VERIFY(form_->PopupMenu1->isVisible());
+    RightClick(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"));
+    QTRY_VERIFY(Find<QMenu>(*form_, "PopupMenu1")->isVisible());
     QVERIFY(!AppCursor::IsHidden());
     // Rebuilt even though nothing has enabled the submenus yet.
-    QCOMPARE(form_->MenuUntertitel->actions().first()->text(), QString("Untertitel"));
-    QCOMPARE(form_->MenuAudioSpur->actions().first()->text(), QString("Audio"));
-    QVERIFY(!form_->MenuAudioSpur->menuAction()->isEnabled());
+    QCOMPARE(Find<QMenu>(*form_, "MenuUntertitel")->actions().first()->text(), QString("Untertitel"));
+    QCOMPARE(Find<QMenu>(*form_, "MenuAudioSpur")->actions().first()->text(), QString("Audio"));
+    QVERIFY(!Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
   }
 
   void rightClickElsewhereOpensNothing_data() {
@@ -51,47 +52,47 @@ class ContextMenuTest : public QObject {
   }
   void rightClickElsewhereOpensNothing() {
     QFETCH(QString, control);
-    const QMap<QString, QWidget*> controls = {{"Panel3", form_->Panel3},
-                                              {"Panel2", form_->Panel2},
-                                              {"BildCover", form_->BildCover},
+    const QMap<QString, QWidget*> controls = {{"Panel3", Find<TPanel>(*form_, "Panel3")},
+                                              {"Panel2", Find<TPanel>(*form_, "Panel2")},
+                                              {"BildCover", Find<TImage>(*form_, "BildCover")},
                                               {"Form1", form_.get()}};
     RightClick(controls[control]);
     QTest::qWait(200);
-    QVERIFY(!form_->PopupMenu1->isVisible());
+    QVERIFY(!Find<QMenu>(*form_, "PopupMenu1")->isVisible());
   }
 
   void menuTwiceRestoresHeightAndBars() {
     const QRect before = form_->geometry();
-    const int videoHeight = form_->Panel1->height();
-    form_->MenuIAnAus->trigger();
-    QVERIFY(!form_->MenuIAnAus->isChecked());
-    QVERIFY(form_->Panel2->isHidden());
-    QVERIFY(form_->Panel3->isHidden());
+    const int videoHeight = Find<TPanel>(*form_, "Panel1")->height();
+    Find<QAction>(*form_, "MenuIAnAus")->trigger();
+    QVERIFY(!Find<QAction>(*form_, "MenuIAnAus")->isChecked());
+    QVERIFY(Find<TPanel>(*form_, "Panel2")->isHidden());
+    QVERIFY(Find<TPanel>(*form_, "Panel3")->isHidden());
     QTRY_COMPARE(form_->height(), before.height() - 55);
     QCOMPARE(form_->y(), before.y());
-    QTRY_COMPARE(form_->Panel1->height(), videoHeight);
+    QTRY_COMPARE(Find<TPanel>(*form_, "Panel1")->height(), videoHeight);
 
-    form_->MenuIAnAus->trigger();
-    QVERIFY(form_->MenuIAnAus->isChecked());
-    QVERIFY(form_->Panel2->isVisible());
-    QVERIFY(form_->Panel3->isVisible());
+    Find<QAction>(*form_, "MenuIAnAus")->trigger();
+    QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
+    QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
+    QVERIFY(Find<TPanel>(*form_, "Panel3")->isVisible());
     QTRY_COMPARE(form_->geometry(), before);
-    QTRY_COMPARE(form_->Panel1->height(), videoHeight);
+    QTRY_COMPARE(Find<TPanel>(*form_, "Panel1")->height(), videoHeight);
   }
 
   // Opening a file shows the bars again but leaves the height to the user.
   void dropWithHiddenBarsKeepsReducedHeight() {
     const int height = form_->height();
-    form_->MenuIAnAus->trigger();
+    Find<QAction>(*form_, "MenuIAnAus")->trigger();
     QTRY_COMPARE(form_->height(), height - 55);
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("short1.mp4")});
-    QVERIFY(form_->MenuIAnAus->isChecked());
-    QVERIFY(form_->Panel2->isVisible());
+    QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
+    QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
     QTest::qWait(100);
     QCOMPARE(form_->height(), height - 55);
-    form_->MenuIAnAus->trigger();
+    Find<QAction>(*form_, "MenuIAnAus")->trigger();
     QTRY_COMPARE(form_->height(), height - 110);
-    QVERIFY(form_->Panel3->isHidden());
+    QVERIFY(Find<TPanel>(*form_, "Panel3")->isHidden());
   }
 
   void menuDoesNothingInFullScreen() {
@@ -100,9 +101,9 @@ class ContextMenuTest : public QObject {
     QTest::qWait(200);
     const QSize size = form_->size();
     form_->MenuIAnAusClick();
-    QVERIFY(form_->MenuIAnAus->isChecked());
-    QVERIFY(form_->Panel2->isVisible());
-    QVERIFY(form_->Panel3->isVisible());
+    QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
+    QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
+    QVERIFY(Find<TPanel>(*form_, "Panel3")->isVisible());
     QTest::qWait(100);
     QCOMPARE(form_->size(), size);
   }
@@ -115,22 +116,22 @@ class ContextMenuTest : public QObject {
   void infoWindowOpensModalBesideTheMainWindow() {
     QFETCH(QPoint, mainWindowAt);
     // Shown and moved away before: the next opening places it again.
-    form_->MenuInfo->trigger();
-    QTRY_VERIFY(form_->Form3->isVisible());
-    form_->Form3->close();
-    form_->Form3->move(700, 700);
+    Find<QAction>(*form_, "MenuInfo")->trigger();
+    QTRY_VERIFY(InfoWindow()->isVisible());
+    InfoWindow()->close();
+    InfoWindow()->move(700, 700);
     form_->move(mainWindowAt);
     QTRY_COMPARE(form_->pos(), mainWindowAt);
 
-    form_->MenuInfo->trigger();  // returns at once: playback and timers go on
-    QTRY_VERIFY(QTest::qWaitForWindowExposed(form_->Form3.get()));
-    QCOMPARE(QApplication::activeModalWidget(), form_->Form3.get());
-    QTRY_COMPARE(form_->Form3->pos(), mainWindowAt + QPoint(50, 50));
-    QVERIFY(form_->Timer3->isActive());
+    Find<QAction>(*form_, "MenuInfo")->trigger();  // returns at once: playback and timers go on
+    QTRY_VERIFY(QTest::qWaitForWindowExposed(InfoWindow()));
+    QCOMPARE(QApplication::activeModalWidget(), InfoWindow());
+    QTRY_COMPARE(InfoWindow()->pos(), mainWindowAt + QPoint(50, 50));
+    QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
   }
 
   void infoWindowDesign() {
-    TForm3& info = *form_->Form3;
+    TForm3& info = *InfoWindow();
     QCOMPARE(info.windowTitle(), QString("info..."));
     QVERIFY(info.windowFlags().testFlag(Qt::Tool));
     QCOMPARE(info.size(), QSize(209, 170));
@@ -149,7 +150,7 @@ class ContextMenuTest : public QObject {
 
   void beendenQuitsWithoutQuestion() {
     QSignalSpy terminate(form_.get(), &TForm1::TerminateRequested);
-    form_->MenuItem1->trigger();
+    Find<QAction>(*form_, "MenuItem1")->trigger();
     QCOMPARE(terminate.count(), 1);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
   }

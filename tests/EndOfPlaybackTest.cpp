@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
@@ -56,7 +57,7 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
 }
 
 bool SubmenusDisabled(TForm1& form) {
-  return !form.MenuUntertitel->menuAction()->isEnabled() && !form.MenuAudioSpur->menuAction()->isEnabled();
+  return !Find<QMenu>(form, "MenuUntertitel")->menuAction()->isEnabled() && !Find<QMenu>(form, "MenuAudioSpur")->menuAction()->isEnabled();
 }
 
 }  // namespace
@@ -76,17 +77,17 @@ class EndOfPlaybackTest : public QObject {
   // Three one-second clips run through the list with the real engine.
   void playlistRunsThroughLoopsAndStops() {
     ShowForm(nullptr);
-    PlaylistRows& rows = form_->Form2->Rows();
+    PlaylistRows& rows = PlaylistWindow()->Rows();
     const QStringList clips = {TestMedia::Path("short1.mp4"), TestMedia::Path("short2.mp4"),
                                TestMedia::Path("short3.mp4")};
-    TestMedia::DropFiles(form_->Form2.get(), clips);
+    TestMedia::DropFiles(PlaylistWindow(), clips);
     QCOMPARE(rows.Count(), 3);
     QCOMPARE(rows.FirstMarked(), -1);
     QVERIFY(!form_->Engine().HasPlayer());
 
-    form_->MenuItem2->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(form_->Form2.get()));
-    DoubleClickRow(form_->Form2->ListView1, 0);
+    Find<QAction>(*form_, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
+    DoubleClickRow(PlaylistWindow()->ListView1, 0);
     QCOMPARE(rows.FirstMarked(), 0);
     QCOMPARE(form_->windowTitle(), clips[0]);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kNextFileTimeoutMs);
@@ -95,19 +96,19 @@ class EndOfPlaybackTest : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), row, kNextFileTimeoutMs);
       QCOMPARE(rows.Selected(), row);
       QCOMPARE(form_->windowTitle(), clips[row]);
-      QVERIFY(form_->PanelCover->isHidden());
+      QVERIFY(Find<TPanel>(*form_, "PanelCover")->isHidden());
       QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kNextFileTimeoutMs);
     }
 
     QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), 0, kNextFileTimeoutMs);
     QCOMPARE(rows.Selected(), 2);
     QCOMPARE(form_->windowTitle(), clips[0]);
-    form_->MenuLoop->trigger();
-    QVERIFY(!form_->MenuLoop->isChecked());
+    Find<QAction>(*form_, "MenuLoop")->trigger();
+    QVERIFY(!Find<QAction>(*form_, "MenuLoop")->isChecked());
 
     QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), 2, 2 * kNextFileTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), -1, kNextFileTimeoutMs);
-    QVERIFY(form_->PanelCover->isVisible());
+    QVERIFY(Find<TPanel>(*form_, "PanelCover")->isVisible());
     QVERIFY(SubmenusDisabled(*form_));
     QTest::qWait(1500);
     QCOMPARE(rows.FirstMarked(), -1);
@@ -143,20 +144,20 @@ class EndOfPlaybackTest : public QObject {
     QStringList paths;
     for (const QString& name : files)
       paths << (name == kPlayable ? TestMedia::Path(name) : folder_.filePath(name));
-    TestMedia::DropFiles(form_->Form2.get(), paths);
-    QVERIFY(form_->MenuLoop->isChecked());
-    form_->MenuItem2->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(form_->Form2.get()));
+    TestMedia::DropFiles(PlaylistWindow(), paths);
+    QVERIFY(Find<QAction>(*form_, "MenuLoop")->isChecked());
+    Find<QAction>(*form_, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
 
-    DoubleClickRow(form_->Form2->ListView1, startRow);
+    DoubleClickRow(PlaylistWindow()->ListView1, startRow);
 
     QStringList expected;
     for (int row : startedRows) expected << paths[row];
     QTRY_VERIFY_WITH_TIMEOUT(plays->size() >= expected.size(), 4 * kNextFileTimeoutMs);
     QCOMPARE(plays->mid(0, expected.size()), expected);
     if (comesToRest) {
-      QTRY_COMPARE_WITH_TIMEOUT(form_->Form2->Rows().FirstMarked(), -1, kNextFileTimeoutMs);
-      QVERIFY(form_->PanelCover->isVisible());
+      QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().FirstMarked(), -1, kNextFileTimeoutMs);
+      QVERIFY(Find<TPanel>(*form_, "PanelCover")->isVisible());
       QTest::qWait(1500);
       QCOMPARE(*plays, expected);
     } else {
@@ -196,14 +197,14 @@ class EndOfPlaybackTest : public QObject {
     QFETCH(int, selectedAfter);
     auto engine = std::make_shared<FakeEngine::Data>();
     ShowForm(std::make_unique<FakeEngine>(engine));
-    PlaylistRows& rows = form_->Form2->Rows();
+    PlaylistRows& rows = PlaylistWindow()->Rows();
     for (int row = 0; row < rowCount; ++row) rows.Append(RowPath(row), PlaylistRows::kNoImage);
     if (markedRow >= 0) rows.SetImageIndex(markedRow, PlaylistRows::kNowPlaying);
     if (selectedRow >= 0) rows.Select(selectedRow);
-    if (form_->MenuLoop->isChecked() != loop) form_->MenuLoop->trigger();
-    form_->MenuUntertitel->menuAction()->setEnabled(true);
-    form_->MenuAudioSpur->menuAction()->setEnabled(true);
-    form_->PanelCover->hide();
+    if (Find<QAction>(*form_, "MenuLoop")->isChecked() != loop) Find<QAction>(*form_, "MenuLoop")->trigger();
+    Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->setEnabled(true);
+    Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->setEnabled(true);
+    Find<TPanel>(*form_, "PanelCover")->hide();
     QSignalSpy quit(form_.get(), &TForm1::TerminateRequested);
 
     EndOfMedia(*engine, played);
@@ -216,10 +217,10 @@ class EndOfPlaybackTest : public QObject {
         startedRow < 0 ? QStringList() : QStringList{QString("Play(%1)").arg(RowPath(startedRow))};
     QCOMPARE(engine->calls, expectedCalls);
     QCOMPARE(form_->windowTitle(), startedRow < 0 ? QString("Kinorama") : RowPath(startedRow));
-    QCOMPARE(form_->PanelCover->isHidden(), startedRow >= 0);
+    QCOMPARE(Find<TPanel>(*form_, "PanelCover")->isHidden(), startedRow >= 0);
     QVERIFY(SubmenusDisabled(*form_));
-    QVERIFY(!form_->Timer1->isActive());
-    QVERIFY(form_->Form2->isHidden());
+    QVERIFY(!Find<QTimer>(*form_, "Timer1")->isActive());
+    QVERIFY(PlaylistWindow()->isHidden());
     QVERIFY(quit.isEmpty());
     QVERIFY(powerCalls_.isEmpty());
   }
@@ -228,13 +229,13 @@ class EndOfPlaybackTest : public QObject {
   void restingListRunsTheChosenAction() {
     auto engine = std::make_shared<FakeEngine::Data>();
     ShowForm(std::make_unique<FakeEngine>(engine));
-    form_->Form2->Rows().Append(RowPath(0), PlaylistRows::kNowPlaying);
+    PlaylistWindow()->Rows().Append(RowPath(0), PlaylistRows::kNowPlaying);
     Item("PC Runterfahren")->trigger();
     QSignalSpy quit(form_.get(), &TForm1::TerminateRequested);
 
     EndOfMedia(*engine, false);
 
-    QCOMPARE(form_->Form2->Rows().FirstMarked(), -1);
+    QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), -1);
     QCOMPARE(engine->calls, QStringList());
     QCOMPARE(powerCalls_, QStringList{"PowerOff"});
     QCOMPARE(quit.count(), 1);
@@ -243,12 +244,12 @@ class EndOfPlaybackTest : public QObject {
   void nextRowDoesNotScrollTheList() {
     auto engine = std::make_shared<FakeEngine::Data>();
     ShowForm(std::make_unique<FakeEngine>(engine));
-    PlaylistRows& rows = form_->Form2->Rows();
+    PlaylistRows& rows = PlaylistWindow()->Rows();
     for (int row = 0; row < 60; ++row) rows.Append(RowPath(row), PlaylistRows::kNoImage);
     rows.SetImageIndex(40, PlaylistRows::kNowPlaying);
-    form_->MenuItem2->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(form_->Form2.get()));
-    QScrollBar* scroll = form_->Form2->ListView1->verticalScrollBar();
+    Find<QAction>(*form_, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
+    QScrollBar* scroll = PlaylistWindow()->ListView1->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
     QCOMPARE(scroll->value(), 0);
 
@@ -280,17 +281,17 @@ class EndOfPlaybackTest : public QObject {
     QFETCH(QString, checkedAfter);
     ShowForm(std::make_unique<FakeEngine>(std::make_shared<FakeEngine::Data>()));
     for (const QString& caption : clicks) Item(caption)->trigger();
-    for (QAction* item : form_->MenuItem3->actions()) {
+    for (QAction* item : Find<QMenu>(*form_, "MenuItem3")->actions()) {
       if (!item->isSeparator()) QCOMPARE(item->isChecked(), item->text() == checkedAfter);
     }
-    QVERIFY(form_->MenuLoop->isChecked());
+    QVERIFY(Find<QAction>(*form_, "MenuLoop")->isChecked());
   }
 
   void loopFlipsPerClick() {
     ShowForm(std::make_unique<FakeEngine>(std::make_shared<FakeEngine::Data>()));
     for (bool expected : {false, true, false}) {
-      form_->MenuLoop->trigger();
-      QCOMPARE(form_->MenuLoop->isChecked(), expected);
+      Find<QAction>(*form_, "MenuLoop")->trigger();
+      QCOMPARE(Find<QAction>(*form_, "MenuLoop")->isChecked(), expected);
     }
   }
 
@@ -298,24 +299,20 @@ class EndOfPlaybackTest : public QObject {
   // Without an engine the window plays through libVLC.
   void ShowForm(std::unique_ptr<EngineBackend> engine) {
     powerCalls_.clear();
-    TForm1::Setup setup{.engine = std::move(engine),
-                        .power = std::make_unique<RecordingPowerActions>(&powerCalls_),
-                        .arguments = QStringList()};
-    form_ = std::make_unique<TForm1>(std::move(setup));
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_ = MakeMainWindow(
+        {.engine = std::move(engine), .power = std::make_unique<RecordingPowerActions>(&powerCalls_)});
   }
 
   // The events take the engine's own road: queued to the player, then to the handlers.
   void EndOfMedia(FakeEngine::Data& engine, bool played) {
-    QSignalSpy ended(form_->PasLibVlcPlayer1, &TPasLibVlcPlayer::MediaPlayerEndReached);
+    QSignalSpy ended(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), &TPasLibVlcPlayer::MediaPlayerEndReached);
     if (played) engine.sink(EngineEvent::TimeChanged, 900);
     engine.sink(EngineEvent::EndReached, 0);
     QVERIFY(ended.wait(2000));
   }
 
   QAction* Item(const QString& caption) {
-    for (QAction* item : form_->MenuItem3->actions()) {
+    for (QAction* item : Find<QMenu>(*form_, "MenuItem3")->actions()) {
       if (item->text() == caption) return item;
     }
     return nullptr;

@@ -4,6 +4,7 @@
 
 #include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "support/FakeEngine.h"
 
 namespace {
@@ -34,15 +35,13 @@ class KeysTest : public QObject {
     data_->hasPlayer = true;
     data_->time = 10000;
     data_->length = 60000;
-    form_ = std::make_unique<TForm1>(
-        TForm1::Setup{.engine = std::make_unique<FakeEngine>(data_), .arguments = QStringList()});
-    form_->show();
+    form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(data_)});
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QTRY_VERIFY(!form_->Timer2->isActive());  // the placement step is over
+    QTRY_VERIFY(!Find<QTimer>(*form_, "Timer2")->isActive());  // the placement step is over
     // The slider would move on arrow keys and Home, so keys left over would show there.
-    form_->BCFluentSlider1->setFocus();
-    QVERIFY(form_->BCFluentSlider1->hasFocus());
-    form_->BCFluentSlider1->installEventFilter(&arrivals_);
+    Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setFocus();
+    QVERIFY(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->hasFocus());
+    Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->installEventFilter(&arrivals_);
     data_->calls.clear();
     arrivals_.count = 0;
   }
@@ -105,7 +104,7 @@ class KeysTest : public QObject {
       QTRY_VERIFY(form_->IsFullScreen());
     }
     data_->state = EngineState(state);
-    const int sliderBefore = form_->BCFluentSlider1->value();
+    const int sliderBefore = Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value();
 
     QTest::keyClick(form_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
@@ -114,7 +113,7 @@ class KeysTest : public QObject {
     QCOMPARE(commands, engineCalls);
     QCOMPARE(data_->calls.filter("SetVolume").size(), refreshes);
     QCOMPARE(arrivals_.count > 0, !consumed);
-    if (consumed) QCOMPARE(form_->BCFluentSlider1->value(), sliderBefore);
+    if (consumed) QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), sliderBefore);
     QTRY_COMPARE(form_->IsFullScreen(), fullScreenAfter);
   }
 
@@ -149,7 +148,7 @@ class KeysTest : public QObject {
     data_->length = length;
     QTest::keyClick(form_->windowHandle(), Qt::Key(key));
     QCOMPARE(data_->calls.filter("SetTime"), QStringList{seek});
-    QCOMPARE(form_->LabelZeit->text(), label);
+    QCOMPARE(Find<QLabel>(*form_, "LabelZeit")->text(), label);
   }
 
   // The engine may report the pause before the toggle is over; that must not resume at once.

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "desktop/LauncherProgress.h"
 #include "tests/support/TestMedia.h"
 
@@ -42,12 +43,11 @@ class LauncherProgressTest : public QObject {
   }
 
   void progressWhilePlayingHiddenAfterStop() {
-    TForm1 form(TForm1::Setup{.arguments = QStringList()});
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(form.TaskbarProgress);
+    const std::unique_ptr<TForm1> window = MakeMainWindow();
+    TForm1& form = *window;
+    QVERIFY(form.findChild<LauncherProgress*>("TaskbarProgress"));
     TestMedia::DropFiles(&form, {TestMedia::Path("clip.mp4")});
-    form.Timer1->stop();  // every update below comes from a refresh this test runs
+    Find<QTimer>(form, "Timer1")->stop();  // every update below comes from a refresh this test runs
     QTRY_VERIFY_WITH_TIMEOUT(form.Engine().Time() >= 1000, 5000);
 
     form.Timer1Timer();
@@ -70,9 +70,8 @@ class LauncherProgressTest : public QObject {
 
   // A paused player's refreshes change nothing, so the dock hears nothing.
   void pausedPlayerSendsNothing() {
-    TForm1 form(TForm1::Setup{.arguments = QStringList()});
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const std::unique_ptr<TForm1> window = MakeMainWindow();
+    TForm1& form = *window;
     TestMedia::DropFiles(&form, {TestMedia::Path("long.mp4")});
     QTRY_VERIFY_WITH_TIMEOUT(form.Engine().Time() >= 500, 5000);
     form.TogglePlayPause();

@@ -14,6 +14,7 @@
 
 #include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "desktop/MprisService.h"
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"
@@ -60,10 +61,8 @@ class MprisTest : public QObject {
   }
 
   void init() {
-    form_ = std::make_unique<TForm1>(TForm1::Setup{.arguments = QStringList()});
-    form_->MenuLoop->setChecked(false);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_ = MakeMainWindow();
+    Find<QAction>(*form_, "MenuLoop")->setChecked(false);
     service_ = std::make_unique<MprisService>(form_->State(), *form_);
     recorder_.statuses.clear();
     recorder_.volumes.clear();
@@ -132,22 +131,22 @@ class MprisTest : public QObject {
 
   void nextAndPreviousStartNeighbouringRows() {
     StartClip("clip.mp4");
-    TestMedia::DropFiles(form_->Form2.get(), {TestMedia::Path("audio.ogg")});
-    QCOMPARE(form_->Form2->Rows().Count(), 2);
+    TestMedia::DropFiles(PlaylistWindow(), {TestMedia::Path("audio.ogg")});
+    QCOMPARE(PlaylistWindow()->Rows().Count(), 2);
     QCOMPARE(Property("CanGoNext"), QVariant(true));
     QCOMPARE(Property("CanGoPrevious"), QVariant(false));
 
     Call(kPlayerInterface, "Next");
-    QCOMPARE(form_->Form2->Rows().FirstMarked(), 1);
+    QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 1);
     QCOMPARE(form_->windowTitle(), TestMedia::Path("audio.ogg"));
     QTRY_COMPARE(Property("PlaybackStatus").toString(), QString("Playing"));
     QCOMPARE(Property("CanGoNext"), QVariant(false));
 
     Call(kPlayerInterface, "Previous");
-    QCOMPARE(form_->Form2->Rows().FirstMarked(), 0);
+    QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 0);
     QCOMPARE(form_->windowTitle(), TestMedia::Path("clip.mp4"));
     QTRY_COMPARE(Metadata().value("xesam:title").toString(), QString("clip.mp4"));
-    QCOMPARE(form_->Form2->Rows().Count(), 2);
+    QCOMPARE(PlaylistWindow()->Rows().Count(), 2);
   }
 
   void positionFollowsSetPositionAndSeek() {
@@ -177,12 +176,12 @@ class MprisTest : public QObject {
   void volumeMapsOntoSlider() {
     QFETCH(double, volume);
     QFETCH(int, slider);
-    form_->BCFluentSlider1->setValue(50);
+    Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setValue(50);
     QTRY_COMPARE(recorder_.volumes, QList<double>{0.5});
 
     Call("org.freedesktop.DBus.Properties", "Set",
          {kPlayerInterface, "Volume", QVariant::fromValue(QDBusVariant(volume))});
-    QCOMPARE(form_->BCFluentSlider1->value(), slider);
+    QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), slider);
     QCOMPARE(Property("Volume").toDouble(), slider / 100.0);
     QTRY_COMPARE(recorder_.volumes, QList<double>({0.5, slider / 100.0}));
   }
@@ -195,10 +194,10 @@ class MprisTest : public QObject {
   }
   void volumeThatIsNoNumberIsIgnored() {
     QFETCH(double, volume);
-    form_->BCFluentSlider1->setValue(50);
+    Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setValue(50);
     Call("org.freedesktop.DBus.Properties", "Set",
          {kPlayerInterface, "Volume", QVariant::fromValue(QDBusVariant(volume))});
-    QCOMPARE(form_->BCFluentSlider1->value(), 50);
+    QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), 50);
     QCOMPARE(Property("Volume").toDouble(), 0.5);
   }
 
@@ -218,8 +217,7 @@ class MprisTest : public QObject {
     engine->length = 60000;
     engine->time = engineTime;
     service_.reset();
-    form_ = std::make_unique<TForm1>(
-        TForm1::Setup{.engine = std::make_unique<FakeEngine>(engine), .arguments = QStringList()});
+    form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(engine), .show = false});
     service_ = std::make_unique<MprisService>(form_->State(), *form_);
     QCOMPARE(Position(), position);
   }
@@ -228,8 +226,7 @@ class MprisTest : public QObject {
   void pauseByEngineIsAnnounced() {
     auto engine = std::make_shared<FakeEngine::Data>();
     service_.reset();
-    form_ = std::make_unique<TForm1>(
-        TForm1::Setup{.engine = std::make_unique<FakeEngine>(engine), .arguments = QStringList()});
+    form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(engine), .show = false});
     service_ = std::make_unique<MprisService>(form_->State(), *form_);
     engine->sink(EngineEvent::Playing, 0);
     QTRY_COMPARE(LastAnnouncedStatus(), QString("Playing"));
@@ -249,13 +246,13 @@ class MprisTest : public QObject {
     QFETCH(QString, uri);
     QFETCH(int, rows);
     Call(kPlayerInterface, "OpenUri", {uri});
-    QCOMPARE(form_->Form2->Rows().Count(), rows);
+    QCOMPARE(PlaylistWindow()->Rows().Count(), rows);
     if (rows == 0) {
       QCOMPARE(form_->windowTitle(), QString("Kinorama"));
       return;
     }
     QCOMPARE(form_->windowTitle(), TestMedia::Path("clip.mp4"));
-    QCOMPARE(form_->Form2->Rows().FirstMarked(), 0);
+    QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kStartTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kStartTimeoutMs);
   }

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
@@ -19,12 +20,6 @@
 namespace {
 
 constexpr int kPlayingTimeoutMs = 5000;
-
-std::unique_ptr<TForm1> ShowMainWindow(const QStringList& arguments) {
-  auto form = std::make_unique<TForm1>(TForm1::Setup{.arguments = arguments});
-  form->show();
-  return form;
-}
 
 void WriteFile(const QString& path, const QByteArray& content) {
   QFile file(path);
@@ -42,64 +37,64 @@ class OpeningTest : public QObject {
     const QString clip = TestMedia::Path("clip.mp4");
     QElapsedTimer sinceStart;
     sinceStart.start();
-    auto form = ShowMainWindow({clip, TestMedia::Path("short1.mp4")});
-    QSignalSpy videoOut(form->PasLibVlcPlayer1, &TPasLibVlcPlayer::MediaPlayerVideoOutChanged);
-    QVERIFY(form->Timer4->isActive());
-    QCOMPARE(form->Form2->Rows().Count(), 0);
+    auto form = MakeMainWindow({.arguments = {clip, TestMedia::Path("short1.mp4")}});
+    QSignalSpy videoOut(Find<TPasLibVlcPlayer>(*form, "PasLibVlcPlayer1"), &TPasLibVlcPlayer::MediaPlayerVideoOutChanged);
+    QVERIFY(Find<QTimer>(*form, "Timer4")->isActive());
+    QCOMPARE(PlaylistWindow()->Rows().Count(), 0);
 
-    QTRY_COMPARE_WITH_TIMEOUT(form->Form2->Rows().Count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().Count(), 1, 10000);
     // Qt's coarse timers may fire up to 5 % early.
     QVERIFY2(sinceStart.elapsed() >= 1900, "the file started before its two seconds were up");
     QCOMPARE(form->windowTitle(), clip);
-    QCOMPARE(form->Form2->Rows().Path(0), clip);
-    QCOMPARE(form->Form2->Rows().ImageIndex(0), PlaylistRows::kNowPlaying);
-    QVERIFY(form->PanelCover->isHidden());
+    QCOMPARE(PlaylistWindow()->Rows().Path(0), clip);
+    QCOMPARE(PlaylistWindow()->Rows().ImageIndex(0), PlaylistRows::kNowPlaying);
+    QVERIFY(Find<TPanel>(*form, "PanelCover")->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!videoOut.isEmpty(), kPlayingTimeoutMs);
     QCOMPARE(form->Engine().VideoSize(), QSize(320, 240));
-    QVERIFY(!form->Timer4->isActive());
+    QVERIFY(!Find<QTimer>(*form, "Timer4")->isActive());
   }
 
   void missingCommandLineFilePlaysNothing() {
-    auto form = ShowMainWindow({"/no/such/folder/film.mp4"});
-    QVERIFY(!form->Timer4->isActive());
+    auto form = MakeMainWindow({.arguments = {"/no/such/folder/film.mp4"}});
+    QVERIFY(!Find<QTimer>(*form, "Timer4")->isActive());
     QTest::qWait(2500);
-    QCOMPARE(form->Form2->Rows().Count(), 0);
+    QCOMPARE(PlaylistWindow()->Rows().Count(), 0);
     QVERIFY(!form->Engine().HasPlayer());
     QCOMPARE(form->windowTitle(), QString("Kinorama"));
     QCOMPARE(QApplication::topLevelWidgets().count(QApplication::activeModalWidget()), 0);
   }
 
   void dropPlaysFirstFileAndMovesTheMark() {
-    auto form = ShowMainWindow({});
+    auto form = MakeMainWindow();
     const QStringList clips = {TestMedia::Path("short1.mp4"), TestMedia::Path("short2.mp4"),
                                TestMedia::Path("short3.mp4")};
     TestMedia::DropFiles(form.get(), clips);
     QCOMPARE(form->windowTitle(), clips[0]);
-    QCOMPARE(form->Form2->Rows().Count(), 1);
-    QCOMPARE(form->Form2->Rows().ImageIndex(0), PlaylistRows::kNowPlaying);
-    QCOMPARE(form->Form2->Rows().Caption(0), QString("short1.mp4"));
-    QCOMPARE(form->Form2->Rows().Length(0), QString("00:00:00"));
+    QCOMPARE(PlaylistWindow()->Rows().Count(), 1);
+    QCOMPARE(PlaylistWindow()->Rows().ImageIndex(0), PlaylistRows::kNowPlaying);
+    QCOMPARE(PlaylistWindow()->Rows().Caption(0), QString("short1.mp4"));
+    QCOMPARE(PlaylistWindow()->Rows().Length(0), QString("00:00:00"));
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
 
     TestMedia::DropFiles(form.get(), {clips[1]});
     QCOMPARE(form->windowTitle(), clips[1]);
-    QCOMPARE(form->Form2->Rows().Count(), 2);
-    QCOMPARE(form->Form2->Rows().ImageIndex(0), PlaylistRows::kNoImage);
-    QCOMPARE(form->Form2->Rows().ImageIndex(1), PlaylistRows::kNowPlaying);
+    QCOMPARE(PlaylistWindow()->Rows().Count(), 2);
+    QCOMPARE(PlaylistWindow()->Rows().ImageIndex(0), PlaylistRows::kNoImage);
+    QCOMPARE(PlaylistWindow()->Rows().ImageIndex(1), PlaylistRows::kNowPlaying);
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
   }
 
   void dropShowsBarsAgainWithoutChangingHeight() {
-    auto form = ShowMainWindow({});
-    form->Panel2->hide();
-    form->Panel3->hide();
-    form->MenuIAnAus->setChecked(false);
+    auto form = MakeMainWindow();
+    Find<TPanel>(*form, "Panel2")->hide();
+    Find<TPanel>(*form, "Panel3")->hide();
+    Find<QAction>(*form, "MenuIAnAus")->setChecked(false);
     const int height = form->height();
     TestMedia::DropFiles(form.get(), {TestMedia::Path("short1.mp4")});
-    QVERIFY(form->Panel2->isVisibleTo(form.get()));
-    QVERIFY(form->Panel3->isVisibleTo(form.get()));
-    QVERIFY(form->MenuIAnAus->isChecked());
+    QVERIFY(Find<TPanel>(*form, "Panel2")->isVisibleTo(form.get()));
+    QVERIFY(Find<TPanel>(*form, "Panel3")->isVisibleTo(form.get()));
+    QVERIFY(Find<QAction>(*form, "MenuIAnAus")->isChecked());
     QCOMPARE(form->height(), height);
   }
 
@@ -110,11 +105,11 @@ class OpeningTest : public QObject {
     const QString link = folder.filePath("Verknüpfung.LNK");
     ShellLinkWriter::Write(link, "C:\\Filme\\Film.mp4", ".\\Film mit Ä.mp4");
 
-    auto form = ShowMainWindow({});
+    auto form = MakeMainWindow();
     TestMedia::DropFiles(form.get(), {link});
     QCOMPARE(form->windowTitle(), target);
-    QCOMPARE(form->Form2->Rows().Path(0), target);
-    QCOMPARE(form->Form2->Rows().Caption(0), QString("Film mit Ä.mp4"));
+    QCOMPARE(PlaylistWindow()->Rows().Path(0), target);
+    QCOMPARE(PlaylistWindow()->Rows().Caption(0), QString("Film mit Ä.mp4"));
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
   }
 
@@ -142,11 +137,11 @@ class OpeningTest : public QObject {
     else if (content == "copy") QVERIFY(QFile::copy(TestMedia::Path("short1.mp4"), path));
     else if (content != "missing") WriteFile(path, content);
 
-    auto form = ShowMainWindow({});
+    auto form = MakeMainWindow();
     TestMedia::DropFiles(form.get(), {path});
     const QString expected = listedAs == "<empty>" ? QString() : path;
-    QCOMPARE(form->Form2->Rows().Count(), 1);
-    QCOMPARE(form->Form2->Rows().Path(0), expected);
+    QCOMPARE(PlaylistWindow()->Rows().Count(), 1);
+    QCOMPARE(PlaylistWindow()->Rows().Path(0), expected);
     QCOMPARE(form->windowTitle().isEmpty() ? QString() : form->windowTitle(), expected);
 
     QElapsedTimer clock;

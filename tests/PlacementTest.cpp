@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "widgets/TImage.h"
 #include "widgets/TPanel.h"
 #include "widgets/WorkAreaSnap.h"
@@ -19,8 +20,7 @@ class PlacementTest : public QObject {
  private slots:
   void init() {
     data_ = std::make_shared<FakeEngine::Data>();
-    form_ = std::make_unique<TForm1>(
-        TForm1::Setup{.engine = std::make_unique<FakeEngine>(data_), .arguments = QStringList()});
+    form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(data_), .show = false});
   }
   void cleanup() { form_.reset(); }
 
@@ -37,7 +37,7 @@ class PlacementTest : public QObject {
     QFETCH(QPoint, after);
     form_->move(placed);
     Show();
-    QTRY_VERIFY(!form_->Timer2->isActive());
+    QTRY_VERIFY(!Find<QTimer>(*form_, "Timer2")->isActive());
     QCOMPARE(form_->pos(), after);
   }
 
@@ -47,8 +47,8 @@ class PlacementTest : public QObject {
     const QRect before = Bounds();
     DoubleClickVideo();
     QTRY_VERIFY(form_->IsFullScreen());
-    QVERIFY(form_->Panel2->isHidden() && form_->Panel3->isHidden());
-    QVERIFY(!form_->MenuIAnAus->isEnabled());
+    QVERIFY(Find<TPanel>(*form_, "Panel2")->isHidden() && Find<TPanel>(*form_, "Panel3")->isHidden());
+    QVERIFY(!Find<QAction>(*form_, "MenuIAnAus")->isEnabled());
     // The second press of the double click toggles too, before full screen switches.
     QCOMPARE(data_->calls, QStringList({"Pause", "Pause"}));
     DoubleClickVideo();
@@ -68,22 +68,22 @@ class PlacementTest : public QObject {
     QFETCH(bool, menuChecked);
     QFETCH(bool, byEscape);
     Show();
-    form_->MenuIAnAus->setChecked(menuChecked);
-    form_->Panel2->setVisible(menuChecked);
-    form_->Panel3->setVisible(menuChecked);
+    Find<QAction>(*form_, "MenuIAnAus")->setChecked(menuChecked);
+    Find<TPanel>(*form_, "Panel2")->setVisible(menuChecked);
+    Find<TPanel>(*form_, "Panel3")->setVisible(menuChecked);
     EnterFullScreenByDoubleClick();
     // The bottom bar comes up near the bottom in full screen; leaving must still follow "Menü".
-    MovePointer(form_->PasLibVlcPlayer1, QPoint(400, form_->PasLibVlcPlayer1->height() - 10));
-    QVERIFY(form_->Panel2->isVisible());
+    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(400, Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() - 10));
+    QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
     if (byEscape) {
       QTest::keyClick(form_->windowHandle(), Qt::Key_Escape);
     } else {
       DoubleClickVideo();
     }
     QTRY_VERIFY(!form_->IsFullScreen());
-    QVERIFY(form_->MenuIAnAus->isEnabled());
-    QCOMPARE(form_->Panel2->isVisible(), menuChecked);
-    QCOMPARE(form_->Panel3->isVisible(), menuChecked);
+    QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isEnabled());
+    QCOMPARE(Find<TPanel>(*form_, "Panel2")->isVisible(), menuChecked);
+    QCOMPARE(Find<TPanel>(*form_, "Panel3")->isVisible(), menuChecked);
   }
 
   void drags_data() {
@@ -118,7 +118,7 @@ class PlacementTest : public QObject {
   void pressInAZoneWithoutMoveDoesNotResize() {
     Show();
     const QSize before = form_->size();
-    QWidget* bar = form_->Panel2;
+    QWidget* bar = Find<TPanel>(*form_, "Panel2");
     const QPoint corner(bar->width() - 5, bar->height() - 5);
     Press(bar, corner);
     Release(bar, corner);
@@ -129,7 +129,7 @@ class PlacementTest : public QObject {
 
   void dragStopsAtTheMinimumSize() {
     Show();
-    Drag(form_->Image7, QPoint(8, 8), QPoint(-1000, -1000));
+    Drag(Find<TImage>(*form_, "Image7"), QPoint(8, 8), QPoint(-1000, -1000));
     QTRY_COMPARE(form_->size(), QSize(300, 150));
   }
 
@@ -140,17 +140,17 @@ class PlacementTest : public QObject {
     // With the left button held on the video, a drag begun by mistake would follow the moves.
     // The top bar is hidden in full screen and the window's surface covered, so their handlers
     // are given the press and moves directly.
-    Press(form_->PasLibVlcPlayer1, QPoint(300, 100));
+    Press(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(300, 100));
     form_->Panel3MouseMove(Qt::LeftButton, QPoint(300, 10));
     form_->Panel3MouseMove(Qt::LeftButton, QPoint(form_->width() - 5, 10));
     form_->BeginEdgeResize(QPoint(form_->width() - 2, form_->height() - 2));
-    MovePointer(form_->PasLibVlcPlayer1, QPoint(200, 50));
-    Release(form_->PasLibVlcPlayer1, QPoint(200, 50));
+    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(200, 50));
+    Release(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(200, 50));
     // The bottom bar comes up near the bottom; its zones and grip must not resize either.
-    MovePointer(form_->PasLibVlcPlayer1, QPoint(400, form_->PasLibVlcPlayer1->height() - 10));
-    QVERIFY(form_->Panel2->isVisible());
-    Drag(form_->Panel2, QPoint(form_->Panel2->width() - 5, 30), QPoint(-80, -60));
-    Drag(form_->Image7, QPoint(8, 8), QPoint(-80, -60));
+    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(400, Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() - 10));
+    QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
+    Drag(Find<TPanel>(*form_, "Panel2"), QPoint(Find<TPanel>(*form_, "Panel2")->width() - 5, 30), QPoint(-80, -60));
+    Drag(Find<TImage>(*form_, "Image7"), QPoint(8, 8), QPoint(-80, -60));
     QCOMPARE(Bounds(), full);
   }
 
@@ -180,7 +180,7 @@ class PlacementTest : public QObject {
     const QRect workArea = form_->screen()->availableGeometry();
     form_->move(workArea.x() + 100, workArea.y() + 100);
     QTRY_COMPARE(form_->pos(), workArea.topLeft() + QPoint(100, 100));
-    Drag(form_->Panel3, QPoint(300, 10), QPoint(-88, -85));
+    Drag(Find<TPanel>(*form_, "Panel3"), QPoint(300, 10), QPoint(-88, -85));
     QTRY_COMPARE(form_->pos(), workArea.topLeft());
   }
 
@@ -188,14 +188,14 @@ class PlacementTest : public QObject {
   void Show() {
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_VERIFY(!form_->Timer2->isActive());  // the placement step is over
+    QTRY_VERIFY(!Find<QTimer>(*form_, "Timer2")->isActive());  // the placement step is over
   }
   QRect Bounds() const { return QRect(form_->pos(), form_->size()); }
   QWidget* Control(const QString& name) const {
-    if (name == "Image7") return form_->Image7;
-    if (name == "Panel2") return form_->Panel2;
-    if (name == "Panel3") return form_->Panel3;
-    return form_->LabelZeit;
+    if (name == "Image7") return Find<TImage>(*form_, "Image7");
+    if (name == "Panel2") return Find<TPanel>(*form_, "Panel2");
+    if (name == "Panel3") return Find<TPanel>(*form_, "Panel3");
+    return Find<QLabel>(*form_, "LabelZeit");
   }
 
   // Each step puts the pointer where the event says it is, as a real mouse would.
@@ -234,11 +234,11 @@ class PlacementTest : public QObject {
   void EnterFullScreenByDoubleClick() {
     DoubleClickVideo();
     QTRY_VERIFY(form_->IsFullScreen());
-    QTRY_COMPARE(form_->PasLibVlcPlayer1->height(), form_->height());  // laid out anew
+    QTRY_COMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height(), form_->height());  // laid out anew
   }
   void DoubleClickVideo() {
-    const QPoint centre = form_->PasLibVlcPlayer1->rect().center();
-    QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {}, At(form_->PasLibVlcPlayer1, centre));
+    const QPoint centre = Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->rect().center();
+    QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {}, At(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), centre));
   }
 
   std::shared_ptr<FakeEngine::Data> data_;

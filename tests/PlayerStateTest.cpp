@@ -5,6 +5,7 @@
 
 #include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "playback/PlayerState.h"
 #include "playlist/TForm2.h"
 #include "support/FakeEngine.h"
@@ -30,8 +31,7 @@ class PlayerStateTest : public QObject {
  private slots:
   void init() {
     data_ = std::make_shared<FakeEngine::Data>();
-    form_ = std::make_unique<TForm1>(
-        TForm1::Setup{.engine = std::make_unique<FakeEngine>(data_), .arguments = QStringList()});
+    form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(data_), .show = false});
   }
 
   void cleanup() { form_.reset(); }
@@ -102,10 +102,10 @@ class PlayerStateTest : public QObject {
     QCOMPARE(form_->State().AfterLastRow(), PlayerState::AfterPlayback::Quit);
     form_->MenuProgrammBeendenClick();
     QCOMPARE(form_->State().AfterLastRow(), PlayerState::AfterPlayback::Nothing);
-    form_->BCFluentSlider1->setValue(37);
+    Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setValue(37);
     QCOMPARE(form_->State().Volume(), 37);
 
-    form_->Form2->FormDropFiles({"/films/a.mp4", "/films/b.mp4"});
+    PlaylistWindow()->FormDropFiles({"/films/a.mp4", "/films/b.mp4"});
     QCOMPARE(form_->State().RowCount(), 2);
     QCOMPARE(form_->State().CurrentRow(), -1);
     QVERIFY(form_->State().Path().isEmpty());

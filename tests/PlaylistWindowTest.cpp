@@ -11,6 +11,7 @@
 
 #include "widgets/AppCursor.h"
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
@@ -39,7 +40,7 @@ class PlaylistWindowTest : public QObject {
 
  private slots:
   void init() {
-    form_ = std::make_unique<TForm1>(TForm1::Setup{.arguments = QStringList()});
+    form_ = MakeMainWindow({.show = false});
     form_->move(120, 90);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -50,9 +51,9 @@ class PlaylistWindowTest : public QObject {
   }
 
   void looksOfTheWindow() {
-    TForm2& window = *form_->Form2;
+    TForm2& window = *PlaylistWindow();
     QVERIFY(window.isHidden());
-    form_->MenuItem2->trigger();
+    Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.size(), QSize(674, 201));
     QCOMPARE(window.windowTitle(), QString("Liste"));
@@ -98,9 +99,9 @@ class PlaylistWindowTest : public QObject {
     TestMedia::DropFiles(form_.get(), {playing});
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
 
-    TestMedia::DropFiles(form_->Form2.get(), {short1, link, short1});
+    TestMedia::DropFiles(PlaylistWindow(), {short1, link, short1});
 
-    PlaylistRows& rows = form_->Form2->Rows();
+    PlaylistRows& rows = PlaylistWindow()->Rows();
     const QStringList paths = {playing, short1, target, short1};
     const QStringList captions = {"clip.mp4", "short1.mp4", "Ziel.mp4", "short1.mp4"};
     QCOMPARE(rows.Count(), paths.size());
@@ -115,7 +116,7 @@ class PlaylistWindowTest : public QObject {
     QCOMPARE(form_->windowTitle(), playing);
     QCOMPARE(form_->Engine().State(), EngineState::Playing);
     QCOMPARE(form_->Engine().VideoSize(), QSize(320, 240));
-    QVERIFY(form_->Form2->isHidden());
+    QVERIFY(PlaylistWindow()->isHidden());
   }
 
   void doubleClickStartsTheRow_data() {
@@ -129,55 +130,55 @@ class PlaylistWindowTest : public QObject {
     const QString clip = TestMedia::Path("clip.mp4");
     const QString other = TestMedia::Path("short2.mp4");
     TestMedia::DropFiles(form_.get(), {clip});
-    TestMedia::DropFiles(form_->Form2.get(), {other});
+    TestMedia::DropFiles(PlaylistWindow(), {other});
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(320, 240), kPlayingTimeoutMs);
     if (fullScreen) form_->setWindowState(Qt::WindowMaximized);
     QCOMPARE(form_->IsFullScreen(), fullScreen);
-    form_->Panel2->hide();
-    form_->Panel3->hide();
-    form_->MenuIAnAus->setChecked(false);
-    form_->Timer1->stop();
-    form_->MenuItem2->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(form_->Form2.get()));
-    QTreeWidget* list = form_->Form2->ListView1;
+    Find<TPanel>(*form_, "Panel2")->hide();
+    Find<TPanel>(*form_, "Panel3")->hide();
+    Find<QAction>(*form_, "MenuIAnAus")->setChecked(false);
+    Find<QTimer>(*form_, "Timer1")->stop();
+    Find<QAction>(*form_, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
+    QTreeWidget* list = PlaylistWindow()->ListView1;
 
     DoubleClick(list, RowCentre(list, 1));
 
-    PlaylistRows& rows = form_->Form2->Rows();
+    PlaylistRows& rows = PlaylistWindow()->Rows();
     QCOMPARE(rows.Count(), 2);
     QCOMPARE(rows.ImageIndex(0), PlaylistRows::kNoImage);
     QCOMPARE(rows.ImageIndex(1), PlaylistRows::kNowPlaying);
     QCOMPARE(form_->windowTitle(), other);
-    QVERIFY(form_->PanelCover->isHidden());
-    QVERIFY(form_->Timer1->isActive());
-    QCOMPARE(form_->Panel2->isVisibleTo(form_.get()), !fullScreen);
-    QCOMPARE(form_->Panel3->isVisibleTo(form_.get()), !fullScreen);
-    QCOMPARE(form_->MenuIAnAus->isChecked(), !fullScreen);
+    QVERIFY(Find<TPanel>(*form_, "PanelCover")->isHidden());
+    QVERIFY(Find<QTimer>(*form_, "Timer1")->isActive());
+    QCOMPARE(Find<TPanel>(*form_, "Panel2")->isVisibleTo(form_.get()), !fullScreen);
+    QCOMPARE(Find<TPanel>(*form_, "Panel3")->isVisibleTo(form_.get()), !fullScreen);
+    QCOMPARE(Find<QAction>(*form_, "MenuIAnAus")->isChecked(), !fullScreen);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPlayingTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
   }
 
   void doubleClickBelowTheRowsDoesNothing() {
-    TestMedia::DropFiles(form_->Form2.get(), {TestMedia::Path("short1.mp4")});
-    form_->MenuItem2->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(form_->Form2.get()));
-    QTreeWidget* list = form_->Form2->ListView1;
+    TestMedia::DropFiles(PlaylistWindow(), {TestMedia::Path("short1.mp4")});
+    Find<QAction>(*form_, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
+    QTreeWidget* list = PlaylistWindow()->ListView1;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 0));
-    QCOMPARE(form_->Form2->Rows().Selected(), 0);
+    QCOMPARE(PlaylistWindow()->Rows().Selected(), 0);
 
     DoubleClick(list, QPoint(20, list->viewport()->height() - 5));
 
-    QCOMPARE(form_->Form2->Rows().FirstMarked(), -1);
+    QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), -1);
     QCOMPARE(form_->windowTitle(), QString("Kinorama"));
     QVERIFY(!form_->Engine().HasPlayer());
   }
 
   void pointerOverTheListComesBack() {
-    form_->MenuItem2->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(form_->Form2.get()));
+    Find<QAction>(*form_, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
     AppCursor::Hide();
     QVERIFY(AppCursor::IsHidden());
-    QWidget* viewport = form_->Form2->ListView1->viewport();
+    QWidget* viewport = PlaylistWindow()->ListView1->viewport();
     QTest::mouseMove(viewport, QPoint(30, 30));
     QTest::mouseMove(viewport, QPoint(40, 35));
     QTRY_VERIFY(!AppCursor::IsHidden());
@@ -185,16 +186,16 @@ class PlaylistWindowTest : public QObject {
 
   // The window manager's close goes through the same close event.
   void closingTheMainWindowWithTheListOpenEndsTheProgram() {
-    form_->MenuItem2->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(form_->Form2.get()));
+    Find<QAction>(*form_, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
     QSignalSpy terminate(form_.get(), &TForm1::TerminateRequested);
     QVERIFY(form_->close());
     QCOMPARE(terminate.count(), 1);
   }
 
   void listePlacesTheWindowBesideTheMainWindowEachTime() {
-    TForm2& window = *form_->Form2;
-    form_->MenuItem2->trigger();
+    TForm2& window = *PlaylistWindow();
+    Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.pos(), form_->pos() + kListeOffset);
 
@@ -203,7 +204,7 @@ class PlaylistWindowTest : public QObject {
     QTRY_COMPARE(window.pos(), QPoint(600, 500));
     form_->move(200, 140);
     QTRY_COMPARE(form_->pos(), QPoint(200, 140));
-    form_->MenuItem2->trigger();
+    Find<QAction>(*form_, "MenuItem2")->trigger();
     QTRY_COMPARE(window.pos(), form_->pos() + kListeOffset);
     QCOMPARE(window.size(), QSize(500, 300));
 
@@ -212,7 +213,7 @@ class PlaylistWindowTest : public QObject {
     QVERIFY(window.isHidden());
     QCOMPARE(window.Rows().Count(), 1);
     window.move(600, 500);
-    form_->MenuItem2->trigger();
+    Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(window.isVisible());
     QTRY_COMPARE(window.pos(), form_->pos() + kListeOffset);
   }

@@ -8,6 +8,7 @@
 #include "widgets/TBCFluentSlider.h"
 #include "widgets/TBGRAFlashProgressBar.h"
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "desktop/LauncherProgress.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
@@ -33,9 +34,9 @@ class PositionTest : public QObject {
   void tickShowsTimeLengthAndPosition() {
     StartClip();
     QTRY_VERIFY_WITH_TIMEOUT(
-        QRegularExpression("^00:00:0[0-4] - " + kClipLength + "$").match(form_->LabelZeit->text()).hasMatch(),
+        QRegularExpression("^00:00:0[0-4] - " + kClipLength + "$").match(Find<QLabel>(*form_, "LabelZeit")->text()).hasMatch(),
         5000);
-    QCOMPARE(form_->Form2->Rows().Length(0), kClipLength);
+    QCOMPARE(PlaylistWindow()->Rows().Length(0), kClipLength);
     // A paused engine holds still, so the bar after one refresh must match it exactly.
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().PositionPercent() > 0, 5000);
     form_->Engine().Pause();
@@ -43,8 +44,8 @@ class PositionTest : public QObject {
     form_->Timer1Timer();
     const int expectedBar = qRound(form_->Engine().PositionPercent() * 10);
     QVERIFY2(
-        qAbs(form_->BGRAFlashProgressBar1->Value() - expectedBar) <= 1,
-        qPrintable(QString("bar %1, engine %2").arg(form_->BGRAFlashProgressBar1->Value()).arg(expectedBar)));
+        qAbs(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->Value() - expectedBar) <= 1,
+        qPrintable(QString("bar %1, engine %2").arg(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->Value()).arg(expectedBar)));
   }
 
   void clickOnBar_data() {
@@ -61,13 +62,13 @@ class PositionTest : public QObject {
     QFETCH(qint64, maxMs);
     QFETCH(bool, refreshed);
     StartClip();
-    form_->Timer1->stop();  // whatever the label shows below comes from the click
+    Find<QTimer>(*form_, "Timer1")->stop();  // whatever the label shows below comes from the click
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 0, 3000);
     QVERIFY(form_->Engine().Time() < 1000);
 
-    auto* bar = form_->BGRAFlashProgressBar1;
+    auto* bar = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1");
     QTest::mouseClick(bar, button, {}, QPoint(bar->width() / 2, bar->height() / 2));
-    QCOMPARE(!form_->LabelZeit->text().isEmpty(), refreshed);
+    QCOMPARE(!Find<QLabel>(*form_, "LabelZeit")->text().isEmpty(), refreshed);
     QTest::qWait(500);
     const qint64 time = form_->Engine().Time();
     QVERIFY2(time >= minMs && time <= maxMs, qPrintable(QString("engine time %1 ms").arg(time)));
@@ -76,15 +77,15 @@ class PositionTest : public QObject {
   void sliderVolumeReachesEngineAtNextTick() {
     StartClip();
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 100, 3000);
-    form_->BCFluentSlider1->setValue(30);
+    Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setValue(30);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 30, 1500);
   }
 
   void sizeLabelShowsRealVideoSize() {
     StartClip();
-    QTRY_COMPARE_WITH_TIMEOUT(form_->LabelGroesse->text(), QString("Größe: 320x240"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "LabelGroesse")->text(), QString("Größe: 320x240"), 3000);
     // The whole text is on screen, not cut off by the label's edge.
-    QVERIFY(form_->LabelGroesse->sizeHint().width() <= form_->LabelGroesse->width());
+    QVERIFY(Find<QLabel>(*form_, "LabelGroesse")->sizeHint().width() <= Find<QLabel>(*form_, "LabelGroesse")->width());
   }
 
   // A closed output is a state libVLC does not report on demand.
@@ -92,20 +93,20 @@ class PositionTest : public QObject {
     auto engine = std::make_shared<FakeEngine::Data>();
     engine->videoSize = QSize(1280, 720);
     form_ = MakeForm(std::make_unique<FakeEngine>(engine));
-    emit form_->PasLibVlcPlayer1->MediaPlayerVideoOutChanged(1);
-    QCOMPARE(form_->LabelGroesse->text(), QString("Größe: 1280x720"));
+    emit Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->MediaPlayerVideoOutChanged(1);
+    QCOMPARE(Find<QLabel>(*form_, "LabelGroesse")->text(), QString("Größe: 1280x720"));
     engine->videoSize = QSize(0, 0);
-    emit form_->PasLibVlcPlayer1->MediaPlayerVideoOutChanged(0);
-    QCOMPARE(form_->LabelGroesse->text(), QString("Größe: 0x0"));
+    emit Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->MediaPlayerVideoOutChanged(0);
+    QCOMPARE(Find<QLabel>(*form_, "LabelGroesse")->text(), QString("Größe: 0x0"));
   }
 
   void rowsOfTheSamePathFillOnePerTickFromTheTop() {
     const QString clip = TestMedia::Path("clip.mp4");
-    TestMedia::DropFiles(form_->Form2.get(), {clip, TestMedia::Path("short1.mp4")});
+    TestMedia::DropFiles(PlaylistWindow(), {clip, TestMedia::Path("short1.mp4")});
     TestMedia::DropFiles(form_.get(), {clip});
-    form_->Timer1->stop();
+    Find<QTimer>(*form_, "Timer1")->stop();
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, 3000);
-    PlaylistRows& rows = form_->Form2->Rows();
+    PlaylistRows& rows = PlaylistWindow()->Rows();
     QCOMPARE(rows.Count(), 3);
 
     const QString unknown = PlaylistRows::kUnknownLength;
@@ -119,24 +120,20 @@ class PositionTest : public QObject {
   }
 
   void withoutSessionBusPlaysAndStopsWithoutLauncher() {
-    QVERIFY(!form_->TaskbarProgress);
+    QVERIFY(!form_->findChild<LauncherProgress*>("TaskbarProgress"));
     StartClip();
-    QSignalSpy stopped(form_->PasLibVlcPlayer1, &TPasLibVlcPlayer::MediaPlayerStopped);
+    QSignalSpy stopped(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), &TPasLibVlcPlayer::MediaPlayerStopped);
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, 3000);
     form_->Timer1Timer();
     form_->Engine().Stop();
     QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 3000);
     form_->Timer1Timer();
-    QCOMPARE(form_->LabelZeit->text(), QString("00:00:00 - 00:00:00"));
+    QCOMPARE(Find<QLabel>(*form_, "LabelZeit")->text(), QString("00:00:00 - 00:00:00"));
   }
 
  private:
   static std::unique_ptr<TForm1> MakeForm(std::unique_ptr<EngineBackend> engine) {
-    auto form =
-        std::make_unique<TForm1>(TForm1::Setup{.engine = std::move(engine), .arguments = QStringList()});
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) qWarning("main window not exposed");
-    return form;
+    return MakeMainWindow({.engine = std::move(engine)});
   }
 
   void StartClip() {

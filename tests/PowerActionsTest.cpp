@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "platform/LogindPowerActions.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
@@ -167,7 +168,7 @@ class PowerActionsTest : public QObject {
 
     QCOMPARE(manager_.Calls(), logindCalls);
     QCOMPARE(callsWhenQuitting, logindCalls);
-    PlaylistRows& rows = form->Form2->Rows();
+    PlaylistRows& rows = PlaylistWindow()->Rows();
     QCOMPARE(rows.FirstMarked(), startedRow);
     const QStringList plays =
         startedRow < 0 ? QStringList() : QStringList{QString("Play(%1)").arg(RowPath(startedRow))};
@@ -254,13 +255,12 @@ class PowerActionsTest : public QObject {
   // No power actions handed in: the window asks logind itself, which here is the fake.
   std::unique_ptr<TForm1> ShowFormWithLogind(std::shared_ptr<FakeEngine::Data> engine, int rowCount,
                                              int markedRow, bool loop, const QString& checkedItem) {
-    auto form = std::make_unique<TForm1>(
-        TForm1::Setup{.engine = std::make_unique<FakeEngine>(engine), .arguments = QStringList()});
-    PlaylistRows& rows = form->Form2->Rows();
+    auto form = MakeMainWindow({.engine = std::make_unique<FakeEngine>(engine), .show = false});
+    PlaylistRows& rows = PlaylistWindow()->Rows();
     for (int row = 0; row < rowCount; ++row) rows.Append(RowPath(row), PlaylistRows::kNoImage);
     rows.SetImageIndex(markedRow, PlaylistRows::kNowPlaying);
-    if (form->MenuLoop->isChecked() != loop) form->MenuLoop->trigger();
-    for (QAction* item : form->MenuItem3->actions()) {
+    if (Find<QAction>(*form, "MenuLoop")->isChecked() != loop) Find<QAction>(*form, "MenuLoop")->trigger();
+    for (QAction* item : Find<QMenu>(*form, "MenuItem3")->actions()) {
       if (item->text() == checkedItem) item->trigger();
     }
     return form;
@@ -268,7 +268,7 @@ class PowerActionsTest : public QObject {
 
   // A file that played, then ended; the events take the engine's own road to the handlers.
   static void EndOfMedia(TForm1& form, FakeEngine::Data& engine) {
-    QSignalSpy ended(form.PasLibVlcPlayer1, &TPasLibVlcPlayer::MediaPlayerEndReached);
+    QSignalSpy ended(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"), &TPasLibVlcPlayer::MediaPlayerEndReached);
     engine.sink(EngineEvent::TimeChanged, 900);
     engine.sink(EngineEvent::EndReached, 0);
     QVERIFY(ended.wait(5000));

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "desktop/ScreenSaverInhibitor.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
@@ -124,10 +125,8 @@ class ScreenSaverTest : public QObject {
     screenSaver_.holdAnswers = false;
     logind_.requests.clear();
     logind_.CloseReadEnd();
-    form_ = std::make_unique<TForm1>(TForm1::Setup{.arguments = QStringList()});
-    form_->MenuLoop->setChecked(false);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_ = MakeMainWindow();
+    Find<QAction>(*form_, "MenuLoop")->setChecked(false);
     inhibitor_ = std::make_unique<ScreenSaverInhibitor>(form_->State());
     // As the program wires them.
     connect(form_.get(), &TForm1::TerminateRequested, inhibitor_.get(), &ScreenSaverInhibitor::Finish);

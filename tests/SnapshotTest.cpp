@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/TestMedia.h"
 
@@ -68,8 +69,8 @@ class SnapshotTest : public QObject {
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("clip.mp4")});
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 500, 5000);
 
-    form_->MenuScreenshot->trigger();
-    form_->MenuScreenshot->trigger();  // the second one replaces the first
+    Find<QAction>(*form_, "MenuScreenshot")->trigger();
+    Find<QAction>(*form_, "MenuScreenshot")->trigger();  // the second one replaces the first
 
     QCOMPARE(FilesIn(desktopPath_), QStringList("Kinorama.jpg"));
     QCOMPARE(QDir(desktopPath_).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -84,7 +85,7 @@ class SnapshotTest : public QObject {
   void nothingPlayingCreatesNothing() {
     PrepareDesktop("", "Desktop");
     StartForm({});
-    form_->MenuScreenshot->trigger();
+    Find<QAction>(*form_, "MenuScreenshot")->trigger();
     QCOMPARE(FilesIn(desktopPath_), QStringList());
   }
 
@@ -96,7 +97,7 @@ class SnapshotTest : public QObject {
     engine->hasPlayer = true;
     StartForm(std::make_unique<FakeEngine>(engine));
 
-    form_->MenuScreenshot->trigger();
+    Find<QAction>(*form_, "MenuScreenshot")->trigger();
 
     QCOMPARE(engine->calls.filter("TakeSnapshot(" + desktopPath_ + "/").size(), 1);
     QCOMPARE(FilesIn(desktopPath_), QStringList("Kinorama.jpg"));
@@ -108,7 +109,7 @@ class SnapshotTest : public QObject {
     auto engine = std::make_shared<FakeEngine::Data>();
     engine->hasPlayer = true;
     StartForm(std::make_unique<FakeEngine>(engine));
-    form_->MenuScreenshot->trigger();
+    Find<QAction>(*form_, "MenuScreenshot")->trigger();
     QCOMPARE(engine->calls.size(), 1);
     QVERIFY2(engine->calls.first().startsWith("TakeSnapshot(" + desktopPath_ + "/.Kinorama-"),
              qPrintable(engine->calls.first()));
@@ -127,9 +128,7 @@ class SnapshotTest : public QObject {
   }
 
   void StartForm(std::unique_ptr<EngineBackend> engine) {
-    form_ = std::make_unique<TForm1>(TForm1::Setup{.engine = std::move(engine), .arguments = QStringList()});
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_ = MakeMainWindow({.engine = std::move(engine)});
   }
 
   QTemporaryDir home_;

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "playlist/TForm2.h"
 #include "tests/support/TestMedia.h"
 
@@ -69,11 +70,11 @@ class SoakTest : public QObject {
     if (kMeasureMemory) QVERIFY(switches > kWarmUpSwitches);
     const QStringList clips = {TestMedia::Path("short1.mp4"), TestMedia::Path("short2.mp4"),
                                TestMedia::Path("short3.mp4")};
-    TForm1 form(TForm1::Setup{.arguments = QStringList()});
-    form.show();
-    form.MenuItem2->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(form.Form2.get()));
-    PlaylistRows& rows = form.Form2->Rows();
+    const std::unique_ptr<TForm1> window = MakeMainWindow();
+    TForm1& form = *window;
+    Find<QAction>(form, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
+    PlaylistRows& rows = PlaylistWindow()->Rows();
     qint64 warmedUp = 0;
 
     for (int i = 0; i < switches; ++i) {
@@ -86,7 +87,7 @@ class SoakTest : public QObject {
         QCOMPARE(rows.FirstMarked(), rows.Count() - 1);
       } else {
         const int row = (i * 7) % rows.Count();
-        TestMedia::DoubleClickRow(form.Form2->ListView1, row);
+        TestMedia::DoubleClickRow(PlaylistWindow()->ListView1, row);
         QCOMPARE(rows.FirstMarked(), row);
         QCOMPARE(form.windowTitle(), rows.Path(row));
       }

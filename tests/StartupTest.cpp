@@ -8,6 +8,7 @@
 #include "widgets/TBGRAFlashProgressBar.h"
 #include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "widgets/TImage.h"
 #include "widgets/TPanel.h"
 #include "menu/TForm3.h"
@@ -19,9 +20,7 @@ class StartupTest : public QObject {
 
  private slots:
   void init() {
-    form_ = std::make_unique<TForm1>(TForm1::Setup{.arguments = QStringList()});
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_ = MakeMainWindow();
   }
   void cleanup() { form_.reset(); }
 
@@ -29,40 +28,40 @@ class StartupTest : public QObject {
     QCOMPARE(form_->size(), QSize(640, 415));
     QVERIFY(form_->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(form_->windowTitle(), QString("Kinorama"));
-    QVERIFY(form_->LabelZeit->text().isEmpty());
-    QVERIFY(form_->LabelGroesse->text().isEmpty());
-    QCOMPARE(form_->BGRAFlashProgressBar1->Value(), 500);
-    QCOMPARE(form_->BCFluentSlider1->value(), 100);
-    QCOMPARE(form_->PasLibVlcPlayer1->geometry(), form_->Panel1->rect());
-    QCOMPARE(form_->Panel1->size(), QSize(640, 360));
-    QVERIFY(!form_->Timer4->isActive());
-    QVERIFY(!form_->Timer1->isActive());
-    QVERIFY(form_->Timer3->isActive());
-    QVERIFY(form_->Form2->isHidden());
-    QVERIFY(form_->Form3->isHidden());
-    QCOMPARE(form_->Form2->Rows().Count(), 0);
+    QVERIFY(Find<QLabel>(*form_, "LabelZeit")->text().isEmpty());
+    QVERIFY(Find<QLabel>(*form_, "LabelGroesse")->text().isEmpty());
+    QCOMPARE(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->Value(), 500);
+    QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), 100);
+    QCOMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->geometry(), Find<TPanel>(*form_, "Panel1")->rect());
+    QCOMPARE(Find<TPanel>(*form_, "Panel1")->size(), QSize(640, 360));
+    QVERIFY(!Find<QTimer>(*form_, "Timer4")->isActive());
+    QVERIFY(!Find<QTimer>(*form_, "Timer1")->isActive());
+    QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
+    QVERIFY(PlaylistWindow()->isHidden());
+    QVERIFY(InfoWindow()->isHidden());
+    QCOMPARE(PlaylistWindow()->Rows().Count(), 0);
   }
 
   void coverInLowerLeftCornerOfVideo() {
-    QVERIFY(form_->PanelCover->isVisible());
-    const QRect cover = form_->PanelCover->geometry();
+    QVERIFY(Find<TPanel>(*form_, "PanelCover")->isVisible());
+    const QRect cover = Find<TPanel>(*form_, "PanelCover")->geometry();
     QCOMPARE(cover.size(), QSize(170, 90));
-    QCOMPARE(cover.bottomLeft(), form_->Panel1->rect().bottomLeft());
-    QCOMPARE(form_->BildCover->geometry(), form_->PanelCover->rect());
+    QCOMPARE(cover.bottomLeft(), Find<TPanel>(*form_, "Panel1")->rect().bottomLeft());
+    QCOMPARE(Find<TImage>(*form_, "BildCover")->geometry(), Find<TPanel>(*form_, "PanelCover")->rect());
   }
 
   void menuStatesAtStart() {
-    QVERIFY(form_->MenuIAnAus->isChecked());
-    QVERIFY(form_->MenuLoop->isChecked());
-    for (QAction* item : {form_->MenuProgrammBeenden, form_->MenuPCStandbyModus, form_->MenuPCRunterfahren})
+    QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
+    QVERIFY(Find<QAction>(*form_, "MenuLoop")->isChecked());
+    for (QAction* item : {Find<QAction>(*form_, "MenuProgrammBeenden"), Find<QAction>(*form_, "MenuPCStandbyModus"), Find<QAction>(*form_, "MenuPCRunterfahren")})
       QVERIFY(!item->isChecked());
-    QCOMPARE(form_->MenuUntertitel->title(), QString("Untertitel"));
-    QCOMPARE(form_->MenuAudioSpur->title(), QString("Tonspur"));
-    QVERIFY(!form_->MenuUntertitel->menuAction()->isEnabled());
-    QVERIFY(!form_->MenuAudioSpur->menuAction()->isEnabled());
-    QVERIFY(!form_->MenuUntertitelSpeichern->isVisible());
+    QCOMPARE(Find<QMenu>(*form_, "MenuUntertitel")->title(), QString("Untertitel"));
+    QCOMPARE(Find<QMenu>(*form_, "MenuAudioSpur")->title(), QString("Tonspur"));
+    QVERIFY(!Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled());
+    QVERIFY(!Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
+    QVERIFY(!Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible());
     QStringList captions;
-    for (QAction* item : form_->PopupMenu1->actions()) captions << (item->isSeparator() ? "-" : item->text());
+    for (QAction* item : Find<QMenu>(*form_, "PopupMenu1")->actions()) captions << (item->isSeparator() ? "-" : item->text());
     QCOMPARE(captions, QStringList({"Menü", "-", "Liste", "Loop (Liste Wiederholen)", "-", "Nach der Wiedergabe", "-",
                                     "Bild auf Desktop speichern", "-", "Untertitel", "Untertitel speichern", "-",
                                     "Tonspur", "-", "info...", "-", "Beenden"}));
@@ -73,18 +72,18 @@ class StartupTest : public QObject {
     auto distanceToRight = [this](QWidget* control) {
       return control->parentWidget()->width() - control->geometry().right();
     };
-    QList<QWidget*> rightAnchored = {form_->BCFluentSlider1, form_->Image7, form_->Image6, form_->Image4};
+    QList<QWidget*> rightAnchored = {Find<TBCFluentSlider>(*form_, "BCFluentSlider1"), Find<TImage>(*form_, "Image7"), Find<TImage>(*form_, "Image6"), Find<TImage>(*form_, "Image4")};
     QList<int> before;
     for (QWidget* control : rightAnchored) before << distanceToRight(control);
-    const int barWidth = form_->BGRAFlashProgressBar1->width();
+    const int barWidth = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->width();
 
     form_->resize(widthBefore + 200, form_->height());
     QTRY_COMPARE(form_->width(), widthBefore + 200);
 
     for (int i = 0; i < rightAnchored.size(); ++i) QCOMPARE(distanceToRight(rightAnchored[i]), before[i]);
-    QCOMPARE(form_->BGRAFlashProgressBar1->width(), barWidth + 200);
-    QCOMPARE(form_->Image1->geometry().topLeft(), QPoint(10, 11));
-    QCOMPARE(form_->PanelCover->geometry().bottomLeft(), form_->Panel1->rect().bottomLeft());
+    QCOMPARE(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->width(), barWidth + 200);
+    QCOMPARE(Find<TImage>(*form_, "Image1")->geometry().topLeft(), QPoint(10, 11));
+    QCOMPARE(Find<TPanel>(*form_, "PanelCover")->geometry().bottomLeft(), Find<TPanel>(*form_, "Panel1")->rect().bottomLeft());
   }
 
  private:

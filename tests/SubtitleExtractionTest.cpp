@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "menu/SubtitleExtraction.h"
 #include "playlist/TForm2.h"
 #include "tests/support/TestMedia.h"
@@ -61,7 +62,7 @@ class SubtitleExtractionTest : public QObject {
 
   void init() {
     QVERIFY(work_.isValid());
-    form_ = std::make_unique<TForm1>(TForm1::Setup{.arguments = QStringList()});
+    form_ = MakeMainWindow({.show = false});
   }
 
   void cleanup() {
@@ -100,9 +101,9 @@ class SubtitleExtractionTest : public QObject {
     QVERIFY(QFile::copy(TestMedia::Path("multi.mkv"), work_.filePath(videoName)));
     const QString previousFolder = QDir::currentPath();
     QDir::setCurrent(work_.path());
-    form_->Form2->Rows().AppendNowPlaying(relative ? videoName : work_.filePath(videoName));
+    PlaylistWindow()->Rows().AppendNowPlaying(relative ? videoName : work_.filePath(videoName));
 
-    form_->MenuUntertitelSpeichern->trigger();
+    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     QDir::setCurrent(previousFolder);  // the tools run later: the path is taken as it was at the click
     AwaitEnd();
 
@@ -124,9 +125,9 @@ class SubtitleExtractionTest : public QObject {
     RequireMkvToolNix();
     const QString video = work_.filePath(media);
     QVERIFY(QFile::copy(TestMedia::Path(media), video));
-    form_->Form2->Rows().AppendNowPlaying(video);
+    PlaylistWindow()->Rows().AppendNowPlaying(video);
 
-    form_->MenuUntertitelSpeichern->trigger();
+    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     AwaitEnd();
 
     QCOMPARE(FoldersIn(work_.path()), QStringList());
@@ -142,9 +143,9 @@ class SubtitleExtractionTest : public QObject {
     const QString usersFile = work_.filePath("notes.txt");
     WriteFile(usersFile, "the user's own text");
     QVERIFY(QFile::link(usersFile, output + "/Film.track3.srt"));
-    form_->Form2->Rows().AppendNowPlaying(video);
+    PlaylistWindow()->Rows().AppendNowPlaying(video);
 
-    form_->MenuUntertitelSpeichern->trigger();
+    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     AwaitEnd();
 
     QCOMPARE(ReadText(usersFile), QString("the user's own text"));
@@ -160,9 +161,9 @@ class SubtitleExtractionTest : public QObject {
     const QString elsewhere = work_.filePath("elsewhere");
     QVERIFY(QDir().mkpath(elsewhere));
     QVERIFY(QFile::link(elsewhere, work_.filePath(kOutputFolderName)));
-    form_->Form2->Rows().AppendNowPlaying(video);
+    PlaylistWindow()->Rows().AppendNowPlaying(video);
 
-    form_->MenuUntertitelSpeichern->trigger();
+    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     AwaitEnd();
 
     QCOMPARE(FilesIn(elsewhere), QStringList());
@@ -194,10 +195,10 @@ class SubtitleExtractionTest : public QObject {
     InstallFakeTools("cat '" + work_.filePath("listing.txt") + "'");
     const QString video = work_.filePath("Der Film.mkv");
     WriteFile(video, "not really Matroska");
-    form_->Form2->Rows().Append(video, PlaylistRows::kNowPlaying);
-    form_->Form2->Rows().Append(work_.filePath("other.mkv"), PlaylistRows::kNowPlaying);
+    PlaylistWindow()->Rows().Append(video, PlaylistRows::kNowPlaying);
+    PlaylistWindow()->Rows().Append(work_.filePath("other.mkv"), PlaylistRows::kNowPlaying);
 
-    form_->MenuUntertitelSpeichern->trigger();
+    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     AwaitEnd();
 
     QStringList expectedRuns = {"mkvmerge", "--identify", video, "--"};
@@ -216,9 +217,9 @@ class SubtitleExtractionTest : public QObject {
     InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'", "true");
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
-    form_->Form2->Rows().AppendNowPlaying(video);
+    PlaylistWindow()->Rows().AppendNowPlaying(video);
 
-    form_->MenuUntertitelSpeichern->trigger();
+    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     AwaitEnd();
 
     QCOMPARE(ReadText(RunLog()).count("mkvextract"), 1);
@@ -241,14 +242,14 @@ class SubtitleExtractionTest : public QObject {
     if (!extractToolFound) QVERIFY(QFile::remove(PluginsFolder() + "/mkvextract"));
     const QString video = work_.filePath("Film.mkv");
     if (videoExists) WriteFile(video, "x");
-    form_->Form2->Rows().Append(video, marked ? PlaylistRows::kNowPlaying : PlaylistRows::kNoImage);
+    PlaylistWindow()->Rows().Append(video, marked ? PlaylistRows::kNowPlaying : PlaylistRows::kNoImage);
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", work_.path().toUtf8());  // the system's mkvtoolnix out of reach
 
-    form_->MenuUntertitelSpeichern->trigger();
+    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     qputenv("PATH", path);
 
-    QVERIFY(!form_->SubtitleExtractor.IsRunning());
+    QVERIFY(!Find<SubtitleExtraction>(*form_, "SubtitleExtractor")->IsRunning());
     QVERIFY(!QFileInfo::exists(RunLog()));
     QVERIFY(!QFileInfo::exists(work_.filePath(kOutputFolderName)));
   }
@@ -268,16 +269,16 @@ class SubtitleExtractionTest : public QObject {
                      "sleep 600 & echo $! > '" + childPid + "'; echo $$ > '" + toolPid + "'; wait");
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
-    form_->Form2->Rows().AppendNowPlaying(video);
-    form_->SubtitleExtractor.SetTimeLimit(closeWindow ? ExternalTool::kTimeLimitMs : 5000);
-    QSignalSpy finished(&form_->SubtitleExtractor, &SubtitleExtraction::SubtitleExtractionFinished);
+    PlaylistWindow()->Rows().AppendNowPlaying(video);
+    Find<SubtitleExtraction>(*form_, "SubtitleExtractor")->SetTimeLimit(closeWindow ? ExternalTool::kTimeLimitMs : 5000);
+    QSignalSpy finished(Find<SubtitleExtraction>(*form_, "SubtitleExtractor"), &SubtitleExtraction::SubtitleExtractionFinished);
 
-    form_->MenuUntertitelSpeichern->trigger();
+    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!ReadText(toolPid).isEmpty() && !ReadText(childPid).isEmpty(), 4000);
     const pid_t tool = ReadText(toolPid).toInt();
     const pid_t child = ReadText(childPid).toInt();
     QVERIFY(IsAlive(tool) && IsAlive(child));   // the click has returned while the tool runs
-    form_->MenuUntertitelSpeichern->trigger();  // does nothing while the first run goes on
+    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();  // does nothing while the first run goes on
 
     if (closeWindow)
       form_.reset();
@@ -296,11 +297,11 @@ class SubtitleExtractionTest : public QObject {
                      "'; echo 'Track ID 3: subtitles (SubRip/SRT)'; exec head -c 300000000 /dev/zero");
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
-    form_->Form2->Rows().AppendNowPlaying(video);
+    PlaylistWindow()->Rows().AppendNowPlaying(video);
     ResetPeakResident();
     const qint64 before = PeakResidentKilobytes();
 
-    form_->MenuUntertitelSpeichern->trigger();
+    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     AwaitEnd();  // long before the time limit
 
     QVERIFY2(PeakResidentKilobytes() - before < 64 * 1024,
@@ -319,8 +320,8 @@ class SubtitleExtractionTest : public QObject {
   }
 
   void AwaitEnd() {
-    QSignalSpy finished(&form_->SubtitleExtractor, &SubtitleExtraction::SubtitleExtractionFinished);
-    QVERIFY(form_->SubtitleExtractor.IsRunning());
+    QSignalSpy finished(Find<SubtitleExtraction>(*form_, "SubtitleExtractor"), &SubtitleExtraction::SubtitleExtractionFinished);
+    QVERIFY(Find<SubtitleExtraction>(*form_, "SubtitleExtractor")->IsRunning());
     QVERIFY(finished.wait(kRunWaitMs));
   }
 

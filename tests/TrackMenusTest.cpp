@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/TestMedia.h"
 
@@ -117,21 +118,21 @@ class TrackMenusTest : public QObject {
   // The whole life of the two submenus while a real file plays to its end.
   void realTracksFollowTheEngine() {
     StartForm(nullptr);
-    form_->MenuLoop->trigger();  // unchecked: the end of the clip stays the end
-    QVERIFY(!form_->MenuLoop->isChecked());
+    Find<QAction>(*form_, "MenuLoop")->trigger();  // unchecked: the end of the clip stays the end
+    QVERIFY(!Find<QAction>(*form_, "MenuLoop")->isChecked());
 
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("multi.mkv")});
     // The drop rebuilds only the subtitle submenu, before the engine knows any track.
-    QCOMPARE(Entries(form_->MenuUntertitel), QStringList({"*Untertitel", "-", "[Keine Spuren verfügbar]"}));
-    QCOMPARE(Entries(form_->MenuAudioSpur), QStringList({"MenuIAudioSpur1"}));
-    QVERIFY(!form_->MenuUntertitelSpeichern->isVisible());
+    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), QStringList({"*Untertitel", "-", "[Keine Spuren verfügbar]"}));
+    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")), QStringList({"MenuIAudioSpur1"}));
+    QVERIFY(!Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible());
 
-    QTRY_VERIFY_WITH_TIMEOUT(form_->MenuUntertitel->menuAction()->isEnabled(), 5000);
-    QVERIFY(form_->MenuAudioSpur->menuAction()->isEnabled());
-    QVERIFY(form_->MenuUntertitelSpeichern->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled(), 5000);
+    QVERIFY(Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
+    QVERIFY(Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible());
 
     // libVLC lists "Disable" first, then the two tracks of each kind.
-    QMenu* subtitles = form_->MenuUntertitel;
+    QMenu* subtitles = Find<QMenu>(*form_, "MenuUntertitel");
     QCOMPARE(subtitles->actions().size(), 5);
     QCOMPARE(Tags(subtitles).mid(0, 3), QList<int>({-1, 0, -1}));
     const QRegularExpression subtitleCaption(R"(^.+ \(ID: (-?\d+)\)$)");
@@ -140,7 +141,7 @@ class TrackMenusTest : public QObject {
       QVERIFY2(match.hasMatch(), qPrintable(entry->text()));
       QCOMPARE(match.captured(1).toInt(), entry->data().toInt());
     }
-    QMenu* audio = form_->MenuAudioSpur;
+    QMenu* audio = Find<QMenu>(*form_, "MenuAudioSpur");
     QCOMPARE(audio->actions().size(), 5);
     QCOMPARE(Tags(audio), QList<int>({-1, 0, 0, 1, 2}));
     QCOMPARE(audio->actions()[0]->text(), QString("Audio"));
@@ -162,8 +163,8 @@ class TrackMenusTest : public QObject {
     subtitles->actions()[0]->trigger();
     QTRY_COMPARE(form_->Engine().CurrentSubtitle(), -1);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!form_->MenuUntertitel->menuAction()->isEnabled(), 10000);
-    QVERIFY(!form_->MenuAudioSpur->menuAction()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled(), 10000);
+    QVERIFY(!Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
     QCOMPARE(audio->actions().size(), 5);  // entries stay until the next rebuild
   }
 
@@ -177,12 +178,12 @@ class TrackMenusTest : public QObject {
     const OddCase odd = OddCases()[index];
     StartForm(std::make_shared<FakeEngine::Data>(odd.data));
     form_->PopupMenu1Popup();
-    QCOMPARE(Entries(form_->MenuUntertitel), odd.subtitleEntries);
-    QCOMPARE(Entries(form_->MenuAudioSpur), odd.audioEntries);
-    QCOMPARE(form_->MenuUntertitelSpeichern->isVisible(), odd.saveItemVisible);
+    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), odd.subtitleEntries);
+    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")), odd.audioEntries);
+    QCOMPARE(Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible(), odd.saveItemVisible);
     // Only the engine's playing event enables the submenus.
-    QVERIFY(!form_->MenuUntertitel->menuAction()->isEnabled());
-    QVERIFY(!form_->MenuAudioSpur->menuAction()->isEnabled());
+    QVERIFY(!Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled());
+    QVERIFY(!Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
   }
 
   // Choices go to the engine as they are; the check marks wait for the next rebuild.
@@ -192,24 +193,24 @@ class TrackMenusTest : public QObject {
     data->audioNames = {"Disable", "Englisch"};
     StartForm(data);
     form_->PopupMenu1Popup();
-    for (QAction* entry : form_->MenuUntertitel->actions() + form_->MenuAudioSpur->actions())
+    for (QAction* entry : Find<QMenu>(*form_, "MenuUntertitel")->actions() + Find<QMenu>(*form_, "MenuAudioSpur")->actions())
       if (!entry->isSeparator()) entry->trigger();
     form_->SubtitleItemClick(form_.get());
     form_->AudioTrackItemClick(nullptr);
     QCOMPARE(data->calls, QStringList({"SelectSubtitle(-1)", "SelectSubtitle(-1)", "SelectSubtitle(5)",
                                        "SelectAudioAt(-1)", "SelectAudioAt(0)", "SelectAudioAt(1)"}));
-    QCOMPARE(Entries(form_->MenuUntertitel), OddCases()[5].subtitleEntries);
-    QCOMPARE(Entries(form_->MenuAudioSpur), QStringList({"Audio", "-", "*Disable", "Englisch"}));
+    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), OddCases()[5].subtitleEntries);
+    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")), QStringList({"Audio", "-", "*Disable", "Englisch"}));
   }
 
   void playingEventEnablesAndRebuildsBoth() {
     auto data = std::make_shared<FakeEngine::Data>(OddCases()[3].data);
     StartForm(data);
     data->sink(EngineEvent::Playing, 0);
-    QTRY_VERIFY(form_->MenuAudioSpur->menuAction()->isEnabled());
-    QVERIFY(form_->MenuUntertitel->menuAction()->isEnabled());
-    QCOMPARE(Entries(form_->MenuAudioSpur), OddCases()[3].audioEntries);
-    QCOMPARE(Entries(form_->MenuUntertitel), OddCases()[3].subtitleEntries);
+    QTRY_VERIFY(Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
+    QVERIFY(Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled());
+    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")), OddCases()[3].audioEntries);
+    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), OddCases()[3].subtitleEntries);
   }
 
   void rebuildsLeaveNothingBehind() {
@@ -223,8 +224,8 @@ class TrackMenusTest : public QObject {
     [[maybe_unused]] const qint64 residentBefore = ResidentKilobytes();
     for (int i = 0; i < 10000; ++i) form_->PopupMenu1Popup();
     QCOMPARE(form_->children().size(), children);
-    QCOMPARE(form_->MenuUntertitel->actions().size(), 4);
-    QCOMPARE(form_->MenuAudioSpur->actions().size(), 5);
+    QCOMPARE(Find<QMenu>(*form_, "MenuUntertitel")->actions().size(), 4);
+    QCOMPARE(Find<QMenu>(*form_, "MenuAudioSpur")->actions().size(), 5);
     // 90 000 leaked entries would be tens of megabytes. Under ASan freed memory stays in its
     // quarantine, and LeakSanitizer finds leaks there instead.
 #ifndef __SANITIZE_ADDRESS__
@@ -235,11 +236,7 @@ class TrackMenusTest : public QObject {
 
  private:
   void StartForm(std::shared_ptr<FakeEngine::Data> data) {
-    TForm1::Setup setup{.arguments = QStringList()};
-    if (data) setup.engine = std::make_unique<FakeEngine>(data);
-    form_ = std::make_unique<TForm1>(std::move(setup));
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_ = MakeMainWindow({.engine = data ? std::make_unique<FakeEngine>(data) : nullptr});
   }
 
   std::unique_ptr<TForm1> form_;

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
+#include "tests/support/MainWindow.h"
 #include "desktop/MprisService.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
@@ -63,14 +64,14 @@ class VideoWindowTest : public QObject {
   void pictureStaysInTheMainWindowAcrossSwitches() {
     const QStringList clips = {TestMedia::Path("clip.mp4"), TestMedia::Path("multi.mkv"),
                                TestMedia::Path("hd.mp4")};
-    TForm1 form(TForm1::Setup{.arguments = QStringList()});
-    form.show();
+    const std::unique_ptr<TForm1> window = MakeMainWindow();
+    TForm1& form = *window;
     MprisService mpris(form.State(), form);
-    form.MenuItem2->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(form.Form2.get()));
+    Find<QAction>(form, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
     TestMedia::DropFiles(&form, {clips[0]});
-    TestMedia::DropFiles(form.Form2.get(), clips.mid(1));
-    QSignalSpy videoOutputs(form.PasLibVlcPlayer1, &TPasLibVlcPlayer::MediaPlayerVideoOutChanged);
+    TestMedia::DropFiles(PlaylistWindow(), clips.mid(1));
+    QSignalSpy videoOutputs(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"), &TPasLibVlcPlayer::MediaPlayerVideoOutChanged);
 
     for (int i = 0; i < kSwitches; ++i) {
       const StartPath path = kStartPaths[i % 4];
@@ -79,7 +80,7 @@ class VideoWindowTest : public QObject {
       Start(form, path, clip);
       const QString context = QString("switch %1 by way %2 to %3").arg(i).arg(int(path)).arg(form.windowTitle());
       QVERIFY2(QTest::qWaitFor([&] { return !videoOutputs.isEmpty(); }, kPictureTimeoutMs), qPrintable(context));
-      QVERIFY2(QTest::qWaitFor([&] { return ScreenFacts::LitShare(form.PasLibVlcPlayer1) > kMinLitShare; },
+      QVERIFY2(QTest::qWaitFor([&] { return ScreenFacts::LitShare(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1")) > kMinLitShare; },
                                kPictureTimeoutMs),
                qPrintable(context + ": no picture in the video area"));
       const QString strange = StrangeWindows();
@@ -89,10 +90,10 @@ class VideoWindowTest : public QObject {
 
  private:
   void Start(TForm1& form, StartPath path, const QString& clip) {
-    PlaylistRows& rows = form.Form2->Rows();
+    PlaylistRows& rows = PlaylistWindow()->Rows();
     switch (path) {
       case StartPath::Drop: return TestMedia::DropFiles(&form, {clip});
-      case StartPath::DoubleClick: return TestMedia::DoubleClickRow(form.Form2->ListView1, RowOf(rows, clip));
+      case StartPath::DoubleClick: return TestMedia::DoubleClickRow(PlaylistWindow()->ListView1, RowOf(rows, clip));
       case StartPath::OpenUri: return OpenUri(QUrl::fromLocalFile(clip));
       case StartPath::EndOfFile: {
         // Near its end the playing file runs out by itself and the next row starts.
