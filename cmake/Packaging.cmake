@@ -26,16 +26,17 @@ install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kinorama RENAME c
 set(CPACK_PACKAGE_NAME kinorama)
 set(CPACK_PACKAGE_CONTACT "Kinorama maintainers <maintainers@users.noreply.c-seed-86fd4386.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small media player with a German user interface")
-set(CPACK_PACKAGE_DESCRIPTION "Kinorama plays video and audio files in a borderless window with a \
-playlist, audio and subtitle track menus, snapshots and MPRIS media controls.")
+set(CPACK_PACKAGE_DESCRIPTION "Kinorama plays video and audio files in a borderless window with a playlist,
+audio and subtitle track menus, snapshots and MPRIS media controls.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
-# dpkg-shlibdeps finds the linked libraries (libVLC, Qt 6, liblnk). libVLC loads its demuxers, decoders
-# and outputs as plugins, which it cannot see; libvlc-bin caches them for a fast start and vlc-l10n
-# holds the engine's German messages.
+# dpkg-shlibdeps finds the linked libraries (libVLC, Qt 6, liblnk). The rest is loaded at run time,
+# unseen: libVLC's demuxers, decoders and outputs (libvlc-bin caches them for a fast start), its
+# German messages (vlc-l10n), and Liberation Sans Narrow, the bars' stand-in for "Arial Narrow".
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "vlc-plugin-base, vlc-plugin-video-output, libvlc-bin, vlc-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "vlc-plugin-base, vlc-plugin-video-output, libvlc-bin, vlc-l10n, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mkvtoolnix")
 include(CPack)
