@@ -13,7 +13,8 @@ target_include_directories(kinorama_desktop PRIVATE ${PROJECT_BINARY_DIR}/genera
 
 # Debian wants manual pages compressed.
 configure_file(assets/kinorama.1.in kinorama.1 @ONLY)
-add_custom_command(OUTPUT kinorama.1.gz DEPENDS ${PROJECT_BINARY_DIR}/kinorama.1 COMMAND gzip -9nkf kinorama.1)
+add_custom_command(OUTPUT kinorama.1.gz DEPENDS ${PROJECT_BINARY_DIR}/kinorama.1
+                   COMMAND gzip -9nkf kinorama.1)
 add_custom_target(manpage ALL DEPENDS kinorama.1.gz)
 
 install(TARGETS kinorama RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -12,7 +12,9 @@ desktop-file-validate "$entry"
 grep -qx 'Exec=kinorama %f' "$entry"
 grep -qx 'TryExec=kinorama' "$entry"
 grep -qx 'StartupNotify=true' "$entry"
-for type in video/mp4 video/vnd.avi application/ogg audio/flac; do grep -q "^MimeType=\(.*;\)\?$type;" "$entry"; done
+for type in video/mp4 video/vnd.avi application/ogg audio/flac; do
+  grep -q "^MimeType=\(.*;\)\?$type;" "$entry"
+done
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml >/dev/null
 grep -q '<launchable type="desktop-id">kinorama.desktop</launchable>' "$prefix"/share/metainfo/*.metainfo.xml
 man --warnings -l "$prefix/share/man/man1/kinorama.1.gz" 2>&1 >/dev/null | { ! grep .; }

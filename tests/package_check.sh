@@ -9,7 +9,11 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >/dev/null
 package=$(echo "$scratch"/kinorama_*.deb)
 
 depends=$(dpkg-deb -f "$package" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
-needs() { grep -qx "$1" <<<"$depends" || { echo "Depends lacks $1: $(paste -sd, <<<"$depends")" >&2; exit 1; }; }
+needs() {
+  grep -qx "$1" <<<"$depends" && return
+  echo "Depends lacks $1: $(paste -sd, <<<"$depends")" >&2
+  exit 1
+}
 # libVLC's plugins and messages and the bar font are loaded at run time, unseen by the linker.
 for name in libvlc5 vlc-plugin-base vlc-plugin-video-output vlc-l10n fonts-liberation \
   libqt6widgets6 libqt6dbus6 libqt6svg6 liblnk1; do
