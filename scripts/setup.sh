@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb openbox xdotool x11-utils imagemagick
   dbus desktop-file-utils locales
+  dpkg-dev appstream man-db
 )
 
 missing=()

@@ -8,11 +8,11 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 #include <limits>
 
-#include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
 #include "tests/support/MainWindow.h"
 #include "desktop/MprisService.h"
@@ -20,6 +20,7 @@
 #include "tests/support/FakeEngine.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
+#include "widgets/TBCFluentSlider.h"
 
 namespace {
 
@@ -28,6 +29,17 @@ const QString kObjectPath = "/org/mpris/MediaPlayer2";
 const QString kRootInterface = "org.mpris.MediaPlayer2";
 const QString kPlayerInterface = "org.mpris.MediaPlayer2.Player";
 constexpr int kStartTimeoutMs = 5000;
+
+// The MIME types of the desktop entry the build installs.
+QStringList DesktopEntryMimeTypes() {
+  QFile entry(KINORAMA_DESKTOP_ENTRY);
+  if (!entry.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  const QString prefix = "MimeType=";
+  for (const QString& line : QString::fromUtf8(entry.readAll()).split('\n')) {
+    if (line.startsWith(prefix)) return line.mid(prefix.size()).split(';', Qt::SkipEmptyParts);
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -89,6 +101,13 @@ class MprisTest : public QObject {
     QCOMPARE(Property(property, kRootInterface), expected);
     QCOMPARE(client_.interface()->serviceOwner(kBusName).value(),
              QDBusConnection::sessionBus().baseService());
+  }
+
+  // A desktop learns from the entry which files to offer the player, an MPRIS client from the bus.
+  void announcesTheDesktopEntrysMimeTypes() {
+    const QStringList desktopEntryTypes = DesktopEntryMimeTypes();
+    QVERIFY2(!desktopEntryTypes.isEmpty(), KINORAMA_DESKTOP_ENTRY);
+    QCOMPARE(Property("SupportedMimeTypes", kRootInterface).toStringList(), desktopEntryTypes);
   }
 
   void secondPlayerTakesInstanceName() {

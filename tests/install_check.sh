@@ -10,6 +10,12 @@ test -s "$prefix/share/icons/hicolor/scalable/apps/kinorama.svg"
 entry=$prefix/share/applications/kinorama.desktop
 desktop-file-validate "$entry"
 grep -qx 'Exec=kinorama %f' "$entry"
-grep -q '^MimeType=.*video/mp4;' "$entry"
-grep -q '^MimeType=.*audio/' "$entry"
-echo "installed program, desktop entry and icon are in place; the entry is valid"
+grep -qx 'TryExec=kinorama' "$entry"
+grep -qx 'StartupNotify=true' "$entry"
+for type in video/mp4 video/vnd.avi application/ogg audio/flac; do
+  grep -q "^MimeType=\(.*;\)\?$type;" "$entry"
+done
+appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml >/dev/null
+grep -q '<launchable type="desktop-id">kinorama.desktop</launchable>' "$prefix"/share/metainfo/*.metainfo.xml
+man --warnings -l "$prefix/share/man/man1/kinorama.1.gz" 2>&1 >/dev/null | { ! grep .; }
+echo "installed program, desktop entry, icon, man page and metainfo are in place and valid"

@@ -1,0 +1,43 @@
+# What a distribution needs: the installed files and a Debian package (cpack -G DEB).
+include(GNUInstallDirs)
+
+# One list of MIME types makes both the desktop entry and the program's MPRIS answer.
+file(STRINGS assets/mime-types.list KINORAMA_MIME_TYPES REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS assets/mime-types.list)
+set(KINORAMA_DESKTOP_MIME_TYPES "${KINORAMA_MIME_TYPES};")
+list(JOIN KINORAMA_MIME_TYPES "\", \"" KINORAMA_MIME_TYPES_CXX)
+set(KINORAMA_MIME_TYPES_CXX "\"${KINORAMA_MIME_TYPES_CXX}\"")
+configure_file(assets/kinorama.desktop.in kinorama.desktop @ONLY)
+configure_file(cmake/MimeTypes.h.in generated/assets/MimeTypes.h @ONLY)
+target_include_directories(kinorama_desktop PRIVATE ${PROJECT_BINARY_DIR}/generated)
+
+# Debian wants manual pages compressed.
+configure_file(assets/kinorama.1.in kinorama.1 @ONLY)
+add_custom_command(OUTPUT kinorama.1.gz DEPENDS ${PROJECT_BINARY_DIR}/kinorama.1
+                   COMMAND gzip -9nkf kinorama.1)
+add_custom_target(manpage ALL DEPENDS kinorama.1.gz)
+
+install(TARGETS kinorama RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_BINARY_DIR}/kinorama.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES assets/kinorama.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES assets/io.github.kinorama.Kinorama.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_BINARY_DIR}/kinorama.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kinorama RENAME copyright)
+
+set(CPACK_PACKAGE_NAME kinorama)
+set(CPACK_PACKAGE_CONTACT "Kinorama maintainers <maintainers@users.noreply.c-seed-86fd4386.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small media player with a German user interface")
+set(CPACK_PACKAGE_DESCRIPTION "Kinorama plays video and audio files in a borderless window with a playlist,
+audio and subtitle track menus, snapshots and MPRIS media controls.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION video)
+# dpkg-shlibdeps finds the linked libraries (libVLC, Qt 6, liblnk). The rest is loaded at run time,
+# unseen: libVLC's demuxers, decoders and outputs (libvlc-bin caches them for a fast start), its
+# German messages (vlc-l10n), and Liberation Sans Narrow, the bars' stand-in for "Arial Narrow".
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "vlc-plugin-base, vlc-plugin-video-output, libvlc-bin, vlc-l10n, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mkvtoolnix")
+include(CPack)
