@@ -22,8 +22,9 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan
 
 status=0
 # The end-to-end test drives the built program by the wall clock (a pause must hold for seconds);
-# the instrumented program is several times slower, so that test runs in the plain build only.
-"$root/scripts/headless.sh" ctest --test-dir "$build" --output-on-failure -E WindowEndToEndTest "$@" || status=$?
+# the instrumented program is several times slower, so that test runs in the plain build only, as
+# do the checks of what gets installed and packaged, which run no code of ours.
+"$root/scripts/headless.sh" ctest --test-dir "$build" --output-on-failure -E "WindowEndToEndTest|InstallTest|PackageTest" "$@" || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   echo "Sanitizer reports:" >&2
   for report in "$reports"/*; do
