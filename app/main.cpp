@@ -1,8 +1,10 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/QtTextsInGerman.h"
 #include "app/TForm1.h"
 #include "desktop/MprisService.h"
 #include "desktop/ScreenSaverInhibitor.h"
@@ -26,12 +28,22 @@ void TuneHeap() {
   mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 }
 
+// Help and version need no display: a plain application object only translates Qt's headings.
+int PrintAnswer(int argc, char* argv[], const CommandLine& commandLine) {
+  QCoreApplication application(argc, argv);
+  QtTextsInGerman qtTexts;
+  QCoreApplication::installTranslator(&qtTexts);
+  std::fputs(qPrintable(commandLine.Answer()), stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   TuneHeap();
   PreferX11();
-  const CommandLine commandLine(argc, argv);
+  CommandLine commandLine(argc, argv);
+  if (commandLine.AnswersAlone()) return PrintAnswer(argc, argv, commandLine);
   QApplication application(argc, argv);
   QApplication::setApplicationName("Kinorama");
   QGuiApplication::setDesktopFileName("kinorama");
