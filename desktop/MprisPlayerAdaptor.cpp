@@ -41,11 +41,14 @@ QVariantMap MprisPlayerAdaptor::Metadata() const {
   if (!HasFile()) return {};
   const QString path = state_.Path();
   const MediaTags tags = state_.Tags();
-  // The whole name: a colon is no drive letter here.
-  const QString title = tags.title.isEmpty() ? QFileInfo(path).fileName() : tags.title;
-  QVariantMap metadata = {{"mpris:trackid", QVariant::fromValue(TrackId())},
-                          {"xesam:title", title},
-                          {"xesam:url", QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)}};
+  // The whole name: a colon is no drive letter here. A name from the command line may be relative
+  // to the folder the player was started in, which a desktop widget does not know.
+  const QFileInfo file(path);
+  const QString title = tags.title.isEmpty() ? file.fileName() : tags.title;
+  QVariantMap metadata = {
+      {"mpris:trackid", QVariant::fromValue(TrackId())},
+      {"xesam:title", title},
+      {"xesam:url", QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded)}};
   if (!tags.artist.isEmpty()) metadata.insert("xesam:artist", QStringList{tags.artist});
   if (!tags.album.isEmpty()) metadata.insert("xesam:album", tags.album);
   if (!tags.artUrl.isEmpty()) metadata.insert("mpris:artUrl", tags.artUrl);
