@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -8,14 +11,28 @@
 // "-reverse") out of argv and acts on them; a file of such a name would then neither play nor leave
 // Qt as it was.
 class CommandLine {
+  Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
  public:
-  // Takes a first argument that names an existing file out of argv, before QApplication reads argv.
+  // Takes a first argument that names an existing file out of argv, before QApplication reads argv,
+  // and reads the program's own options from the rest.
   CommandLine(int& argc, char** argv);
 
-  // The arguments after the program name: the file taken out, then what Qt has left.
-  // Only once the application exists.
-  QStringList Arguments() const;
+  // The help or the version, to be printed instead of starting a player.
+  bool AnswersAlone() const;
+  // Needs an application object, which translates the parser's own headings.
+  QString Answer() const;
+  // The player is to start even when another one runs.
+  bool NewInstance() const;
+
+  // The arguments after the program name: the file taken out, then the positional arguments Qt
+  // has left. Only once the application exists.
+  QStringList Arguments();
 
  private:
+  QCommandLineParser parser_;
+  QCommandLineOption help_;
+  QCommandLineOption version_;
+  QCommandLineOption newInstance_;
   std::optional<QString> file_;
 };

@@ -217,7 +217,7 @@ void TForm1::BuildBottomBar() {
   BCFluentSlider1 = new TBCFluentSlider(Panel2);
   Panel2->Place(BCFluentSlider1, QRect(547, 1, 68, 32), kTopRight);
   Image7 = MakeButton(Panel2, ":/assets/grip.svg");
-  Image7->setToolTip("Fenster anpassen");
+  Image7->setToolTip(tr("Fenster anpassen"));
   Panel2->Place(Image7, QRect(622, 17, 16, 16), kTopRight);
 }
 
@@ -231,29 +231,29 @@ void TForm1::BuildTimers() {
 
 void TForm1::BuildPopupMenu() {
   PopupMenu1 = new QMenu(this);
-  MenuIAnAus = MakeCheckItem(PopupMenu1, "Menü", true);
+  MenuIAnAus = MakeCheckItem(PopupMenu1, tr("Menü"), true);
   PopupMenu1->addSeparator();
-  MenuItem2 = PopupMenu1->addAction("Liste");
-  MenuLoop = MakeCheckItem(PopupMenu1, "Loop (Liste Wiederholen)", true);
+  MenuItem2 = PopupMenu1->addAction(tr("Liste"));
+  MenuLoop = MakeCheckItem(PopupMenu1, tr("Loop (Liste Wiederholen)"), true);
   PopupMenu1->addSeparator();
-  MenuItem3 = PopupMenu1->addMenu("Nach der Wiedergabe");
-  MenuProgrammBeenden = MakeCheckItem(MenuItem3, "Programm Beenden", false);
+  MenuItem3 = PopupMenu1->addMenu(tr("Nach der Wiedergabe"));
+  MenuProgrammBeenden = MakeCheckItem(MenuItem3, tr("Programm Beenden"), false);
   MenuItem3->addSeparator();
-  MenuPCStandbyModus = MakeCheckItem(MenuItem3, "PC Standby-Modus", false);
+  MenuPCStandbyModus = MakeCheckItem(MenuItem3, tr("PC Standby-Modus"), false);
   MenuItem3->addSeparator();
-  MenuPCRunterfahren = MakeCheckItem(MenuItem3, "PC Runterfahren", false);
+  MenuPCRunterfahren = MakeCheckItem(MenuItem3, tr("PC Runterfahren"), false);
   PopupMenu1->addSeparator();
-  MenuScreenshot = PopupMenu1->addAction("Bild auf Desktop speichern");
+  MenuScreenshot = PopupMenu1->addAction(tr("Bild auf Desktop speichern"));
   PopupMenu1->addSeparator();
   MenuUntertitel = MakeTrackSubmenu(PopupMenu1, "MenuUntertitel", "MenuUntertitel1");
-  MenuUntertitelSpeichern = PopupMenu1->addAction("Untertitel speichern");
+  MenuUntertitelSpeichern = PopupMenu1->addAction(tr("Untertitel speichern"));
   MenuUntertitelSpeichern->setVisible(false);
   PopupMenu1->addSeparator();
   MenuAudioSpur = MakeTrackSubmenu(PopupMenu1, "MenuAudioSpur", "MenuIAudioSpur1");
   PopupMenu1->addSeparator();
-  MenuInfo = PopupMenu1->addAction("info...");
+  MenuInfo = PopupMenu1->addAction(tr("info..."));
   PopupMenu1->addSeparator();
-  MenuItem1 = PopupMenu1->addAction("Beenden");
+  MenuItem1 = PopupMenu1->addAction(tr("Beenden"));
 }
 
 void TForm1::ConnectHandlers() {
@@ -307,15 +307,17 @@ void TForm1::ConnectHandlers() {
 }
 
 // The state follows the engine's events, the slider, the menu checks and the rows; its stops come
-// from PasLibVlcPlayer1MediaPlayerStopped, and its file from the steps that set the caption.
-// Connected before the handlers, so that an ended file is stopped before the next row starts.
+// from PasLibVlcPlayer1MediaPlayerStopped and from an end that starts no further row, and its file
+// from the steps that set the caption.
 void TForm1::ConnectPlayerState() {
   using Playback = PlayerState::Playback;
   auto* player = PasLibVlcPlayer1;
   const auto enter = [this](Playback playback) { return [this, playback] { state_.SetState(playback); }; };
   connect(player, &TPasLibVlcPlayer::MediaPlayerPlaying, &state_, enter(Playback::Playing));
+  // The demuxer has read the file's tags by the time it plays.
+  connect(player, &TPasLibVlcPlayer::MediaPlayerPlaying, &state_,
+          [this] { state_.SetTags(Engine().Tags()); });
   connect(player, &TPasLibVlcPlayer::MediaPlayerPaused, &state_, enter(Playback::Paused));
-  connect(player, &TPasLibVlcPlayer::MediaPlayerEndReached, &state_, enter(Playback::Stopped));
   connect(player, &TPasLibVlcPlayer::MediaPlayerEncounteredError, &state_, enter(Playback::Stopped));
   connect(player, &TPasLibVlcPlayer::MediaPlayerLengthChanged, &state_, &PlayerState::SetLength);
   connect(BCFluentSlider1, &QAbstractSlider::valueChanged, &state_, &PlayerState::SetVolume);
@@ -358,8 +360,8 @@ void TForm1::FormCreate() {
   QCoreApplication::processEvents();
   Timer2->start();
   Timer4->stop();
-  MenuUntertitel->setTitle("Untertitel");
-  MenuAudioSpur->setTitle("Tonspur");
+  MenuUntertitel->setTitle(tr("Untertitel"));
+  MenuAudioSpur->setTitle(tr("Tonspur"));
   PanelCover->Fill(BildCover);
   PanelCover->show();
   if (!arguments_.isEmpty()) {

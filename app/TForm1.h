@@ -70,6 +70,7 @@ class TForm1 : public QWidget, public PlayerCommands {
   qint64 PlaybackTimeMs() const override;
   void OpenFile(const QString& path) override;
   void SetVolume(int volume) override;
+  void SetLoop(bool loop) override;
   void Quit() override;
   void Raise() override;
 

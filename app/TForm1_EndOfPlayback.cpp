@@ -23,7 +23,12 @@ void TForm1::PasLibVlcPlayer1MediaPlayerEndReached() {
     }
     lastEnded = true;
   }
-  if (LoopsBackToFirstRow()) StartRowAfterEnd(0, false);
+  // A file that follows keeps the playback going: the desktop sees no stop between the two.
+  if (LoopsBackToFirstRow()) {
+    StartRowAfterEnd(0, false);
+  } else {
+    state_.SetState(PlayerState::Playback::Stopped);
+  }
   if (lastEnded) RunAfterPlaybackAction();
 }
 
@@ -57,6 +62,8 @@ void TForm1::RunAfterPlaybackAction() {
 }
 
 void TForm1::MenuLoopClick() { MenuLoop->setChecked(!MenuLoop->isChecked()); }
+
+void TForm1::SetLoop(bool loop) { MenuLoop->setChecked(loop); }
 
 void TForm1::MenuProgrammBeendenClick() {
   MenuProgrammBeenden->setChecked(!MenuProgrammBeenden->isChecked());

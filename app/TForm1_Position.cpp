@@ -26,6 +26,7 @@ void TForm1::BGRAFlashProgressBar1MouseDown(Qt::MouseButton button, int x) {
   if (button != Qt::LeftButton) return;
   const double percent = double(x) / BGRAFlashProgressBar1->width() * 100;
   Engine().SetPositionPercent(percent);
+  state_.ReportSeek(qint64(percent / 100 * double(Engine().Length())));
   BGRAFlashProgressBar1->SetValue(RoundHalfToEven(percent * 10));
   Timer1Timer();
 }
@@ -39,7 +40,7 @@ void TForm1::PasLibVlcPlayer1MediaPlayerStopped() {
 
 void TForm1::PasLibVlcPlayer1MediaPlayerVideoOutChanged(int) {
   const QSize size = Engine().VideoSize();
-  LabelGroesse->setText(QString("Größe: %1x%2").arg(size.width()).arg(size.height()));
+  LabelGroesse->setText(tr("Größe: %1x%2").arg(size.width()).arg(size.height()));
   state_.SetVideoShown(!size.isEmpty());
 }
 

@@ -13,8 +13,11 @@ namespace {
 constexpr qint64 kSeekStepMs = 3000;
 
 // libVLC takes a time before the start or past the end as it is and then reports times outside the file.
-void SeekBy(EngineBackend& engine, qint64 stepMs) {
-  engine.SetTime(ClampToMedia(engine.Time() + stepMs, engine.Length()));
+// Gives the time sought.
+qint64 SeekBy(EngineBackend& engine, qint64 stepMs) {
+  const qint64 target = ClampToMedia(engine.Time() + stepMs, engine.Length());
+  engine.SetTime(target);
+  return target;
 }
 
 }  // namespace
@@ -58,11 +61,11 @@ void TForm1::FormKeyDown(quint16& key) {
       key = 0;
       break;
     case KeyCodes::kLeft:
-      SeekBy(Engine(), -kSeekStepMs);
+      state_.ReportSeek(SeekBy(Engine(), -kSeekStepMs));
       key = 0;
       break;
     case KeyCodes::kRight:
-      SeekBy(Engine(), kSeekStepMs);
+      state_.ReportSeek(SeekBy(Engine(), kSeekStepMs));
       key = 0;
       break;
   }
@@ -81,6 +84,7 @@ void TForm1::StartRow(int row) {
 
 void TForm1::SeekTo(qint64 ms) {
   Engine().SetTime(ms);
+  state_.ReportSeek(ms);
   Timer1Timer();
 }
 

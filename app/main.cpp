@@ -1,11 +1,16 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/QtTextsInGerman.h"
 #include "app/TForm1.h"
+#include "desktop/InstanceHandOver.h"
 #include "desktop/MprisService.h"
 #include "desktop/ScreenSaverInhibitor.h"
+#include "playback/PathText.h"
 
 namespace {
 
@@ -26,16 +31,35 @@ void TuneHeap() {
   mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 }
 
+// Help and version need no display: a plain application object only translates Qt's headings.
+int PrintAnswer(int argc, char* argv[], const CommandLine& commandLine) {
+  QCoreApplication application(argc, argv);
+  QtTextsInGerman qtTexts;
+  QCoreApplication::installTranslator(&qtTexts);
+  std::fputs(qPrintable(commandLine.Answer()), stdout);
+  return 0;
+}
+
+// The file the command line names, as the window would play it, given so that any folder finds it.
+QString AbsoluteFileNamed(const QStringList& arguments) {
+  if (arguments.isEmpty() || !PathText::IsExistingFile(arguments.first())) return {};
+  return QFileInfo(arguments.first()).absoluteFilePath();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   TuneHeap();
   PreferX11();
-  const CommandLine commandLine(argc, argv);
+  CommandLine commandLine(argc, argv);
+  if (commandLine.AnswersAlone()) return PrintAnswer(argc, argv, commandLine);
   QApplication application(argc, argv);
   QApplication::setApplicationName("Kinorama");
   QGuiApplication::setDesktopFileName("kinorama");
-  TForm1 form1(TForm1::Setup{.arguments = commandLine.Arguments()});
+  const QStringList arguments = commandLine.Arguments();
+  const QString file = AbsoluteFileNamed(arguments);
+  if (!commandLine.NewInstance() && !file.isEmpty() && InstanceHandOver::HandedOver(file)) return 0;
+  TForm1 form1(TForm1::Setup{.arguments = arguments});
   MprisService mpris(form1.State(), form1);
   ScreenSaverInhibitor screenSaverInhibitor(form1.State());
   QObject::connect(&form1, &TForm1::TerminateRequested, &screenSaverInhibitor, &ScreenSaverInhibitor::Finish);

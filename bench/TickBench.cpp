@@ -42,6 +42,7 @@ class CountingEngine final : public EngineBackend {
   int Volume() const override { return Read(inner_.Volume()); }
   QSize VideoSize() const override { return Read(inner_.VideoSize()); }
   bool TakeSnapshot(const QString& path) override { return inner_.TakeSnapshot(path); }
+  MediaTags Tags() const override { return inner_.Tags(); }
   int CurrentSubtitle() const override { return Read(inner_.CurrentSubtitle()); }
   int SubtitleCount() const override { return Read(inner_.SubtitleCount()); }
   QList<TrackDescription> SubtitleList() const override { return Read(inner_.SubtitleList()); }

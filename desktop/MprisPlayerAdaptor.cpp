@@ -1,17 +1,18 @@
 #include "desktop/MprisPlayerAdaptor.h"
 
 #include <QDBusMessage>
+#include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
-
-#include "playback/PathText.h"
 
 namespace {
 
 const QString kInterface = "org.mpris.MediaPlayer2.Player";
 const QDBusObjectPath kNoTrack("/org/mpris/MediaPlayer2/TrackList/NoTrack");
 constexpr qint64 kMicrosecondsPerMs = 1000;
+const QString kLoopList = "Playlist";
+const QString kNoLoop = "None";
 
 }  // namespace
 
@@ -19,10 +20,12 @@ MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* service, PlayerState& state, Pla
                                        const QDBusConnection& bus, const QString& objectPath)
     : QDBusAbstractAdaptor(service), state_(state), commands_(commands), bus_(bus), objectPath_(objectPath) {
   announced_ = WatchedProperties();
-  for (auto change : {&PlayerState::StateChanged, &PlayerState::MediaChanged, &PlayerState::LengthChanged,
-                      &PlayerState::VolumeChanged, &PlayerState::RowsChanged}) {
+  for (auto change : {&PlayerState::StateChanged, &PlayerState::MediaChanged, &PlayerState::TagsChanged,
+                      &PlayerState::LengthChanged, &PlayerState::VolumeChanged, &PlayerState::RowsChanged,
+                      &PlayerState::LoopChanged}) {
     connect(&state_, change, this, &MprisPlayerAdaptor::AnnounceChanges);
   }
+  connect(&state_, &PlayerState::Seeked, this, &MprisPlayerAdaptor::AnnounceSeek);
 }
 
 QString MprisPlayerAdaptor::PlaybackStatus() const {
@@ -37,9 +40,18 @@ QString MprisPlayerAdaptor::PlaybackStatus() const {
 QVariantMap MprisPlayerAdaptor::Metadata() const {
   if (!HasFile()) return {};
   const QString path = state_.Path();
-  QVariantMap metadata = {{"mpris:trackid", QVariant::fromValue(TrackId())},
-                          {"xesam:title", PathText::FileNamePart(path)},
-                          {"xesam:url", QUrl::fromLocalFile(path).toString()}};
+  const MediaTags tags = state_.Tags();
+  // The whole name: a colon is no drive letter here. A name from the command line may be relative
+  // to the folder the player was started in, which a desktop widget does not know.
+  const QFileInfo file(path);
+  const QString title = tags.title.isEmpty() ? file.fileName() : tags.title;
+  QVariantMap metadata = {
+      {"mpris:trackid", QVariant::fromValue(TrackId())},
+      {"xesam:title", title},
+      {"xesam:url", QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded)}};
+  if (!tags.artist.isEmpty()) metadata.insert("xesam:artist", QStringList{tags.artist});
+  if (!tags.album.isEmpty()) metadata.insert("xesam:album", tags.album);
+  if (!tags.artUrl.isEmpty()) metadata.insert("mpris:artUrl", tags.artUrl);
   const qint64 lengthMs = state_.LengthMs();
   if (lengthMs > 0) metadata.insert("mpris:length", qlonglong(lengthMs * kMicrosecondsPerMs));
   return metadata;
@@ -55,9 +67,26 @@ void MprisPlayerAdaptor::SetVolume(double volume) {
 
 qlonglong MprisPlayerAdaptor::Position() const { return commands_.PlaybackTimeMs() * kMicrosecondsPerMs; }
 
-bool MprisPlayerAdaptor::CanGoNext() const { return state_.CurrentRow() + 1 < state_.RowCount(); }
+QString MprisPlayerAdaptor::LoopStatus() const { return state_.Loop() ? kLoopList : kNoLoop; }
+
+void MprisPlayerAdaptor::SetLoopStatus(const QString& status) {
+  if (status == kLoopList || status == kNoLoop) commands_.SetLoop(status == kLoopList);
+}
+
+bool MprisPlayerAdaptor::CanGoNext() const { return NextRow() < state_.RowCount(); }
 
 bool MprisPlayerAdaptor::CanGoPrevious() const { return state_.CurrentRow() > 0; }
+
+// Play starts the row now marked when nothing plays.
+bool MprisPlayerAdaptor::CanPlay() const {
+  return state_.State() != PlayerState::Playback::Stopped || state_.CurrentRow() >= 0;
+}
+
+bool MprisPlayerAdaptor::CanPause() const { return state_.State() != PlayerState::Playback::Stopped; }
+
+bool MprisPlayerAdaptor::CanSeek() const {
+  return state_.State() != PlayerState::Playback::Stopped && state_.LengthMs() > 0;
+}
 
 void MprisPlayerAdaptor::PlayPause() {
   if (state_.State() == PlayerState::Playback::Stopped) return Play();
@@ -78,7 +107,7 @@ void MprisPlayerAdaptor::Pause() {
 
 void MprisPlayerAdaptor::Stop() { commands_.StopPlayback(); }
 
-void MprisPlayerAdaptor::Next() { commands_.StartRow(state_.CurrentRow() + 1); }
+void MprisPlayerAdaptor::Next() { commands_.StartRow(NextRow()); }
 
 void MprisPlayerAdaptor::Previous() { commands_.StartRow(state_.CurrentRow() - 1); }
 
@@ -87,14 +116,14 @@ void MprisPlayerAdaptor::Seek(qlonglong offset) {
   const qint64 length = state_.LengthMs();
   const qint64 target = commands_.PlaybackTimeMs() + offset / kMicrosecondsPerMs;
   if (length > 0 && target > length) return Next();
-  SeekTo(std::max<qint64>(target, 0));
+  commands_.SeekTo(std::max<qint64>(target, 0));
 }
 
 void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong position) {
   if (!HasFile() || trackId != TrackId()) return;
   const qint64 target = position / kMicrosecondsPerMs;
   if (target < 0 || target > state_.LengthMs()) return;
-  SeekTo(target);
+  commands_.SeekTo(target);
 }
 
 void MprisPlayerAdaptor::OpenUri(const QString& uri) {
@@ -109,17 +138,26 @@ QDBusObjectPath MprisPlayerAdaptor::TrackId() const {
 
 bool MprisPlayerAdaptor::HasFile() const { return !state_.Path().isEmpty(); }
 
-void MprisPlayerAdaptor::SeekTo(qint64 ms) {
-  commands_.SeekTo(ms);
-  emit Seeked(ms * kMicrosecondsPerMs);
+// After the last row, a looping list goes on with the first.
+int MprisPlayerAdaptor::NextRow() const {
+  const int next = state_.CurrentRow() + 1;
+  return next >= state_.RowCount() && state_.Loop() && state_.CurrentRow() >= 0 ? 0 : next;
+}
+
+void MprisPlayerAdaptor::AnnounceSeek(qint64 ms) {
+  if (HasFile()) emit Seeked(ms * kMicrosecondsPerMs);
 }
 
 QVariantMap MprisPlayerAdaptor::WatchedProperties() const {
   return {{"PlaybackStatus", PlaybackStatus()},
           {"Metadata", Metadata()},
           {"Volume", Volume()},
+          {"LoopStatus", LoopStatus()},
           {"CanGoNext", CanGoNext()},
-          {"CanGoPrevious", CanGoPrevious()}};
+          {"CanGoPrevious", CanGoPrevious()},
+          {"CanPlay", CanPlay()},
+          {"CanPause", CanPause()},
+          {"CanSeek", CanSeek()}};
 }
 
 void MprisPlayerAdaptor::AnnounceChanges() {

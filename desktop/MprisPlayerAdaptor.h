@@ -20,11 +20,13 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(double Rate READ Rate)
   Q_PROPERTY(double MinimumRate READ Rate)
   Q_PROPERTY(double MaximumRate READ Rate)
+  Q_PROPERTY(QString LoopStatus READ LoopStatus WRITE SetLoopStatus)
+  Q_PROPERTY(bool Shuffle READ Shuffle)
   Q_PROPERTY(bool CanGoNext READ CanGoNext)
   Q_PROPERTY(bool CanGoPrevious READ CanGoPrevious)
-  Q_PROPERTY(bool CanPlay READ CanControl)
-  Q_PROPERTY(bool CanPause READ CanControl)
-  Q_PROPERTY(bool CanSeek READ CanControl)
+  Q_PROPERTY(bool CanPlay READ CanPlay)
+  Q_PROPERTY(bool CanPause READ CanPause)
+  Q_PROPERTY(bool CanSeek READ CanSeek)
   Q_PROPERTY(bool CanControl READ CanControl)
 
  public:
@@ -37,8 +39,15 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   void SetVolume(double volume);
   qlonglong Position() const;
   double Rate() const { return 1.0; }
+  // The loop of the whole list; a single file cannot repeat.
+  QString LoopStatus() const;
+  void SetLoopStatus(const QString& status);
+  bool Shuffle() const { return false; }
   bool CanGoNext() const;
   bool CanGoPrevious() const;
+  bool CanPlay() const;
+  bool CanPause() const;
+  bool CanSeek() const;
   bool CanControl() const { return true; }
 
  public slots:
@@ -58,7 +67,8 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
  private:
   QDBusObjectPath TrackId() const;
   bool HasFile() const;
-  void SeekTo(qint64 ms);
+  int NextRow() const;  // past the last row when there is none
+  void AnnounceSeek(qint64 ms);
   QVariantMap WatchedProperties() const;
   void AnnounceChanges();
 

@@ -6,7 +6,6 @@
 #include "desktop/MprisRootAdaptor.h"
 
 namespace {
-const QString kBusName = "org.mpris.MediaPlayer2.kinorama";
 const QString kObjectPath = "/org/mpris/MediaPlayer2";
 }  // namespace
 
@@ -17,10 +16,11 @@ MprisService::MprisService(PlayerState& state, PlayerCommands& commands, QDBusCo
   new MprisPlayerAdaptor(this, state, commands, bus_, kObjectPath);
   objectRegistered_ = bus_.registerObject(kObjectPath, this, QDBusConnection::ExportAdaptors);
   if (!objectRegistered_) return;
-  // A second running player must not take the desktop's controls away from the first.
-  busName_ = kBusName;
+  // A second running player must not take the desktop's controls away from the first. The first
+  // may own the name already (InstanceHandOver).
+  busName_ = kMprisBusName;
   if (bus_.registerService(busName_)) return;
-  busName_ = QString("%1.instance%2").arg(kBusName).arg(QCoreApplication::applicationPid());
+  busName_ = QString("%1.instance%2").arg(kMprisBusName).arg(QCoreApplication::applicationPid());
   if (!bus_.registerService(busName_)) busName_.clear();
 }
 

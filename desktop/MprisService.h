@@ -4,6 +4,9 @@
 #include <QObject>
 #include <QString>
 
+// The name of the first running player; any further one adds ".instance<pid>".
+inline const QString kMprisBusName = "org.mpris.MediaPlayer2.kinorama";
+
 class PlayerCommands;
 class PlayerState;
 

@@ -9,8 +9,11 @@
 namespace {
 
 const QString kApplication = "Kinorama";
-const QString kReason = "Video wird abgespielt";
 const QString kScreenSaver = "org.freedesktop.ScreenSaver";
+const QString kPortal = "org.freedesktop.portal.Desktop";
+constexpr uint kPortalIdleFlag = 8;
+
+QString Reason() { return QCoreApplication::translate("ScreenSaverInhibitor", "Video wird abgespielt"); }
 
 QDBusMessage ScreenSaverCall(const QString& method) {
   return QDBusMessage::createMethodCall(kScreenSaver, "/org/freedesktop/ScreenSaver", kScreenSaver, method);
@@ -22,14 +25,22 @@ QDBusMessage UnInhibitCall(uint cookie) {
   return call;
 }
 
-// A grant that arrives after the inhibitor is gone is given back at once. A screen saver grant is
-// a cookie; a logind lock is a descriptor that closes with the reply.
+QDBusMessage ClosePortalRequestCall(const QDBusObjectPath& request) {
+  return QDBusMessage::createMethodCall(kPortal, request.path(), "org.freedesktop.portal.Request", "Close");
+}
+
+// A grant that arrives after the inhibitor is gone is given back at once. A portal grant is a
+// request to close, a screen saver grant a cookie; a logind lock is a descriptor that closes with
+// the reply.
 void ReturnLateGrant(QDBusPendingCallWatcher* ask, QDBusConnection sessionBus) {
   ask->setParent(QCoreApplication::instance());
   QObject::connect(ask, &QDBusPendingCallWatcher::finished, ask, [ask, sessionBus] {
     ask->deleteLater();
     const QVariant grant = ask->reply().arguments().value(0);
     if (grant.metaType() == QMetaType::fromType<uint>()) sessionBus.send(UnInhibitCall(grant.toUInt()));
+    if (grant.metaType() == QMetaType::fromType<QDBusObjectPath>()) {
+      sessionBus.send(ClosePortalRequestCall(grant.value<QDBusObjectPath>()));
+    }
   });
 }
 
@@ -69,7 +80,7 @@ bool ScreenSaverInhibitor::VideoPlays() const {
 void ScreenSaverInhibitor::Hold() {
   if (wanted_) return;
   wanted_ = true;
-  if (!pendingAsk_ && !screenSaverCookie_ && !logindLock_.isValid()) AskScreenSaver();
+  if (!pendingAsk_ && !Granted()) AskPortal();
 }
 
 void ScreenSaverInhibitor::Release() {
@@ -79,14 +90,31 @@ void ScreenSaverInhibitor::Release() {
 }
 
 void ScreenSaverInhibitor::DropGranted() {
+  if (portalRequest_) sessionBus_.send(ClosePortalRequestCall(*portalRequest_));
+  portalRequest_.reset();
   if (screenSaverCookie_) sessionBus_.send(UnInhibitCall(*screenSaverCookie_));
   screenSaverCookie_.reset();
   logindLock_ = QDBusUnixFileDescriptor();
 }
 
+bool ScreenSaverInhibitor::Granted() const {
+  return portalRequest_ || screenSaverCookie_ || logindLock_.isValid();
+}
+
+void ScreenSaverInhibitor::AskPortal() {
+  QDBusMessage call = QDBusMessage::createMethodCall(kPortal, "/org/freedesktop/portal/desktop",
+                                                     "org.freedesktop.portal.Inhibit", "Inhibit");
+  call << QString() << kPortalIdleFlag << QVariantMap{{"reason", Reason()}};
+  OnReply(sessionBus_.asyncCall(call), [this](const QDBusMessage& reply) {
+    if (reply.type() == QDBusMessage::ErrorMessage) return AskScreenSaver();
+    portalRequest_ = reply.arguments().value(0).value<QDBusObjectPath>();
+    Answered();
+  });
+}
+
 void ScreenSaverInhibitor::AskScreenSaver() {
   QDBusMessage call = ScreenSaverCall("Inhibit");
-  call << kApplication << kReason;
+  call << kApplication << Reason();
   OnReply(sessionBus_.asyncCall(call), [this](const QDBusMessage& reply) {
     if (reply.type() == QDBusMessage::ErrorMessage) return AskLogind();
     screenSaverCookie_ = reply.arguments().value(0).toUInt();
@@ -97,7 +125,7 @@ void ScreenSaverInhibitor::AskScreenSaver() {
 void ScreenSaverInhibitor::AskLogind() {
   QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.login1", "/org/freedesktop/login1",
                                                      "org.freedesktop.login1.Manager", "Inhibit");
-  call << "idle" << kApplication << kReason << "block";
+  call << "idle" << kApplication << Reason() << "block";
   OnReply(systemBus_.asyncCall(call), [this](const QDBusMessage& reply) {
     if (reply.type() != QDBusMessage::ErrorMessage) {
       logindLock_ = reply.arguments().value(0).value<QDBusUnixFileDescriptor>();

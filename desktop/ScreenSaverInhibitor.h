@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
 #include <QObject>
 #include <optional>
@@ -10,8 +11,9 @@ class QDBusPendingCall;
 class QDBusPendingCallWatcher;
 class PlayerState;
 
-// Keeps the screen awake while a video plays: the desktop's org.freedesktop.ScreenSaver, or an
-// idle lock of logind where the desktop offers none. Without a session bus it does nothing.
+// Keeps the screen awake while a video plays: the desktop portal's Inhibit, which sandboxes and
+// Wayland desktops offer, else the desktop's org.freedesktop.ScreenSaver, else an idle lock of
+// logind. Without a session bus it does nothing.
 // Every call is asynchronous, so the window never waits on the desktop.
 class ScreenSaverInhibitor : public QObject {
   Q_OBJECT
@@ -31,6 +33,8 @@ class ScreenSaverInhibitor : public QObject {
   void Hold();
   void Release();
   void DropGranted();
+  bool Granted() const;
+  void AskPortal();
   void AskScreenSaver();
   void AskLogind();
   void Answered();
@@ -42,6 +46,7 @@ class ScreenSaverInhibitor : public QObject {
   QDBusConnection systemBus_;
   bool wanted_ = false;
   QDBusPendingCallWatcher* pendingAsk_ = nullptr;  // the request the desktop has not answered yet
+  std::optional<QDBusObjectPath> portalRequest_;   // closing the request ends the inhibition
   std::optional<uint> screenSaverCookie_;
   QDBusUnixFileDescriptor logindLock_;  // the lock lasts as long as this descriptor is open
 };

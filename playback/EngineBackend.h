@@ -7,6 +7,8 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "playback/MediaTags.h"
+
 // libVLC's libvlc_state_t values, which the rest of the program compares against.
 enum class EngineState {
   NothingSpecial = 0,
@@ -70,6 +72,7 @@ class EngineBackend {
   virtual int Volume() const = 0;
   virtual QSize VideoSize() const = 0;  // 0x0 when unknown
   virtual bool TakeSnapshot(const QString& path) = 0;
+  virtual MediaTags Tags() const = 0;  // of the current file, as far as it has been read
 
   virtual int CurrentSubtitle() const = 0;  // -1 without a player
   virtual int SubtitleCount() const = 0;    // -1 without a player

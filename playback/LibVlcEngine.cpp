@@ -191,6 +191,23 @@ bool LibVlcEngine::TakeSnapshot(const QString& path) {
   return player_ && libvlc_video_take_snapshot(player_->handle, 0, path.toUtf8().constData(), 0, 0) == 0;
 }
 
+MediaTags LibVlcEngine::Tags() const {
+  libvlc_media_t* media = player_ ? libvlc_media_player_get_media(player_->handle) : nullptr;
+  if (!media) return {};
+  const auto read = [media](libvlc_meta_t meta) {
+    char* text = libvlc_media_get_meta(media, meta);
+    const QString value = QString::fromUtf8(text);
+    libvlc_free(text);
+    return value;
+  };
+  MediaTags tags{.title = read(libvlc_meta_Title),
+                 .artist = read(libvlc_meta_Artist),
+                 .album = read(libvlc_meta_Album),
+                 .artUrl = read(libvlc_meta_ArtworkURL)};
+  libvlc_media_release(media);
+  return tags;
+}
+
 int LibVlcEngine::CurrentSubtitle() const { return player_ ? libvlc_video_get_spu(player_->handle) : -1; }
 
 int LibVlcEngine::SubtitleCount() const { return player_ ? libvlc_video_get_spu_count(player_->handle) : -1; }

@@ -40,6 +40,7 @@ class LibVlcEngine final : public EngineBackend {
   int Volume() const override;
   QSize VideoSize() const override;
   bool TakeSnapshot(const QString& path) override;
+  MediaTags Tags() const override;
 
   int CurrentSubtitle() const override;
   int SubtitleCount() const override;

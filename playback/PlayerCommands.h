@@ -16,6 +16,7 @@ class PlayerCommands {
   virtual qint64 PlaybackTimeMs() const = 0;  // inside the file
   virtual void OpenFile(const QString& path) = 0;  // as a drop on the window
   virtual void SetVolume(int volume) = 0;  // 0..100, as the slider
+  virtual void SetLoop(bool loop) = 0;     // as the menu item "Loop (Liste Wiederholen)"
   virtual void Quit() = 0;
   virtual void Raise() = 0;
 };

@@ -13,8 +13,11 @@ void PlayerState::SetMedia(const QString& path) {
   SetLength(0);
   SetTime(0);
   SetVideoShown(false);
+  SetTags({});
   Change(path_, path, &PlayerState::MediaChanged);
 }
+
+void PlayerState::SetTags(const MediaTags& tags) { Change(tags_, tags, &PlayerState::TagsChanged); }
 
 void PlayerState::SetLength(qint64 ms) { Change(lengthMs_, ms, &PlayerState::LengthChanged); }
 

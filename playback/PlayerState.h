@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "playback/MediaTags.h"
+
 // What the program shows and what the desktop services read, without any widget: the main
 // window feeds it from the same steps that set its caption, slider and menu checks, and the
 // services follow its change signals instead of looking at the window. A signal is emitted only
@@ -17,6 +19,7 @@ class PlayerState : public QObject {
 
   Playback State() const { return playback_; }
   QString Path() const { return path_; }  // empty before the first file
+  MediaTags Tags() const { return tags_; }
   qint64 LengthMs() const { return lengthMs_; }  // 0 while unknown
   qint64 TimeMs() const { return timeMs_; }  // the time the display shows
   bool VideoShown() const { return videoShown_; }
@@ -31,6 +34,7 @@ class PlayerState : public QObject {
   void SetState(Playback playback);
   // A new file: its length, time and picture are not known yet.
   void SetMedia(const QString& path);
+  void SetTags(const MediaTags& tags);
   void SetLength(qint64 ms);
   void SetTime(qint64 ms);
   void SetVideoShown(bool shown);
@@ -39,10 +43,13 @@ class PlayerState : public QObject {
   void SetRows(int currentRow, int rowCount);
   void SetLoop(bool loop);
   void SetAfterLastRow(AfterPlayback action);
+  // A jump inside the file, by a key, the position bar or the desktop: an event, not a value.
+  void ReportSeek(qint64 targetMs) { emit Seeked(targetMs); }
 
  signals:
   void StateChanged();
   void MediaChanged();
+  void TagsChanged();
   void LengthChanged();
   void TimeChanged();
   void VideoShownChanged();
@@ -51,6 +58,7 @@ class PlayerState : public QObject {
   void RowsChanged();
   void LoopChanged();
   void AfterLastRowChanged();
+  void Seeked(qint64 targetMs);
 
  private:
   template <typename Value>
@@ -58,6 +66,7 @@ class PlayerState : public QObject {
 
   Playback playback_ = Playback::Stopped;
   QString path_;
+  MediaTags tags_;
   qint64 lengthMs_ = 0;
   qint64 timeMs_ = 0;
   bool videoShown_ = false;

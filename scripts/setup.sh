@@ -11,7 +11,7 @@ packages=(
   ffmpeg mkvtoolnix
   clang libclang-rt-14-dev
   xvfb openbox xdotool x11-utils imagemagick
-  dbus desktop-file-utils locales
+  dbus desktop-file-utils locales playerctl
   dpkg-dev appstream man-db
 )
 

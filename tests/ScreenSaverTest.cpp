@@ -1,5 +1,5 @@
-// The screen stays awake while a video plays, through a fake desktop screen saver and a fake
-// logind, each on a private bus of the test.
+// The screen stays awake while a video plays, through a fake desktop portal, a fake desktop screen
+// saver and a fake logind, each on a private bus of the test.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,8 +7,11 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 #include "app/TForm1.h"
 #include "tests/support/MainWindow.h"
@@ -20,6 +23,7 @@ namespace {
 
 const QString kScreenSaver = "org.freedesktop.ScreenSaver";
 const QString kLogind = "org.freedesktop.login1";
+const QString kPortal = "org.freedesktop.portal.Desktop";
 constexpr int kStartTimeoutMs = 5000;
 constexpr int kClipEndTimeoutMs = 8000;
 // Long enough for any late answer of the engine.
@@ -62,6 +66,43 @@ class FakeScreenSaver : public QObject, protected QDBusContext {
  private:
   uint lastCookie_ = 0;
   QList<std::pair<QDBusMessage, uint>> held_;
+};
+
+// One inhibition the portal granted: closing the request ends it.
+class FakePortalRequest : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
+
+ public:
+  bool closed = false;
+
+ public slots:
+  void Close() { closed = true; }
+};
+
+// The desktop portal's Inhibit, which answers with the path of a request object of its own.
+class FakePortal : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Inhibit")
+
+ public:
+  explicit FakePortal(QDBusConnection desktop) : desktop_(std::move(desktop)) {}
+
+  QStringList requests;  // window, flags and reason of each
+  std::vector<std::unique_ptr<FakePortalRequest>> granted;
+
+ public slots:
+  QDBusObjectPath Inhibit(const QString& window, uint flags, const QVariantMap& options) {
+    requests << QStringList{window, QString::number(flags), options.value("reason").toString()}.join('|');
+    const QString path = QString("/org/freedesktop/portal/desktop/request/kinorama/%1").arg(++lastRequest_);
+    granted.push_back(std::make_unique<FakePortalRequest>());
+    desktop_.registerObject(path, granted.back().get(), QDBusConnection::ExportAllSlots);
+    return QDBusObjectPath(path);
+  }
+
+ private:
+  QDBusConnection desktop_;
+  int lastRequest_ = 0;
 };
 
 // logind's manager: the lock is the write end of a pipe, released when every copy is closed.
@@ -114,6 +155,8 @@ class ScreenSaverTest : public QObject {
     QVERIFY(desktop_.registerObject("/org/freedesktop/ScreenSaver", &screenSaver_,
                                     QDBusConnection::ExportAllSlots));
     QVERIFY(system_.registerObject("/org/freedesktop/login1", &logind_, QDBusConnection::ExportAllSlots));
+    QVERIFY(desktop_.registerObject("/org/freedesktop/portal/desktop", &portal_,
+                                    QDBusConnection::ExportAllSlots));
     QVERIFY(system_.registerService(kLogind));
   }
 
@@ -125,6 +168,8 @@ class ScreenSaverTest : public QObject {
     screenSaver_.holdAnswers = false;
     logind_.requests.clear();
     logind_.CloseReadEnd();
+    portal_.requests.clear();
+    portal_.granted.clear();
     form_ = MakeMainWindow();
     Find<QAction>(*form_, "MenuLoop")->setChecked(false);
     inhibitor_ = std::make_unique<ScreenSaverInhibitor>(form_->State());
@@ -135,6 +180,7 @@ class ScreenSaverTest : public QObject {
   void cleanup() {
     inhibitor_.reset();
     form_.reset();
+    desktop_.unregisterService(kPortal);
   }
 
   void holdsOnceWhileVideoPlays_data() {
@@ -200,6 +246,19 @@ class ScreenSaverTest : public QObject {
     QVERIFY(screenSaver_.inhibited.isEmpty());
   }
 
+  void portalComesFirst() {
+    QVERIFY(desktop_.registerService(kPortal));
+    Play("clip.mp4");
+    QTRY_COMPARE_WITH_TIMEOUT(portal_.requests, QStringList{"|8|Video wird abgespielt"}, kStartTimeoutMs);
+    QTest::qWait(kSettleMs);
+    QVERIFY(!portal_.granted.front()->closed);
+    form_->TogglePlayPause();
+    QTRY_VERIFY(portal_.granted.front()->closed);
+    QCOMPARE(portal_.requests.size(), 1);
+    QVERIFY(screenSaver_.inhibited.isEmpty());
+    QVERIFY(logind_.requests.isEmpty());
+  }
+
   void withoutSessionBusAsksNobody() {
     const QDBusConnection noBus = QDBusConnection::connectToBus("unix:path=/nonexistent/bus", "no-bus");
     QVERIFY(!noBus.isConnected());
@@ -225,6 +284,7 @@ class ScreenSaverTest : public QObject {
   QDBusConnection system_ = QDBusConnection::connectToBus(systemBus_.Address(), "fake-system");
   FakeScreenSaver screenSaver_;
   FakeLogind logind_;
+  FakePortal portal_{desktop_};
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<ScreenSaverInhibitor> inhibitor_;
 };

@@ -24,6 +24,7 @@ class FakeEngine final : public EngineBackend {
     int audioTrackCount = -1;
     int currentAudioPosition = 0;
     QStringList audioNames;
+    MediaTags tags;
     bool pauseAnswersAtOnce = false;  // as libVLC's input thread may, on the other core
     QStringList calls;  // e.g. "Play(/a.mp4)", "Pause", "SetTime(3000)"
     EventSink sink;
@@ -57,6 +58,7 @@ class FakeEngine final : public EngineBackend {
     Record(QString("TakeSnapshot(%1)").arg(path));
     return false;
   }
+  MediaTags Tags() const override { return data_->tags; }
   int CurrentSubtitle() const override { return data_->currentSubtitle; }
   int SubtitleCount() const override { return data_->subtitleCount; }
   QList<TrackDescription> SubtitleList() const override { return data_->subtitles; }

@@ -33,6 +33,7 @@ class PlayRecordingEngine final : public EngineBackend {
   int Volume() const override { return engine_.Volume(); }
   QSize VideoSize() const override { return engine_.VideoSize(); }
   bool TakeSnapshot(const QString& path) override { return engine_.TakeSnapshot(path); }
+  MediaTags Tags() const override { return engine_.Tags(); }
   int CurrentSubtitle() const override { return engine_.CurrentSubtitle(); }
   int SubtitleCount() const override { return engine_.SubtitleCount(); }
   QList<TrackDescription> SubtitleList() const override { return engine_.SubtitleList(); }
