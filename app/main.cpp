@@ -34,6 +34,7 @@ int main(int argc, char* argv[]) {
   const CommandLine commandLine(argc, argv);
   QApplication application(argc, argv);
   QApplication::setApplicationName("Kinorama");
+  QApplication::setApplicationVersion(KINORAMA_VERSION);
   QGuiApplication::setDesktopFileName("kinorama");
   TForm1 form1(TForm1::Setup{.arguments = commandLine.Arguments()});
   MprisService mpris(form1.State(), form1);
