@@ -102,7 +102,7 @@ class OpeningTest : public QObject {
     QVERIFY(dialog->nameFilters().filter("Videodateien").value(0).contains("*.mp4"));
     QVERIFY(dialog->nameFilters().filter("Audiodateien").value(0).contains("*.ogg"));
     dialog->selectFile(clip);
-    dialog->accept();
+    QMetaObject::invokeMethod(dialog, "accept");
 
     QCOMPARE(form->windowTitle(), clip);
     QCOMPARE(PlaylistWindow()->Rows().Count(), 1);
