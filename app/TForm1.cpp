@@ -114,6 +114,7 @@ void TForm1::NameControls() {
       {PasLibVlcPlayer1, "PasLibVlcPlayer1"},
       {PanelCover, "PanelCover"},
       {BildCover, "BildCover"},
+      {LabelHinweis, "LabelHinweis"},
       {Panel2, "Panel2"},
       {Image1, "Image1"},
       {Image2, "Image2"},
@@ -202,6 +203,15 @@ void TForm1::BuildVideoArea() {
   BildCover = new TImage(PanelCover);
   BildCover->SetPicture(":/assets/cover.svg");
   PanelCover->Place(BildCover, QRect(0, 5, 170, 95), {});
+  LabelHinweis = new QLabel("Datei hierher ziehen", PanelCover);
+  LabelHinweis->setAlignment(Qt::AlignCenter);
+  QPalette palette = LabelHinweis->palette();
+  palette.setColor(QPalette::WindowText, QColor(243, 243, 243));
+  LabelHinweis->setPalette(palette);
+  QFont font = LabelHinweis->font();
+  font.setPixelSize(13);
+  LabelHinweis->setFont(font);
+  PanelCover->Place(LabelHinweis, QRect(0, 2, 170, 18), {});
 }
 
 void TForm1::BuildBottomBar() {
@@ -266,6 +276,7 @@ void TForm1::ConnectHandlers() {
           &TForm1::PasLibVlcPlayer1MediaPlayerTimeChanged);
   connect(player, &TPasLibVlcPlayer::MediaPlayerVideoOutChanged, this,
           &TForm1::PasLibVlcPlayer1MediaPlayerVideoOutChanged);
+  connect(player, &TPasLibVlcPlayer::MediaPlayerPlaying, this, &TForm1::ShowCoverWithoutVideo);
   connect(player, &TPasLibVlcPlayer::MouseDown, this, &TForm1::PasLibVlcPlayer1MouseDown);
   connect(player, &TPasLibVlcPlayer::MouseMove, this, &TForm1::PasLibVlcPlayer1MouseMove);
   connect(player, &TPasLibVlcPlayer::DblClick, this, &TForm1::PasLibVlcPlayer1DblClick);
@@ -397,6 +408,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // parents, so each press is handled once and a consumed key reaches no child.
 bool TForm1::FilterKeyPress(QObject* watched, QKeyEvent* event) {
   if (watched != windowHandle()) return false;
+  if (event->matches(QKeySequence::Open)) {
+    OpenFileDialog();
+    return true;
+  }
   quint16 key = KeyCodes::FromQtKey(event->key());
   FormKeyDown(key);
   return key == 0;

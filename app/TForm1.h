@@ -97,6 +97,7 @@ class TForm1 : public QWidget, public PlayerCommands {
   TPasLibVlcPlayer* PasLibVlcPlayer1 = nullptr;         // the video, filling Panel1
   TPanel* PanelCover = nullptr;                         // cover over the video while nothing plays
   TImage* BildCover = nullptr;                          // the cover picture
+  QLabel* LabelHinweis = nullptr;                       // how to open a file, over the cover picture
   TPanel* Panel2 = nullptr;                             // bottom bar
   TImage* Image1 = nullptr;                             // play button, bottom bar
   TImage* Image2 = nullptr;                             // pause button, bottom bar
@@ -142,12 +143,15 @@ class TForm1 : public QWidget, public PlayerCommands {
   QString ResolvedIfShortcut(const QString& path);
   // Starts the file and appends it to the playlist as the row now playing.
   void StartNowPlaying(const QString& path);
+  // Ctrl+O: the chosen file starts as a drop on the window does.
+  void OpenFileDialog();
 
   // Position, time and volume.
   void BGRAFlashProgressBar1MouseDown(Qt::MouseButton button, int x);
   void PasLibVlcPlayer1MediaPlayerStopped();
   void PasLibVlcPlayer1MediaPlayerVideoOutChanged(int count);
   void PasLibVlcPlayer1MediaPlayerTimeChanged(qint64 ms);
+  void ShowCoverWithoutVideo();
 
   // End of playback.
   void PasLibVlcPlayer1MediaPlayerEndReached();

@@ -13,16 +13,14 @@ void TForm1::PasLibVlcPlayer1MediaPlayerEndReached() {
   PanelCover->show();
   pass_.FileEnded();
   PlaylistRows& rows = Form2->Rows();
-  const int ended = rows.FirstMarked();
-  bool lastEnded = false;
-  if (ended >= 0) {
-    rows.SetImageIndex(ended, PlaylistRows::kNoImage);
-    if (ended + 1 < rows.Count()) {
-      StartRowAfterEnd(ended + 1, true);
-      return;
-    }
-    lastEnded = true;
+  // Also when the ended file's row was removed while it played: the row after it comes next.
+  const int next = rows.NextAfterNowPlaying();
+  rows.ClearMarks();
+  if (next >= 0 && next < rows.Count()) {
+    StartRowAfterEnd(next, true);
+    return;
   }
+  const bool lastEnded = next >= 0;
   // A file that follows keeps the playback going: the desktop sees no stop between the two.
   if (LoopsBackToFirstRow()) {
     StartRowAfterEnd(0, false);

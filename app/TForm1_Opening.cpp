@@ -10,6 +10,7 @@
 #include "playlist/TForm2.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QMenu>
 
 namespace {
@@ -50,6 +51,24 @@ QString TForm1::ResolvedIfShortcut(const QString& path) {
 void TForm1::FormDropFiles(const QStringList& paths) {
   if (!paths.isEmpty()) StartNowPlaying(ResolvedIfShortcut(paths.first()));
   BuildSubtitleMenu(MenuUntertitel);
+}
+
+void TForm1::OpenFileDialog() {
+  auto* dialog = new QFileDialog(this, "Datei öffnen");
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // Qt's own dialog, so that its captions can be German on every desktop.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setNameFilters(
+      {"Videodateien (*.mp4 *.mkv *.avi *.mov *.webm *.wmv *.mpg *.mpeg *.m4v *.flv *.ts *.ogv)",
+       "Audiodateien (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a *.aac *.wma)", "Alle Dateien (*)"});
+  dialog->setLabelText(QFileDialog::LookIn, "Suchen in:");
+  dialog->setLabelText(QFileDialog::FileName, "Dateiname:");
+  dialog->setLabelText(QFileDialog::FileType, "Dateityp:");
+  dialog->setLabelText(QFileDialog::Accept, "Öffnen");
+  dialog->setLabelText(QFileDialog::Reject, "Abbrechen");
+  connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { FormDropFiles({path}); });
+  dialog->open();
 }
 
 void TForm1::Form2FilesDropped(const QStringList& paths) {

@@ -6,6 +6,7 @@
 #include "app/TForm1.h"
 #include "playback/MediaTime.h"
 #include "playlist/TForm2.h"
+#include "widgets/TPanel.h"
 
 void TForm1::Timer1Timer() {
   const qint64 length = Engine().Length();
@@ -42,6 +43,13 @@ void TForm1::PasLibVlcPlayer1MediaPlayerVideoOutChanged(int) {
   const QSize size = Engine().VideoSize();
   LabelGroesse->setText(tr("Größe: %1x%2").arg(size.width()).arg(size.height()));
   state_.SetVideoShown(!size.isEmpty());
+}
+
+// A file of sound alone would leave a black area and the last video's size: the cover shows instead.
+void TForm1::ShowCoverWithoutVideo() {
+  if (Engine().VideoTrackCount() != 0) return;
+  LabelGroesse->clear();
+  PanelCover->show();
 }
 
 // The display follows the refresh timer and the user, not the engine's time events; a moving clock

@@ -55,6 +55,7 @@ int main(int argc, char* argv[]) {
   if (commandLine.AnswersAlone()) return PrintAnswer(argc, argv, commandLine);
   QApplication application(argc, argv);
   QApplication::setApplicationName("Kinorama");
+  QApplication::setApplicationVersion(KINORAMA_VERSION);
   QGuiApplication::setDesktopFileName("kinorama");
   const QStringList arguments = commandLine.Arguments();
   const QString file = AbsoluteFileNamed(arguments);

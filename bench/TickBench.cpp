@@ -48,6 +48,7 @@ class CountingEngine final : public EngineBackend {
   QList<TrackDescription> SubtitleList() const override { return Read(inner_.SubtitleList()); }
   void SelectSubtitle(int id) override { inner_.SelectSubtitle(id); }
   int AudioTrackCount() const override { return Read(inner_.AudioTrackCount()); }
+  int VideoTrackCount() const override { return Read(inner_.VideoTrackCount()); }
   int CurrentAudioPosition() const override { return Read(inner_.CurrentAudioPosition()); }
   QString AudioNameAt(int position) const override { return Read(inner_.AudioNameAt(position)); }
   void SelectAudioAt(int position) override { inner_.SelectAudioAt(position); }

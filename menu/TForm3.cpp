@@ -1,6 +1,7 @@
 #include "menu/TForm3.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -36,8 +37,23 @@ TForm3::TForm3()
   Panel1->setGeometry(rect());
   Label1 = new QLabel("Kinorama", Panel1);
   Label1->setGeometry(60, 10, 91, 21);
+  LabelVersion = new QLabel(QString("Version ") + KINORAMA_VERSION, Panel1);
+  LabelVersion->setObjectName("LabelVersion");
+  LabelVersion->setGeometry(10, 31, 189, 16);
+  LabelVersion->setAlignment(Qt::AlignCenter);
+  QFont small = font;
+  small.setPixelSize(12);
+  LabelVersion->setFont(small);
   Image1 = new QLabel(Panel1);
   Image1->setGeometry(15, 45, 180, 110);
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setPixmap(ArrowKeysPicture());
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

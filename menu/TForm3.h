@@ -5,7 +5,7 @@
 class QFrame;
 class QLabel;
 
-// The info window: the product name and the keys that control playback.
+// The info window: the product name, its version and the keys that control playback. Esc closes it.
 class TForm3 : public QWidget {
   Q_OBJECT
 
@@ -14,5 +14,9 @@ class TForm3 : public QWidget {
 
   QFrame* Panel1 = nullptr;
   QLabel* Label1 = nullptr;
+  QLabel* LabelVersion = nullptr;
   QLabel* Image1 = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };

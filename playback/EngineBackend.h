@@ -71,6 +71,8 @@ class EngineBackend {
   virtual void SetVolume(int volume) = 0;  // ignored outside 0..200
   virtual int Volume() const = 0;
   virtual QSize VideoSize() const = 0;  // 0x0 when unknown
+  // Known by the playing event; 0 for a file of sound alone, -1 without a player.
+  virtual int VideoTrackCount() const = 0;
   virtual bool TakeSnapshot(const QString& path) = 0;
   virtual MediaTags Tags() const = 0;  // of the current file, as far as it has been read
 

@@ -230,6 +230,10 @@ int LibVlcEngine::AudioTrackCount() const {
   return player_ ? libvlc_audio_get_track_count(player_->handle) : -1;
 }
 
+int LibVlcEngine::VideoTrackCount() const {
+  return player_ ? libvlc_video_get_track_count(player_->handle) : -1;
+}
+
 int LibVlcEngine::CurrentAudioPosition() const {
   if (!player_) return 0;
   const int current = libvlc_audio_get_track(player_->handle);

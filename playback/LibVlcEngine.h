@@ -47,6 +47,7 @@ class LibVlcEngine final : public EngineBackend {
   QList<TrackDescription> SubtitleList() const override;
   void SelectSubtitle(int id) override;
   int AudioTrackCount() const override;
+  int VideoTrackCount() const override;
   int CurrentAudioPosition() const override;
   QString AudioNameAt(int position) const override;
   void SelectAudioAt(int position) override;

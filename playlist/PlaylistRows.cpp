@@ -1,6 +1,7 @@
 #include "playlist/PlaylistRows.h"
 
 #include <QItemSelectionModel>
+#include <QPixmap>
 #include <QTreeWidget>
 
 #include "playback/PathText.h"
@@ -10,9 +11,16 @@ namespace {
 enum Column { kFile = 0, kLength = 1, kFolder = 2 };
 constexpr int kImageIndexRole = Qt::UserRole;
 
+QIcon EmptyPicture(QSize size) {
+  QPixmap picture(size);
+  picture.fill(Qt::transparent);
+  return QIcon(picture);
+}
+
 }  // namespace
 
-PlaylistRows::PlaylistRows(QTreeWidget* view, const QList<QIcon>& images) : view_(view), images_(images) {}
+PlaylistRows::PlaylistRows(QTreeWidget* view, const QList<QIcon>& images)
+    : view_(view), images_(images), noImage_(EmptyPicture(kPictureSize)) {}
 
 QTreeWidgetItem* PlaylistRows::Item(int row) const { return view_->topLevelItem(row); }
 
@@ -30,12 +38,14 @@ void PlaylistRows::SetImageIndex(int row, int index) {
   QTreeWidgetItem* item = Item(row);
   if (item->data(kFile, kImageIndexRole).toInt() == index) return;
   item->setData(kFile, kImageIndexRole, index);
-  item->setIcon(kFile, images_.value(index));
+  item->setIcon(kFile, images_.value(index, noImage_));
+  if (index == kNowPlaying) nextAfterRemovedPlaying_ = -1;
 }
 
 void PlaylistRows::Append(const QString& path, int imageIndex) {
   auto* item = new QTreeWidgetItem({PathText::FileNamePart(path), kUnknownLength, path});
   item->setData(kFile, kImageIndexRole, kNoImage);
+  item->setIcon(kFile, noImage_);
   view_->addTopLevelItem(item);
   SetImageIndex(Count() - 1, imageIndex);
 }
@@ -47,6 +57,7 @@ void PlaylistRows::AppendNowPlaying(const QString& path) {
 
 void PlaylistRows::ClearMarks() {
   for (int row = 0; row < Count(); ++row) SetImageIndex(row, kNoImage);
+  nextAfterRemovedPlaying_ = -1;
 }
 
 void PlaylistRows::MarkOnly(int row) {
@@ -59,6 +70,27 @@ int PlaylistRows::FirstMarked() const {
     if (ImageIndex(row) == kNowPlaying) return row;
   }
   return -1;
+}
+
+int PlaylistRows::NextAfterNowPlaying() const {
+  const int marked = FirstMarked();
+  return marked >= 0 ? marked + 1 : nextAfterRemovedPlaying_;
+}
+
+void PlaylistRows::RemoveSelected() {
+  for (int row = Count() - 1; row >= 0; --row) {
+    if (Item(row)->isSelected()) Remove(row);
+  }
+}
+
+// From the bottom up, so that a remembered follower moves up once for each row removed above it.
+void PlaylistRows::Remove(int row) {
+  if (ImageIndex(row) == kNowPlaying) {
+    nextAfterRemovedPlaying_ = row;
+  } else if (row < nextAfterRemovedPlaying_) {
+    --nextAfterRemovedPlaying_;
+  }
+  delete view_->takeTopLevelItem(row);
 }
 
 void PlaylistRows::Select(int row) {

@@ -3,13 +3,14 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "widgets/AppCursor.h"
 #include "playback/PathText.h"
+#include "widgets/AppCursor.h"
 
 namespace {
 
@@ -29,6 +30,21 @@ void SetPixelHeight(QWidget* widget, int pixels) {
   widget->setFont(font);
 }
 
+// "Länge" is always wide enough for its time text; "Datei" takes what is left beside "Ordner".
+void SizeColumns(QHeaderView* header) {
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(2, QHeaderView::Interactive);
+  header->resizeSection(2, 115);
+}
+
+// Dark like the rows below it; the style's own header is light whatever the palette says.
+const char* const kHeaderStyle =
+    "QHeaderView::section { background-color: rgb(30, 30, 30); color: rgb(170, 170, 170);"
+    " border: none; border-right: 1px solid rgb(50, 50, 50); border-bottom: 1px solid rgb(50, 50, 50);"
+    " padding: 1px 4px; }";
+
 }  // namespace
 
 TForm2::TForm2()
@@ -45,12 +61,9 @@ void TForm2::BuildDesign() {
   setAcceptDrops(true);
   ListView1->setColumnCount(3);
   ListView1->setHeaderLabels({"Datei", "Länge", "Ordner"});
-  ListView1->setColumnWidth(0, 250);
-  ListView1->setColumnWidth(1, 90);
-  ListView1->setColumnWidth(2, 115);
-  ListView1->header()->setStretchLastSection(true);
+  SizeColumns(ListView1->header());
   ListView1->setRootIsDecorated(false);
-  ListView1->setIconSize(QSize(16, 16));
+  ListView1->setIconSize(PlaylistRows::kPictureSize);
   ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,8 +73,10 @@ void TForm2::BuildDesign() {
   ListView1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Colour(ListView1, QColor(20, 20, 20), QColor(170, 170, 170));
   SetPixelHeight(ListView1, 19);
+  ListView1->header()->setStyleSheet(kHeaderStyle);
   ListView1->viewport()->setMouseTracking(true);
   ListView1->viewport()->installEventFilter(this);
+  ListView1->installEventFilter(this);
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setFixedHeight(15);
@@ -91,7 +106,23 @@ void TForm2::ListView1DblClick() {
 
 void TForm2::ListView1MouseMove() { AppCursor::Reveal(); }
 
+// Enter plays the selected row as a double click does; Delete removes the selected rows.
+bool TForm2::ListView1KeyDown(int key) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    ListView1DblClick();
+    return true;
+  }
+  if (key == Qt::Key_Delete) {
+    rows_.RemoveSelected();
+    return true;
+  }
+  return false;
+}
+
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ListView1 && event->type() == QEvent::KeyPress) {
+    return ListView1KeyDown(static_cast<QKeyEvent*>(event)->key());
+  }
   if (watched != ListView1->viewport()) return false;
   if (event->type() == QEvent::MouseMove) ListView1MouseMove();
   // The press before it has already selected the row under the pointer, if any.

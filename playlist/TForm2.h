@@ -28,6 +28,7 @@ class TForm2 : public QWidget {
   void FormDropFiles(const QStringList& paths);
   void ListView1DblClick();
   void ListView1MouseMove();
+  bool ListView1KeyDown(int key);  // true when the key was used
 
  signals:
   void RowActivated(int row);

@@ -148,6 +148,22 @@ class ContextMenuTest : public QObject {
     QVERIFY(picture.pixelColor(82, 21).alpha() > 0);
   }
 
+  void infoWindowNamesTheVersionAndClosesWithEsc() {
+    Find<QAction>(*form_, "MenuInfo")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(InfoWindow()));
+    auto* version = InfoWindow()->findChild<QLabel*>("LabelVersion");
+    QVERIFY(version);
+    QCOMPARE(version->text(), QString("Version ") + KINORAMA_VERSION);
+    QVERIFY(version->isVisible());
+    QVERIFY(version->geometry().top() >= InfoWindow()->Label1->geometry().bottom());
+    QVERIFY(version->geometry().bottom() < InfoWindow()->Image1->geometry().top() + 11);
+
+    QTest::keyClick(InfoWindow(), Qt::Key_Escape);
+
+    QVERIFY(InfoWindow()->isHidden());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  }
+
   void beendenQuitsWithoutQuestion() {
     QSignalSpy terminate(form_.get(), &TForm1::TerminateRequested);
     Find<QAction>(*form_, "MenuItem1")->trigger();

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
+#include "tests/support/ScreenFacts.h"
 #include "tests/support/ShellLinkWriter.h"
 #include "tests/support/EventLoopLatency.h"
 #include "tests/support/TestMedia.h"
@@ -83,6 +86,44 @@ class OpeningTest : public QObject {
     QCOMPARE(PlaylistWindow()->Rows().ImageIndex(0), PlaylistRows::kNoImage);
     QCOMPARE(PlaylistWindow()->Rows().ImageIndex(1), PlaylistRows::kNowPlaying);
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+  }
+
+  // Ctrl+O offers video and sound files; the choice starts as a drop on the window does.
+  void ctrlOOpensAFileThatStartsAsADrop() {
+    auto form = MakeMainWindow();
+    const QString clip = TestMedia::Path("short1.mp4");
+
+    QTest::keyClick(form->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+
+    QFileDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())));
+    QCOMPARE(dialog->windowTitle(), QString("Datei öffnen"));
+    QCOMPARE(dialog->labelText(QFileDialog::Accept), QString("Öffnen"));
+    QVERIFY(dialog->nameFilters().filter("Videodateien").value(0).contains("*.mp4"));
+    QVERIFY(dialog->nameFilters().filter("Audiodateien").value(0).contains("*.ogg"));
+    dialog->selectFile(clip);
+    QMetaObject::invokeMethod(dialog, "accept");
+
+    QCOMPARE(form->windowTitle(), clip);
+    QCOMPARE(PlaylistWindow()->Rows().Count(), 1);
+    QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+  }
+
+  // A file of sound alone after a video: no size, and the cover's picture instead of a black area.
+  void soundWithoutPictureShowsTheCover() {
+    auto form = MakeMainWindow();
+    auto* cover = Find<TPanel>(*form, "PanelCover");
+    TestMedia::DropFiles(form.get(), {TestMedia::Path("clip.mp4")});
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form, "LabelGroesse")->text(), QString("Größe: 320x240"),
+                              kPlayingTimeoutMs);
+
+    TestMedia::DropFiles(form.get(), {TestMedia::Path("audio.ogg")});
+
+    QTRY_VERIFY_WITH_TIMEOUT(cover->isVisible(), kPlayingTimeoutMs);
+    QVERIFY(Find<QLabel>(*form, "LabelGroesse")->text().isEmpty());
+    QCOMPARE(form->Engine().State(), EngineState::Playing);
+    QTRY_VERIFY(ScreenFacts::LitShare(cover) > 0.2);
   }
 
   void dropShowsBarsAgainWithoutChangingHeight() {

@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
+#include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -22,6 +24,51 @@ namespace {
 
 constexpr int kPlayingTimeoutMs = 5000;
 const QPoint kListeOffset(50, 50);
+
+constexpr int kInk = 90;  // brighter than the dark list and its header, darker than the text
+
+bool IsInk(QRgb pixel) { return qGray(pixel) > kInk; }
+
+// The window's pixels as the screen shows them.
+QImage ScreenShotOf(QWidget* window) {
+  const QRect frame(window->mapToGlobal(QPoint(0, 0)), window->size());
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+      .toImage();
+}
+
+// The leftmost and rightmost column with ink inside the area, or an empty pair.
+QPair<int, int> InkColumns(const QImage& image, const QRect& area) {
+  int first = -1, last = -1;
+  for (int x = area.left(); x <= area.right(); ++x) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      if (!IsInk(image.pixel(x, y))) continue;
+      if (first < 0) first = x;
+      last = x;
+      break;
+    }
+  }
+  return {first, last};
+}
+
+// A cell of the list in the window's coordinates.
+QRect CellInWindow(QTreeWidget* list, int row, int column) {
+  const QRect cell = list->visualRect(list->model()->index(row, column));
+  return QRect(list->viewport()->mapTo(list->window(), cell.topLeft()), cell.size());
+}
+
+// How wide the time text's ink is when nothing cuts it, drawn as the list draws it.
+int WholeTimeInkWidth(QTreeWidget* list, const QString& text) {
+  QImage image(400, 40, QImage::Format_RGB32);
+  image.fill(QColor(20, 20, 20));
+  QPainter painter(&image);
+  painter.setFont(list->font());
+  painter.setPen(QColor(170, 170, 170));
+  painter.drawText(QRect(10, 0, 380, 40), Qt::AlignLeft | Qt::AlignVCenter, text);
+  painter.end();
+  const QPair<int, int> ink = InkColumns(image, image.rect());
+  return ink.second - ink.first;
+}
 
 QPoint RowCentre(QTreeWidget* list, int row) {
   return list->visualItemRect(list->topLevelItem(row)).center();
@@ -73,8 +120,9 @@ class PlaylistWindowTest : public QObject {
     QCOMPARE(list->headerItem()->text(0), QString("Datei"));
     QCOMPARE(list->headerItem()->text(1), QString("Länge"));
     QCOMPARE(list->headerItem()->text(2), QString("Ordner"));
-    QCOMPARE(list->columnWidth(0), 250);
-    QCOMPARE(list->columnWidth(1), 90);
+    // "Datei" takes what "Länge" and "Ordner" leave.
+    QCOMPARE(list->columnWidth(2), 115);
+    QCOMPARE(list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2), list->viewport()->width());
     QVERIFY(!list->headerItem()->icon(0).isNull());
 
     QCOMPARE(window.StatusBar1->geometry(), QRect(0, 201 - 15, 674, 15));
@@ -86,6 +134,85 @@ class PlaylistWindowTest : public QObject {
     QCOMPARE(mark.size(), QSize(16, 16));
     QVERIFY(mark.hasAlphaChannel());
     QCOMPARE(mark.pixelColor(0, 0).alpha(), 0);
+  }
+
+  // The header is as dark as the rows, "Länge" shows its whole time text, and the captions of a
+  // row with the now-playing mark and of one without start at the same place.
+  void headerRowsAndLengthOnScreen() {
+    const QString clip = TestMedia::Path("clip.mp4");
+    TestMedia::DropFiles(form_.get(), {clip});
+    TestMedia::DropFiles(PlaylistWindow(), {clip});
+    QCursor::setPos(0, 0);
+    Find<QAction>(*form_, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
+    QTreeWidget* list = PlaylistWindow()->ListView1;
+    QTest::qWait(200);  // the window manager's first paint
+
+    const QImage shot = ScreenShotOf(PlaylistWindow());
+    const QHeaderView* header = list->header();
+    const QPoint headerAt = header->mapTo(PlaylistWindow(), QPoint(0, 0));
+    const int ordnerRight = header->sectionViewportPosition(2) + header->sectionSize(2);
+    const QColor headerColour = shot.pixelColor(headerAt + QPoint(ordnerRight - 8, header->height() / 2));
+    QVERIFY2(qGray(headerColour.rgb()) < 60, qPrintable(headerColour.name()));
+
+    const int markedEnd = InkColumns(shot, CellInWindow(list, 0, 0)).second;
+    const int plainEnd = InkColumns(shot, CellInWindow(list, 1, 0)).second;
+    QVERIFY(plainEnd > 0);
+    QCOMPARE(plainEnd, markedEnd);
+
+    const QPair<int, int> length = InkColumns(shot, CellInWindow(list, 1, 1));
+    QVERIFY(length.first > 0);
+    QVERIFY(qAbs((length.second - length.first) - WholeTimeInkWidth(list, "00:00:00")) <= 1);
+  }
+
+  void enterPlaysTheSelectedRow() {
+    const QString other = TestMedia::Path("short2.mp4");
+    TestMedia::DropFiles(form_.get(), {TestMedia::Path("clip.mp4")});
+    TestMedia::DropFiles(PlaylistWindow(), {other});
+    Find<QAction>(*form_, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
+    QTreeWidget* list = PlaylistWindow()->ListView1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 1));
+
+    QTest::keyClick(list, Qt::Key_Return);
+
+    PlaylistRows& rows = PlaylistWindow()->Rows();
+    QCOMPARE(rows.FirstMarked(), 1);
+    QCOMPARE(form_->windowTitle(), other);
+    QVERIFY(Find<TPanel>(*form_, "PanelCover")->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPlayingTimeoutMs);
+  }
+
+  // The playing row goes, the file plays on, and the row that followed it plays next.
+  void deletingThePlayingRowKeepsPlaybackAndItsFollower() {
+    const QStringList files = {TestMedia::Path("short1.mp4"), TestMedia::Path("short2.mp4"),
+                               TestMedia::Path("short3.mp4"), TestMedia::Path("clip.mp4")};
+    Find<QAction>(*form_, "MenuLoop")->setChecked(false);
+    TestMedia::DropFiles(PlaylistWindow(), {files[0], files[1]});
+    TestMedia::DropFiles(form_.get(), {files[2]});
+    TestMedia::DropFiles(PlaylistWindow(), {files[3]});
+    Find<QAction>(*form_, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
+    QTreeWidget* list = PlaylistWindow()->ListView1;
+    PlaylistRows& rows = PlaylistWindow()->Rows();
+    QCOMPARE(rows.FirstMarked(), 2);
+
+    for (int row : {2, 0}) {  // the playing row, then one above the row that follows it
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, row));
+      QTest::keyClick(list, Qt::Key_Delete);
+    }
+
+    QCOMPARE(rows.Count(), 2);
+    QCOMPARE(rows.Path(0), files[1]);
+    QCOMPARE(rows.Path(1), files[3]);
+    QCOMPARE(rows.FirstMarked(), -1);
+    QCOMPARE(form_->State().CurrentRow(), -1);
+    QCOMPARE(form_->State().RowCount(), 2);
+    QVERIFY(form_->Engine().HasPlayer());
+    QCOMPARE(form_->windowTitle(), files[2]);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->windowTitle(), files[3], 3 * kPlayingTimeoutMs);
+    QCOMPARE(rows.FirstMarked(), 1);
+    QCOMPARE(form_->State().CurrentRow(), 1);
   }
 
   void dropListsEveryFileAndPlaysNone() {

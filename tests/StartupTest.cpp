@@ -50,6 +50,15 @@ class StartupTest : public QObject {
     QCOMPARE(Find<TImage>(*form_, "BildCover")->geometry(), Find<TPanel>(*form_, "PanelCover")->rect());
   }
 
+  // The cat alone would not tell how to begin.
+  void emptyStartHintsAtDropping() {
+    auto* hint = Find<QLabel>(*form_, "LabelHinweis");
+    QCOMPARE(hint->text(), QString("Datei hierher ziehen"));
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->parentWidget(), Find<TPanel>(*form_, "PanelCover"));
+    QVERIFY(Find<TPanel>(*form_, "PanelCover")->rect().contains(hint->geometry()));
+  }
+
   void menuStatesAtStart() {
     QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
     QVERIFY(Find<QAction>(*form_, "MenuLoop")->isChecked());

@@ -22,6 +22,7 @@ class FakeEngine final : public EngineBackend {
     int subtitleCount = -1;
     QList<TrackDescription> subtitles;
     int audioTrackCount = -1;
+    int videoTrackCount = 2;  // a picture and libVLC's "Disable" entry
     int currentAudioPosition = 0;
     QStringList audioNames;
     MediaTags tags;
@@ -64,6 +65,7 @@ class FakeEngine final : public EngineBackend {
   QList<TrackDescription> SubtitleList() const override { return data_->subtitles; }
   void SelectSubtitle(int id) override { Record(QString("SelectSubtitle(%1)").arg(id)); }
   int AudioTrackCount() const override { return data_->audioTrackCount; }
+  int VideoTrackCount() const override { return data_->videoTrackCount; }
   int CurrentAudioPosition() const override { return data_->currentAudioPosition; }
   QString AudioNameAt(int position) const override { return data_->audioNames.value(position); }
   void SelectAudioAt(int position) override { Record(QString("SelectAudioAt(%1)").arg(position)); }

@@ -39,6 +39,7 @@ class PlayRecordingEngine final : public EngineBackend {
   QList<TrackDescription> SubtitleList() const override { return engine_.SubtitleList(); }
   void SelectSubtitle(int id) override { engine_.SelectSubtitle(id); }
   int AudioTrackCount() const override { return engine_.AudioTrackCount(); }
+  int VideoTrackCount() const override { return engine_.VideoTrackCount(); }
   int CurrentAudioPosition() const override { return engine_.CurrentAudioPosition(); }
   QString AudioNameAt(int position) const override { return engine_.AudioNameAt(position); }
   void SelectAudioAt(int position) override { engine_.SelectAudioAt(position); }
