@@ -6,10 +6,12 @@ namespace {
 
 const QColor BackgroundColor(15, 15, 15);
 const QColor ControlColor(18, 18, 18);
-const QColor BarColor(20, 20, 20);
-const QColor BarColorSecond(21, 21, 21);
-// Lighter than the bar so the playback position stays visible on the near-black bar.
-const QColor BarTopLineColor(60, 60, 60);
+// The played part is the bar's graph; the design's (20, 20, 20) to (21, 21, 21) all but vanished on
+// the (15, 15, 15) background. These greys, like the labels' (100, 100, 100), stand out by more than
+// 3:1 (WCAG contrast) from the unplayed part and keep the graph's shading and its lit top line.
+const QColor BarColor(100, 100, 100);
+const QColor BarColorSecond(112, 112, 112);
+const QColor BarTopLineColor(150, 150, 150);
 const QColor CaptionColor(70, 70, 70);
 constexpr int CaptionPixelSize = 27;
 
