@@ -11,6 +11,8 @@ const QColor LineBackgroundColor(26, 26, 26);
 const QColor ThumbColor(200, 200, 200);
 constexpr int LineThickness = 4;
 constexpr int ThumbRadius = 6;
+constexpr int WheelStep = 5;
+constexpr int NotchAngle = QWheelEvent::DefaultDeltasPerStep;
 
 }
 
@@ -27,6 +29,14 @@ TBCFluentSlider::TBCFluentSlider(QWidget* parent)
 QSize TBCFluentSlider::sizeHint() const
 {
     return {100, 2 * ThumbRadius + 4};
+}
+
+void TBCFluentSlider::Turn(QPoint angleDelta)
+{
+    unusedWheelAngle += angleDelta.y();
+    const int notches = unusedWheelAngle / NotchAngle;
+    unusedWheelAngle -= notches * NotchAngle;
+    setValue(value() + notches * WheelStep);
 }
 
 // The thumb must stay fully visible at both ends, so the track is inset by its radius.

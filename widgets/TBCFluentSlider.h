@@ -10,6 +10,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // A wheel's turn: 5 per notch, fine-grained wheels adding up to notches.
+    void Turn(QPoint angleDelta);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -23,4 +26,5 @@ private:
     int TrackRight() const;
 
     bool dragging = false;
+    int unusedWheelAngle = 0;
 };
