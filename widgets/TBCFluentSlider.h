@@ -4,27 +4,27 @@
 
 // Flat volume slider: a thin line filled up to the value and a small round thumb.
 class TBCFluentSlider : public QAbstractSlider {
-    Q_OBJECT
-public:
-    explicit TBCFluentSlider(QWidget* parent = nullptr);
+  Q_OBJECT
+ public:
+  explicit TBCFluentSlider(QWidget* parent = nullptr);
 
-    QSize sizeHint() const override;
+  QSize sizeHint() const override;
 
-    // A wheel's turn: 5 per notch, fine-grained wheels adding up to notches.
-    void Turn(QPoint angleDelta);
+  // A wheel's turn: 5 per notch, fine-grained wheels adding up to notches.
+  void Turn(QPoint angleDelta);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
-    int ValueAt(int x) const;
-    int ThumbCentre() const;
-    int TrackLeft() const;
-    int TrackRight() const;
+ private:
+  int ValueAt(int x) const;
+  int ThumbCentre() const;
+  int TrackLeft() const;
+  int TrackRight() const;
 
-    bool dragging = false;
-    int unusedWheelAngle = 0;
+  bool dragging = false;
+  int unusedWheelAngle = 0;
 };
