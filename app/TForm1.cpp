@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtMath>
 
 #include "widgets/AppCursor.h"
 #include "app/KeyCodes.h"
@@ -35,13 +36,20 @@ const TPanel::Anchors kTopRight = TPanel::akTop | TPanel::akRight;
 
 QLabel* MakeBarLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
-  QFont narrow("Arial Narrow");
+  QFont narrow;
+  // The metric twin of "Arial Narrow" by name, so that it is found where no alias maps one to the other.
+  narrow.setFamilies({"Arial Narrow", "Liberation Sans Narrow"});
   narrow.setPixelSize(16);
   label->setFont(narrow);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, kLabelColor);
   label->setPalette(palette);
   return label;
+}
+
+// The width of the widest text a label shows, in the font really installed rather than the designed one.
+int WidthOfWidest(const QLabel* label, const QString& widestText) {
+  return qCeil(QFontMetricsF(label->font()).horizontalAdvance(widestText));
 }
 
 TImage* MakeButton(QWidget* parent, const QString& picture) {
@@ -183,12 +191,13 @@ void TForm1::BuildTopBar() {
   Panel3->Place(Image4, QRect(622, 4, 12, 12), kTopRight);
   LabelZeit = MakeBarLabel(Panel3);
   LabelZeit->setText("00:00:00 - 00:00:00");
-  Panel3->Place(LabelZeit, QRect(5, -1, 112, 20));
+  const int timeWidth = WidthOfWidest(LabelZeit, LabelZeit->text());
+  Panel3->Place(LabelZeit, QRect(5, -1, timeWidth, 20));
   LabelGroesse = MakeBarLabel(Panel3);
   LabelGroesse->setText("1920x1080");
-  // Sized for its longest text: the label grew with its caption in the original design, where
-  // 63 px only fitted "1920x1080" without the "Größe: " in front.
-  Panel3->Place(LabelGroesse, QRect(125, -1, 130, 20));
+  // The labels grew with their captions in the original design; the size label keeps its 8 px gap.
+  Panel3->Place(LabelGroesse,
+                QRect(5 + timeWidth + 8, -1, WidthOfWidest(LabelGroesse, "Größe: 3840x2160"), 20));
 }
 
 void TForm1::BuildVideoArea() {
@@ -307,10 +316,12 @@ void TForm1::ConnectHandlers() {
   OnMenuItemClick(MenuInfo, [this] { MenuInfoClick(); });
   OnMenuItemClick(MenuItem1, [this] { MenuItem1Click(); });
 
-  for (QWidget* control : {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3), static_cast<QWidget*>(PanelCover),
-                           static_cast<QWidget*>(BildCover), static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2),
-                           static_cast<QWidget*>(Image7), static_cast<QWidget*>(BCFluentSlider1),
-                           static_cast<QWidget*>(LabelZeit), static_cast<QWidget*>(LabelGroesse)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3), static_cast<QWidget*>(PanelCover),
+        static_cast<QWidget*>(BildCover), static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2),
+        static_cast<QWidget*>(Image7), static_cast<QWidget*>(BCFluentSlider1),
+        static_cast<QWidget*>(LabelZeit), static_cast<QWidget*>(LabelGroesse),
+        static_cast<QWidget*>(BGRAFlashProgressBar1)}) {
     control->setMouseTracking(true);
   }
   // Keys are the window's whichever child has the focus, so they are caught application-wide.
@@ -399,6 +410,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       if (watched == Image7) Image7MouseUp();
       return false;
+    case QEvent::Wheel:
+      // Wheels that the video's own windows leave come up to the video area.
+      if (watched != Panel1 && watched != BCFluentSlider1) return false;
+      VolumeWheel(static_cast<QWheelEvent*>(event)->angleDelta());
+      return true;
     default:
       return false;
   }
@@ -431,6 +447,8 @@ bool TForm1::DispatchMouseMove(QObject* watched, QMouseEvent* event) {
     setCursor(ResizeZone::ShapeFor(WindowEdgesAt(pos)));
   } else if (watched == Image1 || watched == Image2 || watched == PanelCover || watched == BildCover) {
     AppCursor::Reveal();
+  } else if (watched == BGRAFlashProgressBar1) {
+    BGRAFlashProgressBar1MouseMove(buttons, pos.x());
   } else if (watched == BCFluentSlider1) {
     AppCursor::Reveal();
     return false;  // the slider drags with it

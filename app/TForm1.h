@@ -148,6 +148,8 @@ class TForm1 : public QWidget, public PlayerCommands {
 
   // Position, time and volume.
   void BGRAFlashProgressBar1MouseDown(Qt::MouseButton button, int x);
+  void BGRAFlashProgressBar1MouseMove(Qt::MouseButtons buttons, int x);
+  void VolumeWheel(QPoint angleDelta);
   void PasLibVlcPlayer1MediaPlayerStopped();
   void PasLibVlcPlayer1MediaPlayerVideoOutChanged(int count);
   void PasLibVlcPlayer1MediaPlayerTimeChanged(qint64 ms);

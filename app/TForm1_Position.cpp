@@ -1,11 +1,13 @@
 // Time label, position bar, "Länge" cells and volume; the player state follows them.
 #include <QLabel>
+#include <QToolTip>
+#include <algorithm>
 
-#include "widgets/TBCFluentSlider.h"
-#include "widgets/TBGRAFlashProgressBar.h"
 #include "app/TForm1.h"
 #include "playback/MediaTime.h"
 #include "playlist/TForm2.h"
+#include "widgets/TBCFluentSlider.h"
+#include "widgets/TBGRAFlashProgressBar.h"
 #include "widgets/TPanel.h"
 
 void TForm1::Timer1Timer() {
@@ -30,6 +32,27 @@ void TForm1::BGRAFlashProgressBar1MouseDown(Qt::MouseButton button, int x) {
   state_.ReportSeek(qint64(percent / 100 * double(Engine().Length())));
   BGRAFlashProgressBar1->SetValue(RoundHalfToEven(percent * 10));
   Timer1Timer();
+}
+
+// Beyond the design, as every player has: the held button keeps seeking along the bar (the press
+// holds the pointer, so the moves come here also beside the bar), and the pointer tells its time.
+void TForm1::BGRAFlashProgressBar1MouseMove(Qt::MouseButtons buttons, int x) {
+  const int barX = std::clamp(x, 0, BGRAFlashProgressBar1->width());
+  if (buttons.testFlag(Qt::LeftButton)) BGRAFlashProgressBar1MouseDown(Qt::LeftButton, barX);
+  const qint64 length = Engine().Length();
+  if (length <= 0) {
+    QToolTip::hideText();
+    return;
+  }
+  const qint64 time = length * barX / BGRAFlashProgressBar1->width();
+  QToolTip::showText(BGRAFlashProgressBar1->mapToGlobal(QPoint(barX, 0)), FormatMediaTime(time),
+                     BGRAFlashProgressBar1);
+}
+
+// Beyond the design: a notch of the wheel over the video or the slider turns the volume by 5 at once.
+void TForm1::VolumeWheel(QPoint angleDelta) {
+  BCFluentSlider1->Turn(angleDelta);
+  Engine().SetVolume(BCFluentSlider1->value());
 }
 
 // A retired player reports its stop when the next file may already play: only a stop that leaves

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libx11-dev
   libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
   liblnk-dev
-  fonts-liberation
+  fonts-liberation  # with "Liberation Sans Narrow", the bar labels' stand-in for "Arial Narrow"
   ffmpeg mkvtoolnix
   clang libclang-rt-14-dev
   xvfb openbox xdotool x11-utils imagemagick

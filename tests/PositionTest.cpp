@@ -1,19 +1,23 @@
 // Time label, position bar, "Länge" cells, seeking, volume and size label with the real engine.
 #include <QLabel>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
-#include "widgets/TBCFluentSlider.h"
-#include "widgets/TBGRAFlashProgressBar.h"
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "desktop/LauncherProgress.h"
+#include "playback/MediaTime.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/ScreenFacts.h"
 #include "tests/support/TestMedia.h"
+#include "widgets/TBCFluentSlider.h"
+#include "widgets/TBGRAFlashProgressBar.h"
 
 namespace {
 const QString kClipLength = "00:00:05";  // clip.mp4
@@ -74,6 +78,104 @@ class PositionTest : public QObject {
     QVERIFY2(time >= minMs && time <= maxMs, qPrintable(QString("engine time %1 ms").arg(time)));
   }
 
+  // Seen on the screen: the darkest pixel of the played part stands out at least 3:1 from the lightest
+  // of the unplayed part, the bar's 1-px frame left aside.
+  void playedPartStandsOutFromTheRest() {
+    auto* bar = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1");
+    bar->SetValue(500);
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTest::qWait(100);  // the repaint reaches the screen
+    const QImage shot = ScreenFacts::Pixels(bar);
+    const int middle = shot.width() / 2;
+    const QRgb darkestPlayed = Extreme(shot, QRect(2, 1, middle - 4, shot.height() - 2), false);
+    const QRgb lightestUnplayed =
+        Extreme(shot, QRect(middle + 2, 1, shot.width() - middle - 4, shot.height() - 2), true);
+    const double contrast = ScreenFacts::ContrastRatio(darkestPlayed, lightestUnplayed);
+    QVERIFY2(contrast >= 3, qPrintable(QString("played %1 against unplayed %2: %3:1")
+                                           .arg(qGray(darkestPlayed))
+                                           .arg(qGray(lightestUnplayed))
+                                           .arg(contrast)));
+  }
+
+  // The widest text each label can show fits into it in the narrow font really installed.
+  void labelsHoldTheirWidestText_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("widestText");
+    QTest::newRow("time") << "LabelZeit"
+                          << "00:00:00 - 00:00:00";
+    QTest::newRow("size") << "LabelGroesse"
+                          << "Größe: 3840x2160";
+  }
+  void labelsHoldTheirWidestText() {
+    QFETCH(QString, label);
+    QFETCH(QString, widestText);
+    auto* shown = Find<QLabel>(*form_, qPrintable(label));
+    shown->setText(widestText);
+    const QFontInfo font(shown->font());
+    QVERIFY2(font.family().contains("Narrow"), qPrintable(font.family()));
+    const int textWidth = qCeil(QFontMetricsF(shown->font()).horizontalAdvance(widestText));
+    QVERIFY2(
+        textWidth <= shown->contentsRect().width(),
+        qPrintable(QString("text %1 px, label %2 px").arg(textWidth).arg(shown->contentsRect().width())));
+    QVERIFY(Find<QLabel>(*form_, "LabelZeit")->geometry().right() <
+            Find<QLabel>(*form_, "LabelGroesse")->geometry().left());
+  }
+
+  // Beyond the design: the held button keeps seeking along the bar; after the release, moves do not.
+  void dragAlongTheBarKeepsSeeking() {
+    StartClip();
+    Find<QTimer>(*form_, "Timer1")->stop();
+    auto* bar = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1");
+    const auto at = [bar](int percent) { return QPoint(bar->width() * percent / 100, bar->height() / 2); };
+    QTest::mousePress(bar, Qt::LeftButton, {}, at(10));
+    QTest::mouseMove(bar, at(40));
+    QTest::mouseMove(bar, at(70));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, at(70));
+    QTest::mouseMove(bar, at(20));
+    QTest::qWait(500);
+    const qint64 time = form_->Engine().Time();
+    QVERIFY2(time >= 3000 && time <= 4700, qPrintable(QString("engine time %1 ms").arg(time)));
+  }
+
+  // Beyond the design: the pointer over the bar tells the time under it.
+  void hoverTellsTheTimeUnderThePointer() {
+    StartClip();
+    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, 3000);
+    auto* bar = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1");
+    const int x = bar->width() * 3 / 4;
+    QTest::mouseMove(bar, QPoint(x, bar->height() / 2));
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), FormatMediaTime(form_->Engine().Length() * x / bar->width()),
+                              2000);
+    QVERIFY(QToolTip::isVisible());
+  }
+
+  // Beyond the design: a notch of the real wheel over the video or the slider turns the volume by 5,
+  // into the engine at once.
+  void wheelTurnsTheVolume_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("wheelButton");  // the X server's wheel: 4 turns up, 5 down
+    QTest::addColumn<int>("volume");
+    QTest::newRow("up over the video") << "PasLibVlcPlayer1" << 4 << 55;
+    QTest::newRow("down over the slider") << "BCFluentSlider1" << 5 << 45;
+  }
+  void wheelTurnsTheVolume() {
+    QFETCH(QString, control);
+    QFETCH(int, wheelButton);
+    QFETCH(int, volume);
+    StartClip();
+    Find<QTimer>(*form_, "Timer1")->stop();  // the refresh would hand the slider's value over, too
+    Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setValue(50);
+    form_->Timer1Timer();
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 50, 3000);
+    auto* target = Find<QWidget>(*form_, qPrintable(control));
+    const QPoint at = target->mapToGlobal(target->rect().center());
+    QCOMPARE(QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(at.x()),
+                                           QString::number(at.y()), "click", QString::number(wheelButton)}),
+             0);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), volume, 2000);
+    QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), volume);
+  }
+
   void sliderVolumeReachesEngineAtNextTick() {
     StartClip();
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 100, 3000);
@@ -132,6 +234,18 @@ class PositionTest : public QObject {
   }
 
  private:
+  // The lightest or the darkest pixel of an area.
+  static QRgb Extreme(const QImage& image, QRect area, bool lightest) {
+    QRgb extreme = image.pixel(area.topLeft());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QRgb pixel = image.pixel(x, y);
+        if ((qGray(pixel) > qGray(extreme)) == lightest && qGray(pixel) != qGray(extreme)) extreme = pixel;
+      }
+    }
+    return extreme;
+  }
+
   static std::unique_ptr<TForm1> MakeForm(std::unique_ptr<EngineBackend> engine) {
     return MakeMainWindow({.engine = std::move(engine)});
   }

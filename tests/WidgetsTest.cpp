@@ -15,6 +15,8 @@ private slots:
     void sliderTakesValueFromClickPosition_data();
     void sliderTakesValueFromClickPosition();
     void imageClicksOnlyWhenReleasedInside();
+    void sliderTurnsFivePerWheelNotch_data();
+    void sliderTurnsFivePerWheelNotch();
 };
 
 void WidgetsTest::panelKeepsAnchoredDistances()
@@ -95,6 +97,27 @@ void WidgetsTest::imageClicksOnlyWhenReleasedInside()
     QTest::mousePress(&image, Qt::LeftButton, {}, QPoint(25, 25));
     QTest::mouseRelease(&image, Qt::LeftButton, {}, QPoint(150, 80));
     QCOMPARE(clicks.count(), 1);
+}
+
+void WidgetsTest::sliderTurnsFivePerWheelNotch_data()
+{
+    QTest::addColumn<QList<int>>("turns");  // angle deltas, 120 a notch
+    QTest::addColumn<int>("expected");
+    QTest::newRow("a notch up") << QList<int>{120} << 55;
+    QTest::newRow("two notches down") << QList<int>{-240} << 40;
+    QTest::newRow("fine steps add up to a notch") << QList<int>{30, 30, 30, 30} << 55;
+    QTest::newRow("half a notch") << QList<int>{60} << 50;
+    QTest::newRow("past the top") << QList<int>{1200} << 100;
+}
+
+void WidgetsTest::sliderTurnsFivePerWheelNotch()
+{
+    QFETCH(QList<int>, turns);
+    QFETCH(int, expected);
+    TBCFluentSlider slider;
+    slider.setValue(50);
+    for (int angle : turns) slider.Turn(QPoint(0, angle));
+    QCOMPARE(slider.value(), expected);
 }
 
 QTEST_MAIN(WidgetsTest)

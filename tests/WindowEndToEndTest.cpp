@@ -99,6 +99,21 @@ class WindowEndToEndTest : public QObject {
     QCOMPARE(Geometry().size(), before.size());
   }
 
+  // The press on the video goes to its own native window; the window manager still moves the window
+  // by the pointer's way from the press, without a jump at the start.
+  void dragOnTheVideoMovesTheWindowWithThePointer() {
+    const QRect before = Geometry();
+    const QPoint video = before.topLeft() + QPoint(320, 150);
+    Xdotool({"mousemove", "--sync", QString::number(video.x()), QString::number(video.y())});
+    Xdotool({"mousedown", "1"});
+    for (int step = 0; step < 10; ++step) Xdotool({"mousemove_relative", "--sync", "--", "3", "2"});
+    QTRY_COMPARE_WITH_TIMEOUT(Geometry().topLeft() - before.topLeft(), QPoint(30, 20), 3000);
+    Xdotool({"mouseup", "1"});
+    QTest::qWait(300);
+    QCOMPARE(Geometry().topLeft() - before.topLeft(), QPoint(30, 20));
+    QCOMPARE(Geometry().size(), before.size());
+  }
+
  private:
   void Launch(const QStringList& arguments, const QString& folder = {}) {
     program_.setWorkingDirectory(folder);

@@ -4,23 +4,27 @@
 
 // Flat volume slider: a thin line filled up to the value and a small round thumb.
 class TBCFluentSlider : public QAbstractSlider {
-    Q_OBJECT
-public:
-    explicit TBCFluentSlider(QWidget* parent = nullptr);
+  Q_OBJECT
+ public:
+  explicit TBCFluentSlider(QWidget* parent = nullptr);
 
-    QSize sizeHint() const override;
+  QSize sizeHint() const override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+  // A wheel's turn: 5 per notch, fine-grained wheels adding up to notches.
+  void Turn(QPoint angleDelta);
 
-private:
-    int ValueAt(int x) const;
-    int ThumbCentre() const;
-    int TrackLeft() const;
-    int TrackRight() const;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
-    bool dragging = false;
+ private:
+  int ValueAt(int x) const;
+  int ThumbCentre() const;
+  int TrackLeft() const;
+  int TrackRight() const;
+
+  bool dragging = false;
+  int unusedWheelAngle = 0;
 };

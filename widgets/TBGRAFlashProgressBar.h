@@ -5,24 +5,24 @@
 
 // Dark "graph style" position bar; presses are handled by its owner.
 class TBGRAFlashProgressBar : public QWidget {
-    Q_OBJECT
-public:
-    static constexpr int MinValue = 0;
-    static constexpr int MaxValue = 1000;
+  Q_OBJECT
+ public:
+  static constexpr int MinValue = 0;
+  static constexpr int MaxValue = 1000;
 
-    explicit TBGRAFlashProgressBar(QWidget* parent = nullptr);
+  explicit TBGRAFlashProgressBar(QWidget* parent = nullptr);
 
-    int Value() const;
-    void SetValue(int value);
-    void SetCaption(const QString& caption);
+  int Value() const;
+  void SetValue(int value);
+  void SetCaption(const QString& caption);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
-private:
-    void PaintBar(QPainter& painter) const;
-    void PaintCaption(QPainter& painter) const;
+ private:
+  void PaintBar(QPainter& painter) const;
+  void PaintCaption(QPainter& painter) const;
 
-    int value = 500;
-    QString caption;
+  int value = 500;
+  QString caption;
 };

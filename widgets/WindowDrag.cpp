@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/WindowManagerMoveResize.h"
 #include "widgets/WorkAreaSnap.h"
 
 WindowDrag::WindowDrag(QWidget* window) : window_(window) {}
@@ -47,9 +48,7 @@ bool WindowDrag::eventFilter(QObject*, QEvent* event) {
 }
 
 bool WindowDrag::HandOver() {
-  QWindow* handle = window_->windowHandle();
-  if (!handle) return false;
-  return edges_ ? handle->startSystemResize(edges_) : handle->startSystemMove();
+  return WindowManagerMoveResize::Start(window_->windowHandle(), startPointer_, edges_);
 }
 
 void WindowDrag::Follow(QPoint pointer) {

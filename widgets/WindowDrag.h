@@ -24,7 +24,7 @@ class WindowDrag : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Gives the drag to the window manager; false where it will not take it.
+  // Gives the drag to the window manager from where it began; false where it will not take it.
   bool HandOver();
   void Follow(QPoint pointer);
   void End();

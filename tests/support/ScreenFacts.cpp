@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 // Xlib's macros (None, Bool, Status) collide with Qt's names, so it comes last.
 #include <X11/Xatom.h>
@@ -32,11 +34,27 @@ QList<WId> ManagedWindows() {
   return windows;
 }
 
-double LitShare(const QWidget* widget) {
+QImage Pixels(const QWidget* widget) {
   const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-  const QImage shot = QGuiApplication::primaryScreen()
-                          ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-                          .toImage();
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+      .toImage();
+}
+
+double ContrastRatio(QRgb first, QRgb second) {
+  const auto luminance = [](QRgb colour) {
+    const auto linear = [](int channel) {
+      const double value = channel / 255.0;
+      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+  };
+  const double a = luminance(first), b = luminance(second);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+double LitShare(const QWidget* widget) {
+  const QImage shot = Pixels(widget);
   if (shot.isNull()) return 0;
   qint64 lit = 0;
   for (int y = 0; y < shot.height(); ++y) {

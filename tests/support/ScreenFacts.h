@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QList>
 #include <QtGui/qwindowdefs.h>
+
+#include <QImage>
+#include <QList>
+#include <QRgb>
 
 class QWidget;
 
@@ -10,6 +13,12 @@ namespace ScreenFacts {
 
 // The top-level windows the window manager manages (_NET_CLIENT_LIST), in stacking order.
 QList<WId> ManagedWindows();
+
+// The widget's pixels as the screen shows them, read back from the X server.
+QImage Pixels(const QWidget* widget);
+
+// The WCAG contrast ratio of two colours' relative luminances, from 1 (alike) to 21 (black on white).
+double ContrastRatio(QRgb first, QRgb second);
 
 // Share of the widget's on-screen pixels that are not black (0..1), read back from the screen.
 double LitShare(const QWidget* widget);
