@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Prints Kinorama's figures and those of cvlc and mpv on the same clips, on a private Xvfb.
+# Prints Kinorama's figures and those of cvlc and mpv on the same clips (CPU, peak memory, first frame,
+# dropped pictures), on a private Xvfb.
 # Players run as an unprivileged user (VLC refuses root) with one HOME whose ALSA default is null.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
