@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Prints Kinorama's figures and those of cvlc and mpv on the same clips, on a private Xvfb.
+# Prints Kinorama's figures and those of cvlc and mpv on the same clips (CPU, peak memory, first frame,
+# dropped pictures), on a private Xvfb.
 # Players run as an unprivileged user (VLC refuses root) with one HOME whose ALSA default is null.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,21 +31,52 @@ clip() {  # name size
 }
 clip bench-1080p.mp4 1920x1080
 clip bench-360p.mp4 640x360
+# Heavy clips for dropped pictures: 4K, and 1080p at 60 frames a second, 10 s each.
+[ -f "$media/bench-4k.mp4" ] || ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=3840x2160:rate=25:duration=10 \
+  -c:v libx264 -preset ultrafast -pix_fmt yuv420p "$media/bench-4k.mp4"
+[ -f "$media/bench-60fps.mp4" ] || ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=1920x1080:rate=60:duration=10 \
+  -c:v libx264 -preset veryfast -pix_fmt yuv420p "$media/bench-60fps.mp4"
 [ -f "$media/bench-loop.mp4" ] || ffmpeg -hide_banner -loglevel error -y -i "$media/bench-1080p.mp4" -t 10 -c copy \
   "$media/bench-loop.mp4"
 "$root/tests/make_media.sh" "$root/build/media"
 chmod -R a+rX "$media" "$root/build/media"
 
-# Prints "cpu_seconds peak_mb" of a player, each the median of three runs: on a shared virtual
-# machine one run alone varies by a fifth.
-measure() {
-  local runs=()
-  for _ in 1 2 3; do
-    runs+=("$(runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home" \
-      /usr/bin/time -f "TIME %U %S %M" "$@" 2>&1 >/dev/null | grep '^TIME' | tail -n1)")
+# Every player reports, alike, when its first picture is shown and each picture it drops:
+# vlc_probe.c is preloaded into the libVLC players (the real program, cvlc), mpv_probe.lua into mpv.
+probe_lib=$home/vlc_probe.so
+cc -O2 -shared -fPIC -o "$probe_lib" "$root/bench/vlc_probe.c" -ldl
+chmod 755 "$probe_lib"
+probe=$home/probe/figures.txt
+install -d -o "$user" "$home/probe"
+mpv_probe=(--script="$root/bench/mpv_probe.lua")
+
+# Prints "cpu_seconds peak_mb first_frame_ms dropped_pictures" of one run of a player. The first
+# frame is timed from the start of the player's input (the play request), so start-up is not counted.
+run_once() {
+  local usage first dropped
+  rm -f "$probe"
+  usage=$(runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home" \
+    LD_PRELOAD="$probe_lib" VLC_PROBE_OUT="$probe" \
+    /usr/bin/time -f "TIME %U %S %M" "$@" 2>&1 >/dev/null | grep '^TIME' | tail -n1)
+  first=$(awk '/^first_frame_ms/ { print $2; exit }' "$probe" 2>/dev/null || true)
+  dropped=$(awk '/^dropped/ { n += $2 } END { print n + 0 }' "$probe" 2>/dev/null || echo 0)
+  echo "$usage" | awk -v f="${first:--}" -v d="$dropped" '{ printf "%.2f %.1f %s %s\n", $2 + $3, $4 / 1024, f, d }'
+}
+
+# Each figure's median over the runs given one a line: on a shared virtual machine one run alone
+# varies by a fifth.
+medians() {
+  local column
+  for column in 1 2 3 4; do
+    cut -d' ' -f"$column" <<<"$1" | sort -g | awk '{ v[NR] = $1 } END { printf "%s ", v[int((NR + 1) / 2)] }'
   done
-  median() { printf '%s\n' "${runs[@]}" | awk "{ print $1 }" | sort -g | sed -n 2p; }
-  printf '%.2f %.1f\n' "$(median '$2 + $3')" "$(median '$4 / 1024')"
+  echo
+}
+
+measure() {  # command...: medians of three runs
+  local runs
+  runs=$(for _ in 1 2 3; do run_once "$@"; done)
+  medians "$runs"
 }
 
 # The real program plays a file two seconds after it starts and then loops; it is ended this long
@@ -53,25 +85,51 @@ real_program() {  # seconds file
   measure timeout -s TERM "$1" "$root/build/kinorama" "$2"
 }
 
+table() {  # kinorama cvlc cvlc_x11 mpv: each "cpu peak first dropped"
+  printf '%-22s %7s %8s %13s %8s\n' player "cpu s" "peak MB" "first frame ms" dropped
+  local name figures
+  for name in kinorama cvlc "cvlc --vout=xcb_x11" "mpv --vo=x11"; do
+    figures=$1
+    shift
+    # shellcheck disable=SC2086
+    printf '%-22s %7s %8s %13s %8s\n' "$name" $figures
+  done
+}
+
+# Three rounds over the four players on one clip, each round in the same order, so that a change
+# of load on the machine falls on every player alike; prints "k", "v", "x", "m" lines of medians.
+compare() {  # seconds-for-the-real-program file
+  local k="" v="" x="" m=""
+  for _ in 1 2 3; do
+    k+=$(run_once timeout -s TERM "$1" "$root/build/kinorama" "$2")$'\n'
+    v+=$(run_once cvlc --play-and-exit --no-osd "$2")$'\n'
+    x+=$(run_once cvlc --play-and-exit --no-osd --vout=xcb_x11 "$2")$'\n'
+    m+=$(run_once mpv --no-config --really-quiet --vo=x11 "${mpv_probe[@]}" "$2")$'\n'
+  done
+  table "$(medians "${k%$'\n'}")" "$(medians "${v%$'\n'}")" "$(medians "${x%$'\n'}")" "$(medians "${m%$'\n'}")"
+}
+
 for file in bench-1080p.mp4 bench-360p.mp4; do
   echo "== $file (20 s)"
   runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home" \
     "$root/build/bench/PlayBench" "$media/$file" 2>/dev/null | sed 's/^/kinorama /'
-  read -r k_cpu k_mem < <(real_program 21.8 "$media/$file")
-  read -r v_cpu v_mem < <(measure cvlc --play-and-exit --no-osd "$media/$file")
-  read -r x_cpu x_mem < <(measure cvlc --play-and-exit --no-osd --vout=xcb_x11 "$media/$file")
-  read -r m_cpu m_mem < <(measure mpv --no-config --really-quiet --vo=x11 "$media/$file")
-  printf '%-28s %8s %10s\n' player "cpu s" "peak MB"
-  printf '%-28s %8s %10s\n' kinorama "$k_cpu" "$k_mem" "cvlc" "$v_cpu" "$v_mem" \
-    "cvlc --vout=xcb_x11" "$x_cpu" "$x_mem" "mpv --vo=x11" "$m_cpu" "$m_mem"
-  awk -v k="$k_cpu" -v x="$x_cpu" -v km="$k_mem" -v mm="$m_mem" 'BEGIN {
-    printf "cpu kinorama / cvlc x11: %.2f (target <= 1)\n", k / x
-    printf "memory kinorama / mpv:   %.2f (target <= 1)\n", km / mm }'
+  compare 21.8 "$media/$file" | tee "$home/table"
+  awk '$1 == "kinorama" { k = $2; km = $3; kf = $4 } $1 == "cvlc" && $2 == "--vout=xcb_x11" { x = $3; xf = $5 }
+    $1 == "mpv" { mm = $4 } END {
+    printf "cpu kinorama / cvlc x11:         %.2f (target <= 1)\n", k / x
+    printf "memory kinorama / mpv:           %.2f (target <= 1)\n", km / mm
+    printf "first frame kinorama / cvlc x11: %.2f (target <= 1)\n", kf / xf }' "$home/table"
+done
+
+echo "== dropped pictures on heavy clips (10 s; target: kinorama <= cvlc)"
+for file in bench-4k.mp4 bench-60fps.mp4; do
+  echo "-- $file"
+  compare 11.8 "$media/$file"
 done
 
 echo "== loop restart (10 s 1080p, the real program)"
-read -r _ single_mem < <(real_program 11.8 "$media/bench-loop.mp4")
-read -r _ loop_mem < <(real_program 21.5 "$media/bench-loop.mp4")
+read -r _ single_mem _ < <(real_program 11.8 "$media/bench-loop.mp4")
+read -r _ loop_mem _ < <(real_program 21.5 "$media/bench-loop.mp4")
 printf 'peak MB: one pass %s, two passes %s\n' "$single_mem" "$loop_mem"
 awk -v s="$single_mem" -v l="$loop_mem" 'BEGIN { printf "loop peak / one pass: %.2f (target <= 1.10)\n", l / s }'
 

@@ -3,6 +3,7 @@
 #include <vlc/vlc.h>
 
 #include <QFileInfo>
+#include <QThread>
 #include <array>
 #include <vector>
 
@@ -51,7 +52,13 @@ LibVlcEngine::LibVlcEngine(bool plainX11Output) {
   std::vector<const char*> arguments(kInstanceArguments.begin(), kInstanceArguments.end());
   // The plain X11 output scales every picture to the window on the CPU; bilinear is close to
   // the default bicubic in looks and takes a sixth less of the output thread's time on 1080p.
-  if (plainX11Output) arguments.insert(arguments.end(), {"--gl=none", "--gles2=none", "--swscale-mode=1"});
+  // Software decoding gets one frame thread per core: libavcodec's default of one more decodes
+  // no faster when every core is busy, and each frame thread holds pictures (12 MB more on 1080p).
+  const QByteArray decoderThreads = "--avcodec-threads=" + QByteArray::number(QThread::idealThreadCount());
+  if (plainX11Output) {
+    arguments.insert(arguments.end(),
+                     {"--gl=none", "--gles2=none", "--swscale-mode=1", decoderThreads.constData()});
+  }
   instance_ = libvlc_new(int(arguments.size()), arguments.data());
   retirements_.setMaxThreadCount(2);
 }
