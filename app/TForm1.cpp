@@ -12,20 +12,20 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "widgets/AppCursor.h"
 #include "app/KeyCodes.h"
+#include "desktop/LauncherProgress.h"
+#include "menu/TForm3.h"
+#include "platform/LogindPowerActions.h"
+#include "playback/PathText.h"
+#include "playback/TPasLibVlcPlayer.h"
+#include "playlist/TForm2.h"
+#include "widgets/AppCursor.h"
 #include "widgets/MenuItemClick.h"
 #include "widgets/ResizeZone.h"
 #include "widgets/TBCFluentSlider.h"
 #include "widgets/TBGRAFlashProgressBar.h"
 #include "widgets/TImage.h"
 #include "widgets/TPanel.h"
-#include "menu/TForm3.h"
-#include "desktop/LauncherProgress.h"
-#include "platform/LogindPowerActions.h"
-#include "playback/PathText.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
 
 namespace {
 
@@ -103,9 +103,10 @@ EngineBackend& TForm1::Engine() { return PasLibVlcPlayer1->Engine(); }
 
 const EngineBackend& TForm1::Engine() const { return PasLibVlcPlayer1->Engine(); }
 
-// A borderless window maximised covers the whole screen on the original platform, so the maximised
-// state is what full screen means for placement, the bars and Esc.
-bool TForm1::IsFullScreen() const { return windowState().testFlag(Qt::WindowMaximized); }
+// A borderless window maximised covers the taskbar on the original platform; an X11 window manager
+// leaves its panels in view of a maximised window and hides them only from a window in its
+// full-screen state. So that state is what full screen means for placement, the bars and Esc.
+bool TForm1::IsFullScreen() const { return windowState().testFlag(Qt::WindowFullScreen); }
 
 // Every control is found by its design name, as the original toolkit's streaming found it.
 void TForm1::NameControls() {
@@ -242,6 +243,10 @@ void TForm1::BuildPopupMenu() {
   MenuPCStandbyModus = MakeCheckItem(MenuItem3, "PC Standby-Modus", false);
   MenuItem3->addSeparator();
   MenuPCRunterfahren = MakeCheckItem(MenuItem3, "PC Runterfahren", false);
+  // One action at most runs after the last file, and none is a choice as well.
+  QActionGroup* afterPlayback = MakeRadioGroup(MenuItem3);
+  for (QAction* item : {MenuProgrammBeenden, MenuPCStandbyModus, MenuPCRunterfahren})
+    item->setActionGroup(afterPlayback);
   PopupMenu1->addSeparator();
   MenuScreenshot = PopupMenu1->addAction("Bild auf Desktop speichern");
   PopupMenu1->addSeparator();
@@ -296,10 +301,11 @@ void TForm1::ConnectHandlers() {
   OnMenuItemClick(MenuInfo, [this] { MenuInfoClick(); });
   OnMenuItemClick(MenuItem1, [this] { MenuItem1Click(); });
 
-  for (QWidget* control : {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3), static_cast<QWidget*>(PanelCover),
-                           static_cast<QWidget*>(BildCover), static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2),
-                           static_cast<QWidget*>(Image7), static_cast<QWidget*>(BCFluentSlider1),
-                           static_cast<QWidget*>(LabelZeit), static_cast<QWidget*>(LabelGroesse)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3), static_cast<QWidget*>(PanelCover),
+        static_cast<QWidget*>(BildCover), static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2),
+        static_cast<QWidget*>(Image7), static_cast<QWidget*>(BCFluentSlider1),
+        static_cast<QWidget*>(LabelZeit), static_cast<QWidget*>(LabelGroesse)}) {
     control->setMouseTracking(true);
   }
   // Keys are the window's whichever child has the focus, so they are caught application-wide.
@@ -374,10 +380,8 @@ void TForm1::FormCreate() {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::KeyPress:
-      return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
-    case QEvent::MouseMove:
-      return DispatchMouseMove(watched, static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress: return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseMove: return DispatchMouseMove(watched, static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonPress:
       if (watched != BGRAFlashProgressBar1) return false;
       BGRAFlashProgressBar1MouseDown(static_cast<QMouseEvent*>(event)->button(),
@@ -386,8 +390,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       if (watched == Image7) Image7MouseUp();
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 
