@@ -12,20 +12,20 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "app/KeyCodes.h"
-#include "desktop/LauncherProgress.h"
-#include "menu/TForm3.h"
-#include "platform/LogindPowerActions.h"
-#include "playback/PathText.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
 #include "widgets/AppCursor.h"
+#include "app/KeyCodes.h"
 #include "widgets/MenuItemClick.h"
 #include "widgets/ResizeZone.h"
 #include "widgets/TBCFluentSlider.h"
 #include "widgets/TBGRAFlashProgressBar.h"
 #include "widgets/TImage.h"
 #include "widgets/TPanel.h"
+#include "menu/TForm3.h"
+#include "desktop/LauncherProgress.h"
+#include "platform/LogindPowerActions.h"
+#include "playback/PathText.h"
+#include "playback/TPasLibVlcPlayer.h"
+#include "playlist/TForm2.h"
 
 namespace {
 
@@ -301,11 +301,10 @@ void TForm1::ConnectHandlers() {
   OnMenuItemClick(MenuInfo, [this] { MenuInfoClick(); });
   OnMenuItemClick(MenuItem1, [this] { MenuItem1Click(); });
 
-  for (QWidget* control :
-       {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3), static_cast<QWidget*>(PanelCover),
-        static_cast<QWidget*>(BildCover), static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2),
-        static_cast<QWidget*>(Image7), static_cast<QWidget*>(BCFluentSlider1),
-        static_cast<QWidget*>(LabelZeit), static_cast<QWidget*>(LabelGroesse)}) {
+  for (QWidget* control : {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3), static_cast<QWidget*>(PanelCover),
+                           static_cast<QWidget*>(BildCover), static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2),
+                           static_cast<QWidget*>(Image7), static_cast<QWidget*>(BCFluentSlider1),
+                           static_cast<QWidget*>(LabelZeit), static_cast<QWidget*>(LabelGroesse)}) {
     control->setMouseTracking(true);
   }
   // Keys are the window's whichever child has the focus, so they are caught application-wide.
@@ -380,8 +379,10 @@ void TForm1::FormCreate() {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::KeyPress: return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
-    case QEvent::MouseMove: return DispatchMouseMove(watched, static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress:
+      return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseMove:
+      return DispatchMouseMove(watched, static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonPress:
       if (watched != BGRAFlashProgressBar1) return false;
       BGRAFlashProgressBar1MouseDown(static_cast<QMouseEvent*>(event)->button(),
@@ -390,7 +391,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       if (watched == Image7) Image7MouseUp();
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 
