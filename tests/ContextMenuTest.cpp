@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -145,6 +146,30 @@ class ContextMenuTest : public QObject {
       }
     }
     QCOMPARE(menus.size(), 4);
+  }
+
+  // On screen a separator is a line: nothing in its row is as dark as the menu's text.
+  void separatorsShowNoCaption() {
+    auto* popup = Find<QMenu>(*form_, "PopupMenu1");
+    auto* subtitles = Find<QMenu>(*form_, "MenuUntertitel");
+    popup->popup(form_->geometry().center());
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    subtitles->popup(popup->geometry().topRight());
+    QVERIFY(QTest::qWaitForWindowExposed(subtitles));
+    QAction* separator = subtitles->actions()[1];
+    QVERIFY(separator->isSeparator());
+    const QRect row = subtitles->actionGeometry(separator).translated(subtitles->pos());
+    const int textLightness = subtitles->palette().color(QPalette::Text).lightness();
+    QTest::qWait(200);
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, row.x(), row.y(), row.width(), row.height())
+                            .toImage();
+    int textPixels = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        textPixels += qAbs(shot.pixelColor(x, y).lightness() - textLightness) < 40;
+    QCOMPARE(textPixels, 0);
+    subtitles->hide();
   }
 
   void infoWindowOpensModalBesideTheMainWindow_data() {

@@ -67,6 +67,7 @@ class FullScreenTest : public QObject {
   void fullScreenCoversTheScreenAndThePanel() {
     auto data = std::make_shared<FakeEngine::Data>();
     std::unique_ptr<TForm1> form = MakeMainWindow({.engine = std::make_unique<FakeEngine>(data)});
+    QTRY_VERIFY(!Find<QTimer>(*form, "Timer2")->isActive());  // the start's placement step is done
     const QRect normal = form->geometry();
 
     auto* video = Find<TPasLibVlcPlayer>(*form, "PasLibVlcPlayer1");
