@@ -111,9 +111,10 @@ EngineBackend& TForm1::Engine() { return PasLibVlcPlayer1->Engine(); }
 
 const EngineBackend& TForm1::Engine() const { return PasLibVlcPlayer1->Engine(); }
 
-// A borderless window maximised covers the whole screen on the original platform, so the maximised
-// state is what full screen means for placement, the bars and Esc.
-bool TForm1::IsFullScreen() const { return windowState().testFlag(Qt::WindowMaximized); }
+// A borderless window maximised covers the taskbar on the original platform; an X11 window manager
+// leaves its panels in view of a maximised window and hides them only from a window in its
+// full-screen state. So that state is what full screen means for placement, the bars and Esc.
+bool TForm1::IsFullScreen() const { return windowState().testFlag(Qt::WindowFullScreen); }
 
 // Every control is found by its design name, as the original toolkit's streaming found it.
 void TForm1::NameControls() {
@@ -261,6 +262,10 @@ void TForm1::BuildPopupMenu() {
   MenuPCStandbyModus = MakeCheckItem(MenuItem3, tr("PC Standby-Modus"), false);
   MenuItem3->addSeparator();
   MenuPCRunterfahren = MakeCheckItem(MenuItem3, tr("PC Runterfahren"), false);
+  // One action at most runs after the last file, and none is a choice as well.
+  QActionGroup* afterPlayback = MakeRadioGroup(MenuItem3);
+  for (QAction* item : {MenuProgrammBeenden, MenuPCStandbyModus, MenuPCRunterfahren})
+    item->setActionGroup(afterPlayback);
   PopupMenu1->addSeparator();
   MenuScreenshot = PopupMenu1->addAction(tr("Bild auf Desktop speichern"));
   PopupMenu1->addSeparator();

@@ -4,11 +4,11 @@
 #include <QCursor>
 #include <QTimer>
 
+#include "app/TForm1.h"
 #include "widgets/AppCursor.h"
 #include "widgets/ResizeZone.h"
 #include "widgets/TBCFluentSlider.h"
 #include "widgets/TBGRAFlashProgressBar.h"
-#include "app/TForm1.h"
 #include "widgets/TImage.h"
 #include "widgets/TPanel.h"
 
@@ -90,7 +90,7 @@ void TForm1::EnterFullScreen() {
   SavedBounds = QRect(pos(), size());
   Panel2->hide();
   Panel3->hide();
-  setWindowState(Qt::WindowMaximized);
+  setWindowState(Qt::WindowFullScreen);
   MenuIAnAus->setEnabled(false);
 }
 

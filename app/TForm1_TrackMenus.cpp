@@ -1,5 +1,6 @@
 // The audio-track and subtitle submenus, rebuilt from the engine's track lists.
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 #include "app/TForm1.h"
@@ -11,9 +12,12 @@ namespace {
 using EntryClick = void (TForm1::*)(QObject* sender);
 
 // Frees the design's placeholder as well as the entries of the last rebuild, then appends the new
-// ones. Entries belong to the window, so the submenu never outlives them unnoticed.
+// ones. Entries belong to the window, so the submenu never outlives them unnoticed; the choices
+// share the submenu's one radio group, as only one track of a kind plays.
 void FillSubmenu(TForm1* form, QMenu* submenu, const QList<TrackMenuEntry>& entries, EntryClick click) {
   qDeleteAll(submenu->actions());
+  auto* choices = submenu->findChild<QActionGroup*>();
+  if (!choices) choices = MakeRadioGroup(submenu);
   for (const TrackMenuEntry& line : entries) {
     auto* entry = new QAction(line.caption, form);
     entry->setData(line.tag);
@@ -23,6 +27,7 @@ void FillSubmenu(TForm1* form, QMenu* submenu, const QList<TrackMenuEntry>& entr
       case TrackMenuEntry::Kind::NoTracks: entry->setEnabled(false); break;
       case TrackMenuEntry::Kind::Choice:
         entry->setCheckable(true);
+        entry->setActionGroup(choices);
         entry->setChecked(line.checked);
         // The check mark shows the engine's choice, read again at the next rebuild, not the click.
         OnMenuItemClick(entry, [form, entry, click] { (form->*click)(entry); });

@@ -7,9 +7,12 @@ TrackMenuEntry Choice(const QString& caption, int tag, bool checked) {
   return {TrackMenuEntry::Kind::Choice, caption, tag, checked};
 }
 
-TrackMenuEntry Separator() { return {TrackMenuEntry::Kind::Separator, "-", 0, false}; }
+// A plain line: the original toolkit's "-" caption only marks the item as a separator.
+TrackMenuEntry Separator() { return {TrackMenuEntry::Kind::Separator, {}, 0, false}; }
 
-TrackMenuEntry NoTracks(const QString& caption) { return {TrackMenuEntry::Kind::NoTracks, caption, 0, false}; }
+TrackMenuEntry NoTracks(const QString& caption) {
+  return {TrackMenuEntry::Kind::NoTracks, caption, 0, false};
+}
 
 }  // namespace
 

@@ -5,12 +5,12 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libx11-dev
-  libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
+  libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output vlc-l10n
   liblnk-dev
   fonts-liberation  # with "Liberation Sans Narrow", the bar labels' stand-in for "Arial Narrow"
   ffmpeg mkvtoolnix
   clang libclang-rt-14-dev
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox tint2 xdotool x11-utils imagemagick
   dbus desktop-file-utils locales playerctl
   dpkg-dev appstream man-db
 )

@@ -1,19 +1,21 @@
 // The context menu of the video: its opening, the bar switch "Menü", the info window and "Beenden".
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "widgets/AppCursor.h"
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
-#include "widgets/TImage.h"
-#include "widgets/TPanel.h"
 #include "menu/TForm3.h"
 #include "playback/TPasLibVlcPlayer.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/TestMedia.h"
+#include "widgets/AppCursor.h"
+#include "widgets/TImage.h"
+#include "widgets/TPanel.h"
 
 class ContextMenuTest : public QObject {
   Q_OBJECT
@@ -96,7 +98,7 @@ class ContextMenuTest : public QObject {
   }
 
   void menuDoesNothingInFullScreen() {
-    form_->setWindowState(Qt::WindowMaximized);
+    form_->setWindowState(Qt::WindowFullScreen);
     QTRY_VERIFY(form_->IsFullScreen());
     QTest::qWait(200);
     const QSize size = form_->size();
@@ -106,6 +108,68 @@ class ContextMenuTest : public QObject {
     QVERIFY(Find<TPanel>(*form_, "Panel3")->isVisible());
     QTest::qWait(100);
     QCOMPARE(form_->size(), size);
+  }
+
+  // Only one action runs after the last file, or none: radio marks that the user may clear.
+  void afterPlaybackChoicesAreRadioMarks() {
+    const QStringList names = {"MenuProgrammBeenden", "MenuPCStandbyModus", "MenuPCRunterfahren"};
+    QActionGroup* group = Find<QAction>(*form_, "MenuProgrammBeenden")->actionGroup();
+    QVERIFY(group);
+    QCOMPARE(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    struct Click {
+      const char* item;
+      QStringList checkedAfter;
+    };
+    const QList<Click> clicks = {{"MenuProgrammBeenden", {"MenuProgrammBeenden"}},
+                                 {"MenuPCRunterfahren", {"MenuPCRunterfahren"}},
+                                 {"MenuPCStandbyModus", {"MenuPCStandbyModus"}},
+                                 {"MenuPCStandbyModus", {}}};
+    for (const Click& click : clicks) {
+      Find<QAction>(*form_, click.item)->trigger();
+      QStringList checked;
+      for (const QString& name : names)
+        if (Find<QAction>(*form_, qPrintable(name))->isChecked()) checked << name;
+      QCOMPARE(checked, click.checkedAfter);
+      for (const QString& name : names)
+        QCOMPARE(Find<QAction>(*form_, qPrintable(name))->actionGroup(), group);
+    }
+  }
+
+  // "-" is the original toolkit's caption of a separator, not text to show beside the line.
+  void separatorsAreBareLines() {
+    form_->PopupMenu1Popup();
+    QList<QMenu*> menus = {Find<QMenu>(*form_, "PopupMenu1")};
+    for (int i = 0; i < menus.size(); ++i) {
+      for (QAction* item : menus[i]->actions()) {
+        if (item->menu()) menus << item->menu();
+        if (item->isSeparator()) QVERIFY2(item->text().isEmpty(), qPrintable(menus[i]->title()));
+      }
+    }
+    QCOMPARE(menus.size(), 4);
+  }
+
+  // On screen a separator is a line: nothing in its row is as dark as the menu's text.
+  void separatorsShowNoCaption() {
+    auto* popup = Find<QMenu>(*form_, "PopupMenu1");
+    auto* subtitles = Find<QMenu>(*form_, "MenuUntertitel");
+    popup->popup(form_->geometry().center());
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    subtitles->popup(popup->geometry().topRight());
+    QVERIFY(QTest::qWaitForWindowExposed(subtitles));
+    QAction* separator = subtitles->actions()[1];
+    QVERIFY(separator->isSeparator());
+    const QRect row = subtitles->actionGeometry(separator).translated(subtitles->pos());
+    const int textLightness = subtitles->palette().color(QPalette::Text).lightness();
+    QTest::qWait(200);
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, row.x(), row.y(), row.width(), row.height())
+                            .toImage();
+    int textPixels = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        textPixels += qAbs(shot.pixelColor(x, y).lightness() - textLightness) < 40;
+    QCOMPARE(textPixels, 0);
+    subtitles->hide();
   }
 
   void infoWindowOpensModalBesideTheMainWindow_data() {

@@ -7,12 +7,12 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
+#include "playback/TPasLibVlcPlayer.h"
+#include "support/FakeEngine.h"
 #include "tests/support/MainWindow.h"
 #include "widgets/TImage.h"
 #include "widgets/TPanel.h"
 #include "widgets/WorkAreaSnap.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "support/FakeEngine.h"
 
 class PlacementTest : public QObject {
   Q_OBJECT
@@ -47,6 +47,9 @@ class PlacementTest : public QObject {
     const QRect before = Bounds();
     DoubleClickVideo();
     QTRY_VERIFY(form_->IsFullScreen());
+    // The window manager's full-screen state, which covers its panels as maximising does not.
+    QVERIFY(form_->windowState().testFlag(Qt::WindowFullScreen));
+    QVERIFY(!form_->windowState().testFlag(Qt::WindowMaximized));
     QVERIFY(Find<TPanel>(*form_, "Panel2")->isHidden() && Find<TPanel>(*form_, "Panel3")->isHidden());
     QVERIFY(!Find<QAction>(*form_, "MenuIAnAus")->isEnabled());
     // The second press of the double click toggles too, before full screen switches.
@@ -73,7 +76,8 @@ class PlacementTest : public QObject {
     Find<TPanel>(*form_, "Panel3")->setVisible(menuChecked);
     EnterFullScreenByDoubleClick();
     // The bottom bar comes up near the bottom in full screen; leaving must still follow "Menü".
-    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(400, Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() - 10));
+    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"),
+                QPoint(400, Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() - 10));
     QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
     if (byEscape) {
       QTest::keyClick(form_->windowHandle(), Qt::Key_Escape);
@@ -147,9 +151,11 @@ class PlacementTest : public QObject {
     MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(200, 50));
     Release(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(200, 50));
     // The bottom bar comes up near the bottom; its zones and grip must not resize either.
-    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(400, Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() - 10));
+    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"),
+                QPoint(400, Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() - 10));
     QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
-    Drag(Find<TPanel>(*form_, "Panel2"), QPoint(Find<TPanel>(*form_, "Panel2")->width() - 5, 30), QPoint(-80, -60));
+    Drag(Find<TPanel>(*form_, "Panel2"), QPoint(Find<TPanel>(*form_, "Panel2")->width() - 5, 30),
+         QPoint(-80, -60));
     Drag(Find<TImage>(*form_, "Image7"), QPoint(8, 8), QPoint(-80, -60));
     QCOMPARE(Bounds(), full);
   }
@@ -234,11 +240,13 @@ class PlacementTest : public QObject {
   void EnterFullScreenByDoubleClick() {
     DoubleClickVideo();
     QTRY_VERIFY(form_->IsFullScreen());
-    QTRY_COMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height(), form_->height());  // laid out anew
+    QTRY_COMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height(),
+                 form_->height());  // laid out anew
   }
   void DoubleClickVideo() {
     const QPoint centre = Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->rect().center();
-    QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {}, At(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), centre));
+    QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {},
+                       At(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), centre));
   }
 
   std::shared_ptr<FakeEngine::Data> data_;

@@ -259,7 +259,7 @@ class PlaylistWindowTest : public QObject {
     TestMedia::DropFiles(form_.get(), {clip});
     TestMedia::DropFiles(PlaylistWindow(), {other});
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(320, 240), kPlayingTimeoutMs);
-    if (fullScreen) form_->setWindowState(Qt::WindowMaximized);
+    if (fullScreen) form_->setWindowState(Qt::WindowFullScreen);
     QCOMPARE(form_->IsFullScreen(), fullScreen);
     Find<TPanel>(*form_, "Panel2")->hide();
     Find<TPanel>(*form_, "Panel3")->hide();

@@ -1,28 +1,40 @@
 // The audio-track and subtitle submenus: the real engine on a clip with two audio and two
 // subtitle tracks, and a test engine for answers libVLC never gives on demand.
 #include <QAction>
+#include <QActionGroup>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
+#include <clocale>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/FakeEngine.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
 
-// One entry as text: "-" for a separator, "*" before a checked caption, brackets round a disabled one.
+// One entry as text: "-" for a separator (followed by its caption, which it should not have), "*"
+// before a checked caption, brackets round a disabled one.
 QStringList Entries(QMenu* submenu) {
   QStringList entries;
   for (QAction* entry : submenu->actions()) {
-    QString text = entry->isSeparator() ? "-" : entry->text();
+    QString text = entry->isSeparator() ? "-" + entry->text() : entry->text();
     if (entry->isChecked()) text.prepend('*');
     if (!entry->isEnabled()) text = "[" + text + "]";
     entries << text;
   }
   return entries;
+}
+
+// Whether the checkable entries show radio marks: one group, which keeps a single mark.
+bool ChoicesAreOneRadioGroup(QMenu* submenu) {
+  QSet<QActionGroup*> groups;
+  for (QAction* entry : submenu->actions())
+    if (entry->isCheckable()) groups << entry->actionGroup();
+  return groups.size() == 1 && *groups.begin() && (*groups.begin())->isExclusive();
 }
 
 QList<int> Tags(QMenu* submenu) {
@@ -101,7 +113,8 @@ QList<OddCase> OddCases() {
        false},
       {"no subtitle with a listed -1",
        disableListed,
-       {"*Untertitel", "-", "*Disable (ID: -1)", "50% Deutsch (ID: 5)"},
+       // Both mean no subtitle; of the two radio marks only the later one stays.
+       {"Untertitel", "-", "*Disable (ID: -1)", "50% Deutsch (ID: 5)"},
        {"*Audio", "-", "[Keine Audiospuren verfügbar]"},
        true},
   };
@@ -123,7 +136,8 @@ class TrackMenusTest : public QObject {
 
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("multi.mkv")});
     // The drop rebuilds only the subtitle submenu, before the engine knows any track.
-    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), QStringList({"*Untertitel", "-", "[Keine Spuren verfügbar]"}));
+    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")),
+             QStringList({"*Untertitel", "-", "[Keine Spuren verfügbar]"}));
     QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")), QStringList({"MenuIAudioSpur1"}));
     QVERIFY(!Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible());
 
@@ -168,6 +182,23 @@ class TrackMenusTest : public QObject {
     QCOMPARE(audio->actions().size(), 5);  // entries stay until the next rebuild
   }
 
+  // libVLC names its own entries in the user's language, from its translations (vlc-l10n).
+  void realTrackNamesInTheUsersLanguage() {
+    const QByteArray language = qgetenv("LANGUAGE");
+    const std::string locale = setlocale(LC_ALL, nullptr);
+    const auto restore = qScopeGuard([&] {
+      qputenv("LANGUAGE", language);
+      setlocale(LC_ALL, locale.c_str());
+    });
+    qputenv("LANGUAGE", "de");
+    QVERIFY2(setlocale(LC_ALL, "de_DE.UTF-8"), "no German locale: scripts/setup.sh makes one");
+    StartForm(nullptr);
+    TestMedia::DropFiles(form_.get(), {TestMedia::Path("multi.mkv")});
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled(), 5000);
+    QCOMPARE(Find<QMenu>(*form_, "MenuAudioSpur")->actions()[2]->text(), QString("Deaktivieren"));
+    QCOMPARE(Find<QMenu>(*form_, "MenuUntertitel")->actions()[2]->text(), QString("Deaktivieren (ID: -1)"));
+  }
+
   void oddEngineAnswers_data() {
     QTest::addColumn<int>("index");
     const QList<OddCase> cases = OddCases();
@@ -181,6 +212,8 @@ class TrackMenusTest : public QObject {
     QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), odd.subtitleEntries);
     QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")), odd.audioEntries);
     QCOMPARE(Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible(), odd.saveItemVisible);
+    QVERIFY(ChoicesAreOneRadioGroup(Find<QMenu>(*form_, "MenuUntertitel")));
+    QVERIFY(ChoicesAreOneRadioGroup(Find<QMenu>(*form_, "MenuAudioSpur")));
     // Only the engine's playing event enables the submenus.
     QVERIFY(!Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled());
     QVERIFY(!Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
@@ -193,14 +226,16 @@ class TrackMenusTest : public QObject {
     data->audioNames = {"Disable", "Englisch"};
     StartForm(data);
     form_->PopupMenu1Popup();
-    for (QAction* entry : Find<QMenu>(*form_, "MenuUntertitel")->actions() + Find<QMenu>(*form_, "MenuAudioSpur")->actions())
+    for (QAction* entry :
+         Find<QMenu>(*form_, "MenuUntertitel")->actions() + Find<QMenu>(*form_, "MenuAudioSpur")->actions())
       if (!entry->isSeparator()) entry->trigger();
     form_->SubtitleItemClick(form_.get());
     form_->AudioTrackItemClick(nullptr);
     QCOMPARE(data->calls, QStringList({"SelectSubtitle(-1)", "SelectSubtitle(-1)", "SelectSubtitle(5)",
                                        "SelectAudioAt(-1)", "SelectAudioAt(0)", "SelectAudioAt(1)"}));
     QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), OddCases()[5].subtitleEntries);
-    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")), QStringList({"Audio", "-", "*Disable", "Englisch"}));
+    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")),
+             QStringList({"Audio", "-", "*Disable", "Englisch"}));
   }
 
   void playingEventEnablesAndRebuildsBoth() {

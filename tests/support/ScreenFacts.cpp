@@ -34,6 +34,30 @@ QList<WId> ManagedWindows() {
   return windows;
 }
 
+QList<QByteArray> WindowManagerStates(WId window) {
+  QList<QByteArray> states;
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return states;
+  const Atom wmState = XInternAtom(display, "_NET_WM_STATE", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, wmState, 0, 64, False, XA_ATOM, &type, &format, &count, &remaining,
+                         &data) == Success &&
+      data) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    for (unsigned long i = 0; i < count; ++i) {
+      char* name = XGetAtomName(display, atoms[i]);
+      states.append(name);
+      XFree(name);
+    }
+    XFree(data);
+  }
+  XCloseDisplay(display);
+  return states;
+}
+
 QImage Pixels(const QWidget* widget) {
   const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
   return QGuiApplication::primaryScreen()

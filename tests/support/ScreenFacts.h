@@ -2,6 +2,7 @@
 
 #include <QtGui/qwindowdefs.h>
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QRgb>
@@ -19,6 +20,9 @@ QImage Pixels(const QWidget* widget);
 
 // The WCAG contrast ratio of two colours' relative luminances, from 1 (alike) to 21 (black on white).
 double ContrastRatio(QRgb first, QRgb second);
+
+// The window manager's states of a top-level window (_NET_WM_STATE), e.g. "_NET_WM_STATE_FULLSCREEN".
+QList<QByteArray> WindowManagerStates(WId window);
 
 // Share of the widget's on-screen pixels that are not black (0..1), read back from the screen.
 double LitShare(const QWidget* widget);
