@@ -215,6 +215,8 @@ void TForm1::BuildVideoArea() {
   PanelCover->Place(BildCover, QRect(0, 5, 170, 95), {});
   LabelHinweis = new QLabel("Datei hierher ziehen", PanelCover);
   LabelHinweis->setAlignment(Qt::AlignCenter);
+  // Presses, moves and drops reach the cover under it.
+  LabelHinweis->setAttribute(Qt::WA_TransparentForMouseEvents);
   QPalette palette = LabelHinweis->palette();
   palette.setColor(QPalette::WindowText, QColor(243, 243, 243));
   LabelHinweis->setPalette(palette);

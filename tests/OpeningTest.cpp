@@ -101,7 +101,9 @@ class OpeningTest : public QObject {
     QCOMPARE(dialog->labelText(QFileDialog::Accept), QString("Öffnen"));
     QVERIFY(dialog->nameFilters().filter("Videodateien").value(0).contains("*.mp4"));
     QVERIFY(dialog->nameFilters().filter("Audiodateien").value(0).contains("*.ogg"));
-    dialog->selectFile(clip);
+    // Typed as a person would: the dialog keeps its name field as typed while that field has the focus.
+    QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClicks(QApplication::focusWidget(), clip);
     QMetaObject::invokeMethod(dialog, "accept");
 
     QCOMPARE(form->windowTitle(), clip);
