@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/KeyCodes.h"
 
 #include <Qt>
@@ -14,7 +15,8 @@ quint16 FromQtKey(int qtKey) {
     case Qt::Key_Down: return kDown;
     default:
       // Letters and digits share their codes with Qt; everything else just has to be non-zero.
-      if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) return quint16(qtKey);
+      if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        return quint16(qtKey);
       return kOther;
   }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TForm1.h"
 
 #include <QApplication>
@@ -13,20 +14,20 @@
 #include <QWindow>
 #include <QtMath>
 
-#include "widgets/AppCursor.h"
 #include "app/KeyCodes.h"
+#include "desktop/LauncherProgress.h"
+#include "menu/TForm3.h"
+#include "platform/LogindPowerActions.h"
+#include "playback/PathText.h"
+#include "playback/TPasLibVlcPlayer.h"
+#include "playlist/TForm2.h"
+#include "widgets/AppCursor.h"
 #include "widgets/MenuItemClick.h"
 #include "widgets/ResizeZone.h"
 #include "widgets/TBCFluentSlider.h"
 #include "widgets/TBGRAFlashProgressBar.h"
 #include "widgets/TImage.h"
 #include "widgets/TPanel.h"
-#include "menu/TForm3.h"
-#include "desktop/LauncherProgress.h"
-#include "platform/LogindPowerActions.h"
-#include "playback/PathText.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
 
 namespace {
 
@@ -405,10 +406,8 @@ void TForm1::FormCreate() {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::KeyPress:
-      return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
-    case QEvent::MouseMove:
-      return DispatchMouseMove(watched, static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress: return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseMove: return DispatchMouseMove(watched, static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonPress:
       if (watched != BGRAFlashProgressBar1) return false;
       BGRAFlashProgressBar1MouseDown(static_cast<QMouseEvent*>(event)->button(),
@@ -422,8 +421,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       if (watched != Panel1 && watched != BCFluentSlider1) return false;
       VolumeWheel(static_cast<QWheelEvent*>(event)->angleDelta());
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

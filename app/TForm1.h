@@ -1,20 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <QWidget>
 #include <memory>
 #include <optional>
 
-#include "widgets/WindowDrag.h"
 #include "menu/SubtitleExtraction.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"
 #include "playback/PlayerCommands.h"
 #include "playback/PlayerState.h"
 #include "playlist/PlaylistPass.h"
+#include "widgets/WindowDrag.h"
 
 class QAction;
 class QLabel;
@@ -93,46 +94,46 @@ class TForm1 : public QWidget, public PlayerCommands {
 
  private:
   // Controls, named as the window's design names them.
-  TPanel* Panel1 = nullptr;                             // video area between the bars
-  TPasLibVlcPlayer* PasLibVlcPlayer1 = nullptr;         // the video, filling Panel1
-  TPanel* PanelCover = nullptr;                         // cover over the video while nothing plays
-  TImage* BildCover = nullptr;                          // the cover picture
-  QLabel* LabelHinweis = nullptr;                       // how to open a file, over the cover picture
-  TPanel* Panel2 = nullptr;                             // bottom bar
-  TImage* Image1 = nullptr;                             // play button, bottom bar
-  TImage* Image2 = nullptr;                             // pause button, bottom bar
+  TPanel* Panel1 = nullptr;                                // video area between the bars
+  TPasLibVlcPlayer* PasLibVlcPlayer1 = nullptr;            // the video, filling Panel1
+  TPanel* PanelCover = nullptr;                            // cover over the video while nothing plays
+  TImage* BildCover = nullptr;                             // the cover picture
+  QLabel* LabelHinweis = nullptr;                          // how to open a file, over the cover picture
+  TPanel* Panel2 = nullptr;                                // bottom bar
+  TImage* Image1 = nullptr;                                // play button, bottom bar
+  TImage* Image2 = nullptr;                                // pause button, bottom bar
   TBGRAFlashProgressBar* BGRAFlashProgressBar1 = nullptr;  // position bar, bottom bar
-  TBCFluentSlider* BCFluentSlider1 = nullptr;           // volume slider, bottom bar
-  TImage* Image7 = nullptr;                             // size grip, bottom bar
-  TPanel* Panel3 = nullptr;                             // top bar
-  TImage* Image6 = nullptr;                             // minimise button, top bar
-  TImage* Image4 = nullptr;                             // close button, top bar
-  QLabel* LabelZeit = nullptr;                          // time and length, top bar
-  QLabel* LabelGroesse = nullptr;                       // video size, top bar
-  QTimer* Timer1 = nullptr;                             // display refresh, 1 s
-  QTimer* Timer2 = nullptr;                             // placement step after start-up, 10 ms
-  QTimer* Timer3 = nullptr;                             // hides the pointer over the video, 5 s
-  QTimer* Timer4 = nullptr;                             // starts the command-line file, 2 s
+  TBCFluentSlider* BCFluentSlider1 = nullptr;              // volume slider, bottom bar
+  TImage* Image7 = nullptr;                                // size grip, bottom bar
+  TPanel* Panel3 = nullptr;                                // top bar
+  TImage* Image6 = nullptr;                                // minimise button, top bar
+  TImage* Image4 = nullptr;                                // close button, top bar
+  QLabel* LabelZeit = nullptr;                             // time and length, top bar
+  QLabel* LabelGroesse = nullptr;                          // video size, top bar
+  QTimer* Timer1 = nullptr;                                // display refresh, 1 s
+  QTimer* Timer2 = nullptr;                                // placement step after start-up, 10 ms
+  QTimer* Timer3 = nullptr;                                // hides the pointer over the video, 5 s
+  QTimer* Timer4 = nullptr;                                // starts the command-line file, 2 s
 
-  QMenu* PopupMenu1 = nullptr;                          // context menu of the video
-  QAction* MenuIAnAus = nullptr;                        // "Menü": bars on or off
-  QAction* MenuItem2 = nullptr;                         // "Liste": the playlist window
-  QAction* MenuLoop = nullptr;                          // "Loop (Liste Wiederholen)"
-  QMenu* MenuItem3 = nullptr;                           // "Nach der Wiedergabe"
-  QAction* MenuProgrammBeenden = nullptr;               // after the last row: quit
-  QAction* MenuPCStandbyModus = nullptr;                // after the last row: hibernate
-  QAction* MenuPCRunterfahren = nullptr;                // after the last row: power off
-  QAction* MenuScreenshot = nullptr;                    // snapshot to the desktop
-  QMenu* MenuUntertitel = nullptr;                      // subtitle tracks
-  QAction* MenuUntertitelSpeichern = nullptr;           // saves the subtitle tracks of a Matroska file
-  QMenu* MenuAudioSpur = nullptr;                       // audio tracks
-  QAction* MenuInfo = nullptr;                          // the info window
-  QAction* MenuItem1 = nullptr;                         // "Beenden"
+  QMenu* PopupMenu1 = nullptr;                 // context menu of the video
+  QAction* MenuIAnAus = nullptr;               // "Menü": bars on or off
+  QAction* MenuItem2 = nullptr;                // "Liste": the playlist window
+  QAction* MenuLoop = nullptr;                 // "Loop (Liste Wiederholen)"
+  QMenu* MenuItem3 = nullptr;                  // "Nach der Wiedergabe"
+  QAction* MenuProgrammBeenden = nullptr;      // after the last row: quit
+  QAction* MenuPCStandbyModus = nullptr;       // after the last row: hibernate
+  QAction* MenuPCRunterfahren = nullptr;       // after the last row: power off
+  QAction* MenuScreenshot = nullptr;           // snapshot to the desktop
+  QMenu* MenuUntertitel = nullptr;             // subtitle tracks
+  QAction* MenuUntertitelSpeichern = nullptr;  // saves the subtitle tracks of a Matroska file
+  QMenu* MenuAudioSpur = nullptr;              // audio tracks
+  QAction* MenuInfo = nullptr;                 // the info window
+  QAction* MenuItem1 = nullptr;                // "Beenden"
 
-  std::unique_ptr<TForm2> Form2;                        // playlist window
-  std::unique_ptr<TForm3> Form3;                        // info window
-  std::unique_ptr<LauncherProgress> TaskbarProgress;    // progress on the launcher icon
-  SubtitleExtraction SubtitleExtractor;                 // runs the tools behind "Untertitel speichern"
+  std::unique_ptr<TForm2> Form2;                      // playlist window
+  std::unique_ptr<TForm3> Form3;                      // info window
+  std::unique_ptr<LauncherProgress> TaskbarProgress;  // progress on the launcher icon
+  SubtitleExtraction SubtitleExtractor;               // runs the tools behind "Untertitel speichern"
 
   QString CommandLineFile;
 

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer hides itself over the picture; in full screen the bottom bar follows the pointer.
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QTimer>
 
-#include "widgets/AppCursor.h"
 #include "app/TForm1.h"
-#include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
+#include "widgets/AppCursor.h"
+#include "widgets/TPanel.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu of the video and the info window.
 #include <QAction>
 #include <QMenu>
 
-#include "widgets/AppCursor.h"
 #include "app/TForm1.h"
-#include "widgets/TPanel.h"
 #include "menu/TForm3.h"
+#include "widgets/AppCursor.h"
+#include "widgets/TPanel.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving on through the playlist when a file ends, and what happens after the last one.
 #include <QAction>
 #include <QMenu>
 
 #include "app/TForm1.h"
-#include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
+#include "widgets/TPanel.h"
 
 void TForm1::PasLibVlcPlayer1MediaPlayerEndReached() {
   MenuUntertitel->menuAction()->setEnabled(false);

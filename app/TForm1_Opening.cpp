@@ -1,17 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening files: the command-line file, drops on the main window and the shared start steps.
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
 #include <QTimer>
 
-#include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
-#include "widgets/TPanel.h"
 #include "platform/ShellLink.h"
 #include "playback/PathText.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
-
-#include <QAction>
-#include <QFileDialog>
-#include <QMenu>
+#include "widgets/TBCFluentSlider.h"
+#include "widgets/TPanel.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window stands, how it is moved and resized, and full screen.
 #include <QAction>
 #include <QApplication>

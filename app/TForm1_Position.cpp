@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time label, position bar, "Länge" cells and volume; the player state follows them.
 #include <QLabel>
 #include <QToolTip>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture now shown, saved on the desktop.
 #include "app/TForm1.h"
 #include "menu/Snapshot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the subtitle tracks of the playing Matroska file beside it.
 #include "app/TForm1.h"
 #include "menu/SubtitleExtraction.h"

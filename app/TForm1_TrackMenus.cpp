@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio-track and subtitle submenus, rebuilt from the engine's track lists.
 #include <QAction>
 #include <QActionGroup>

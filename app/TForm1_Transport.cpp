@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play/pause buttons, presses on the video, the keys and the desktop's media controls.
 #include <QTimer>
 
 #include "app/KeyCodes.h"
-#include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
 #include "playback/EngineBackend.h"
 #include "playback/MediaTime.h"
 #include "playlist/TForm2.h"
+#include "widgets/TBCFluentSlider.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays one file to its end the way a user would (dropped on the window, quit after the last
 // file) and prints start-up time, time to the first frame, CPU seconds and peak memory.
 // Run under an X display: bench/PlayBench <file>.
@@ -12,8 +13,8 @@
 #include <cstdio>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "playback/TPasLibVlcPlayer.h"
+#include "tests/support/MainWindow.h"
 
 namespace {
 
@@ -44,11 +45,12 @@ int main(int argc, char* argv[]) {
   TForm1 form(TForm1::Setup{.arguments = QStringList()});
   QElapsedTimer sinceDrop;
   bool framed = false;
-  QObject::connect(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"), &TPasLibVlcPlayer::MediaPlayerVideoOutChanged, [&](int count) {
-    if (count <= 0 || framed) return;
-    framed = true;
-    std::printf("first_frame_ms %lld\n", sinceDrop.elapsed());
-  });
+  QObject::connect(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"),
+                   &TPasLibVlcPlayer::MediaPlayerVideoOutChanged, [&](int count) {
+                     if (count <= 0 || framed) return;
+                     framed = true;
+                     std::printf("first_frame_ms %lld\n", sinceDrop.elapsed());
+                   });
   QObject::connect(&form, &TForm1::TerminateRequested, [] {
     PrintUsage();
     QCoreApplication::quit();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long the GUI thread stalls while files are switched, and how soon the first frame
 // of each file is shown. Run under an X display: bench/SwitchBench <media folder>.
 #include <QApplication>
@@ -7,8 +8,8 @@
 #include <cstdio>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "playback/TPasLibVlcPlayer.h"
+#include "tests/support/MainWindow.h"
 
 namespace {
 
@@ -60,9 +61,10 @@ int main(int argc, char* argv[]) {
   StallMeter stalls;
   QElapsedTimer sinceDrop;
   qint64 firstFrameMs = -1;
-  QObject::connect(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"), &TPasLibVlcPlayer::MediaPlayerVideoOutChanged, [&](int count) {
-    if (count > 0 && firstFrameMs < 0) firstFrameMs = sinceDrop.elapsed();
-  });
+  QObject::connect(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"),
+                   &TPasLibVlcPlayer::MediaPlayerVideoOutChanged, [&](int count) {
+                     if (count > 0 && firstFrameMs < 0) firstFrameMs = sinceDrop.elapsed();
+                   });
 
   QList<qint64> dropMs, frameMs, stallMs;
   for (int i = 0; i < kSwitches; ++i) {
@@ -81,9 +83,12 @@ int main(int argc, char* argv[]) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
   };
-  std::printf("file switches:                 %d (mp4 and Matroska with subtitles, alternating)\n", kSwitches);
+  std::printf("file switches:                 %d (mp4 and Matroska with subtitles, alternating)\n",
+              kSwitches);
   std::printf("drop handler on GUI thread:    median %lld ms, max %lld ms\n", median(dropMs), maxOf(dropMs));
-  std::printf("longest GUI stall per switch:  median %lld ms, max %lld ms\n", median(stallMs), maxOf(stallMs));
-  std::printf("start to first video output:   median %lld ms, max %lld ms\n", median(frameMs), maxOf(frameMs));
+  std::printf("longest GUI stall per switch:  median %lld ms, max %lld ms\n", median(stallMs),
+              maxOf(stallMs));
+  std::printf("start to first video output:   median %lld ms, max %lld ms\n", median(frameMs),
+              maxOf(frameMs));
   return 0;
 }

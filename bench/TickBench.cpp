@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one display refresh costs with a long playlist, how many engine reads it makes, and what
 // appending a large drop of files to the playlist costs.
 #include <QApplication>
@@ -7,10 +8,10 @@
 #include <vector>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "desktop/LauncherProgress.h"
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
@@ -103,7 +104,9 @@ int main(int argc, char** argv) {
   form.show();
   QCoreApplication::processEvents();
 
-  std::printf("launcher progress: %s\n", form.findChild<LauncherProgress*>("TaskbarProgress") ? "on (session bus)" : "off (no session bus)");
+  std::printf("launcher progress: %s\n", form.findChild<LauncherProgress*>("TaskbarProgress")
+                                             ? "on (session bus)"
+                                             : "off (no session bus)");
   form.setWindowTitle(RowPath(kRows - 1));
   counter->ResetReads();
   form.Timer1Timer();

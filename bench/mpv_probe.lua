@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 -- Loaded into mpv by run.sh: writes to $VLC_PROBE_OUT, as vlc_probe.c does for the libVLC players,
 -- the time from the start of the file to its first shown frame and the frames mpv dropped.
 local out = os.getenv("VLC_PROBE_OUT")

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints how often a paused player's threads wake up: the voluntary context switches per second of
 # every thread of the process, and of its GUI and D-Bus threads alone, counted over 5 s.
 # Usage: paused_wakeups.sh kinorama|mpv <player binary> <clip>   (needs an X display)

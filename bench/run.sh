@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints Kinorama's figures and those of cvlc and mpv on the same clips (CPU, peak memory, first frame,
 # dropped pictures), on a private Xvfb.
 # Players run as an unprivileged user (VLC refuses root) with one HOME whose ALSA default is null.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints where a player's CPU time and memory go: CPU seconds (utime + stime) per thread name and
 # the resident memory by mapping, sampled after the given seconds, just before the player is ended.
 # Usage: threads.sh <seconds> <player command...>   (needs an X display)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a libVLC player (the real program or cvlc) by run.sh: writes to $VLC_PROBE_OUT
 // when the player asks to play (its input starts), when the first picture reaches the video
 // output, and every picture the output or the decoder drops. Both players are measured alike.

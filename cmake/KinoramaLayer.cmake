@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One static library per layer folder. A layer sees only its own folder and those of the layers it
 # links: each gets an include root holding a link to its folder alone, so including a header of a
 # layer that is not a dependency fails to build.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a distribution needs: the installed files and a Debian package (cpack -G DEB).
 include(GNUInstallDirs)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes on disk under a shortcut's name: reading them must neither crash nor hang. Bytes liblnk
 // refuses go through the search for a broken extra data block, and a mended copy back to liblnk.
 #include <QFile>

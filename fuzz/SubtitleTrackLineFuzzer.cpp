@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An identify listing from a tool we do not control, for a video whose name we do not choose:
 // every subtitle file it leads to must land directly inside the output folder.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ShellLink.h"
 
 // Debian ships liblnk's header without libbfio's, which it only needs for an API we do not use.
@@ -71,8 +72,7 @@ QString ReadText(liblnk_file_t* file, SizeGetter sizeOf, TextGetter read) {
     return {};
   // One spare zero byte keeps the text terminated whatever liblnk writes.
   std::vector<uint8_t> text(size + 1);
-  if (Checked([&](liblnk_error_t** error) { return read(file, text.data(), size, error); }) != 1)
-    return {};
+  if (Checked([&](liblnk_error_t** error) { return read(file, text.data(), size, error); }) != 1) return {};
   return QString::fromUtf8(reinterpret_cast<const char*>(text.data()));
 }
 
@@ -91,8 +91,7 @@ bool IsRelativePath(const QString& path) {
 QString ExistingBesideLink(const QString& linkPath, const QString& relativePath) {
   if (!IsRelativePath(relativePath)) return {};
   const QString unixRelative = QString(relativePath).replace(u'\\', u'/');
-  const QString candidate =
-      QDir::cleanPath(QFileInfo(linkPath).absoluteDir().filePath(unixRelative));
+  const QString candidate = QDir::cleanPath(QFileInfo(linkPath).absoluteDir().filePath(unixRelative));
   return QFileInfo(candidate).isFile() ? candidate : QString();
 }
 
@@ -102,8 +101,7 @@ QString TargetOf(liblnk_file_t* link, const QString& linkPath) {
   const QString besideLink = ExistingBesideLink(linkPath, relative);
   if (!besideLink.isEmpty()) return besideLink;
 
-  const QString local =
-      ReadText(link, liblnk_file_get_utf8_local_path_size, liblnk_file_get_utf8_local_path);
+  const QString local = ReadText(link, liblnk_file_get_utf8_local_path_size, liblnk_file_get_utf8_local_path);
   if (IsWindowsFilePath(local)) return local;
   const QString network =
       ReadText(link, liblnk_file_get_utf8_network_path_size, liblnk_file_get_utf8_network_path);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Whether OpenGL on this display would be drawn by the CPU (llvmpipe, softpipe, swrast). There the

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include <QtGui/qwindowdefs.h>
 
 #include <QList>
 #include <QSize>
 #include <QString>
-#include <QtGui/qwindowdefs.h>
 #include <QtGlobal>
 #include <functional>
 
@@ -76,8 +78,8 @@ class EngineBackend {
   virtual bool TakeSnapshot(const QString& path) = 0;
   virtual MediaTags Tags() const = 0;  // of the current file, as far as it has been read
 
-  virtual int CurrentSubtitle() const = 0;  // -1 without a player
-  virtual int SubtitleCount() const = 0;    // -1 without a player
+  virtual int CurrentSubtitle() const = 0;                   // -1 without a player
+  virtual int SubtitleCount() const = 0;                     // -1 without a player
   virtual QList<TrackDescription> SubtitleList() const = 0;  // named entries only
   virtual void SelectSubtitle(int id) = 0;
   virtual int AudioTrackCount() const = 0;       // -1 without a player

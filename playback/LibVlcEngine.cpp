@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/LibVlcEngine.h"
 
 #include <vlc/vlc.h>
@@ -20,15 +21,23 @@ namespace {
 // Order matters to libVLC; libvlc_new adds its own argv[0]. The program keeps the screen awake
 // itself, so libVLC's own screen-saver inhibition, a second one, is switched off.
 const std::array kInstanceArguments = {
-    "--ignore-config", "--intf=dummy", "--quiet",          "--drop-late-frames",
-    "--spu",           "--osd",        "--no-video-on-top", "--no-snapshot-preview",
-    "--sub-source=marq", "--no-disable-screensaver",
+    "--ignore-config",
+    "--intf=dummy",
+    "--quiet",
+    "--drop-late-frames",
+    "--spu",
+    "--osd",
+    "--no-video-on-top",
+    "--no-snapshot-preview",
+    "--sub-source=marq",
+    "--no-disable-screensaver",
 };
 
 const std::array kPlayerEvents = {
-    libvlc_MediaPlayerPlaying,          libvlc_MediaPlayerPaused,       libvlc_MediaPlayerStopped,
-    libvlc_MediaPlayerEndReached,       libvlc_MediaPlayerEncounteredError,
-    libvlc_MediaPlayerTimeChanged,      libvlc_MediaPlayerLengthChanged, libvlc_MediaPlayerVout,
+    libvlc_MediaPlayerPlaying,          libvlc_MediaPlayerPaused,
+    libvlc_MediaPlayerStopped,          libvlc_MediaPlayerEndReached,
+    libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerTimeChanged,
+    libvlc_MediaPlayerLengthChanged,    libvlc_MediaPlayerVout,
 };
 
 void StopAndRelease(libvlc_media_player_t* handle) {

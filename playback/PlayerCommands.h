@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -13,10 +14,10 @@ class PlayerCommands {
   virtual void StopPlayback() = 0;
   virtual void StartRow(int row) = 0;  // as a double click on the row; rows outside the list are ignored
   virtual void SeekTo(qint64 ms) = 0;
-  virtual qint64 PlaybackTimeMs() const = 0;  // inside the file
+  virtual qint64 PlaybackTimeMs() const = 0;       // inside the file
   virtual void OpenFile(const QString& path) = 0;  // as a drop on the window
-  virtual void SetVolume(int volume) = 0;  // 0..100, as the slider
-  virtual void SetLoop(bool loop) = 0;     // as the menu item "Loop (Liste Wiederholen)"
+  virtual void SetVolume(int volume) = 0;          // 0..100, as the slider
+  virtual void SetLoop(bool loop) = 0;             // as the menu item "Loop (Liste Wiederholen)"
   virtual void Quit() = 0;
   virtual void Raise() = 0;
 };

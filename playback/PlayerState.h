@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>
@@ -21,11 +22,11 @@ class PlayerState : public QObject {
   QString Path() const { return path_; }  // empty before the first file
   MediaTags Tags() const { return tags_; }
   qint64 LengthMs() const { return lengthMs_; }  // 0 while unknown
-  qint64 TimeMs() const { return timeMs_; }  // the time the display shows
+  qint64 TimeMs() const { return timeMs_; }      // the time the display shows
   bool VideoShown() const { return videoShown_; }
   // The taskbar progress: shown from the first refresh that knows a length, hidden by a stop.
   bool ProgressShown() const { return progressShown_; }
-  int Volume() const { return volume_; }  // 0..100, as the slider shows it
+  int Volume() const { return volume_; }          // 0..100, as the slider shows it
   int CurrentRow() const { return currentRow_; }  // -1 when no row plays
   int RowCount() const { return rowCount_; }
   bool Loop() const { return loop_; }

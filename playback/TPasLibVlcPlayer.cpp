@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/TPasLibVlcPlayer.h"
 
 #include <QMouseEvent>
@@ -18,7 +19,8 @@ TPasLibVlcPlayer::TPasLibVlcPlayer(QWidget* parent, std::unique_ptr<EngineBacken
   setPalette(black);
   setMouseTracking(true);
   engine_->SetEventSink([this](EngineEvent event, qint64 value) {
-    QMetaObject::invokeMethod(this, [this, event, value] { Deliver(event, value); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, event, value] { Deliver(event, value); }, Qt::QueuedConnection);
   });
 }
 

@@ -4,13 +4,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-mapfile -t cxx < <(git ls-files '*.cpp' '*.h')
+mapfile -t cxx < <(git ls-files '*.cpp' '*.h' '*.c')
 if [ "${1:-}" = --fix ]; then
   clang-format -i "${cxx[@]}"
   exit 0
 fi
 clang-format --dry-run --Werror "${cxx[@]}"
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.sh' 'CMakeLists.txt' '*/CMakeLists.txt' '*.cmake' '.ci/run')
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.c' '*.lua' '*.sh' 'CMakeLists.txt' '*/CMakeLists.txt' '*.cmake' '.ci/run')
 unlicensed=$(grep -L 'SPDX-License-Identifier: GPL-3.0-or-later' "${sources[@]}" || true)
 if [ -n "$unlicensed" ]; then
   echo "Without an SPDX licence line:" >&2

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang into build-fuzz/ (or the folder given) and runs each one for
 # FUZZ_SECONDS (default 60), seeded from fuzz/corpus/<target>/. A crash, a sanitizer report or a
 # hang fails the run and leaves the input in <build>/artifacts/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with AddressSanitizer, LeakSanitizer and UBSan into build-asan/ and runs the
 # whole test suite there on a private X server. Any report from our code fails the run, also one
 # from a program a test starts (reports go to files, which are checked afterwards).

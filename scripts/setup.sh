@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing Kinorama need, only those missing.
 set -euo pipefail
 
@@ -9,7 +10,7 @@ packages=(
   liblnk-dev
   fonts-liberation  # with "Liberation Sans Narrow", the bar labels' stand-in for "Arial Narrow"
   ffmpeg mkvtoolnix
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb openbox tint2 xdotool x11-utils imagemagick
   dbus desktop-file-utils locales playerctl
   dpkg-dev appstream man-db

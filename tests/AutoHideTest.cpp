@@ -1,18 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer that hides itself and the bottom bar that follows the pointer in full screen,
 // driven by real pointer events on the offscreen platform.
 #include <QLabel>
 #include <QMenu>
 #include <QtTest>
 
+#include "app/TForm1.h"
+#include "playback/TPasLibVlcPlayer.h"
+#include "support/FakeEngine.h"
+#include "tests/support/MainWindow.h"
 #include "widgets/AppCursor.h"
 #include "widgets/TBCFluentSlider.h"
 #include "widgets/TBGRAFlashProgressBar.h"
-#include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "widgets/TImage.h"
 #include "widgets/TPanel.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "support/FakeEngine.h"
 
 class AutoHideTest : public QObject {
   Q_OBJECT
@@ -66,7 +67,8 @@ class AutoHideTest : public QObject {
   }
 
   void contextMenuUnderThePointerKeepsItVisible() {
-    Find<QMenu>(*form_, "PopupMenu1")->popup(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->mapToGlobal(QPoint(50, 50)));
+    Find<QMenu>(*form_, "PopupMenu1")
+        ->popup(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->mapToGlobal(QPoint(50, 50)));
     QVERIFY(QTest::qWaitForWindowExposed(Find<QMenu>(*form_, "PopupMenu1")));
     QCursor::setPos(Find<QMenu>(*form_, "PopupMenu1")->geometry().center());
     for (int check = 0; check < 2; ++check) {
@@ -99,9 +101,11 @@ class AutoHideTest : public QObject {
     QTRY_COMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height(), form_->height());
     for (int distance : distancesFromBottom) {
       const QPoint inWindow(400, form_->height() - distance);
-      MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->mapFrom(form_.get(), inWindow));
+      MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"),
+                  Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->mapFrom(form_.get(), inWindow));
       // A hand is slower than the layout: the video has made room for the bar before the next move.
-      const int barHeight = Find<TPanel>(*form_, "Panel2")->isVisible() ? Find<TPanel>(*form_, "Panel2")->height() : 0;
+      const int barHeight =
+          Find<TPanel>(*form_, "Panel2")->isVisible() ? Find<TPanel>(*form_, "Panel2")->height() : 0;
       QTRY_COMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() + barHeight, form_->height());
     }
     QCOMPARE(Find<TPanel>(*form_, "Panel2")->isVisible(), shown);
@@ -110,7 +114,8 @@ class AutoHideTest : public QObject {
 
   void barsStayInTheNormalWindow() {
     Find<TPanel>(*form_, "Panel2")->hide();
-    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(100, Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() - 5));
+    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"),
+                QPoint(100, Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() - 5));
     QVERIFY(Find<TPanel>(*form_, "Panel2")->isHidden());
     Find<TPanel>(*form_, "Panel2")->show();
     MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(100, 5));

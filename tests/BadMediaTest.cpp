@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unplayable, odd and hostile inputs, dropped on the main window and run through a looping playlist
 // with the real engine: the program keeps answering input, moves on wherever the engine reports an
 // end, and never waits on the engine, not even for a FIFO nobody writes to.
@@ -15,10 +16,10 @@
 #include <functional>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/EventLoopLatency.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/TestMedia.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program's answers to the command line that start no player: help and version are
 // printed, and the program ends without ever needing a display.
 #include <QProcess>

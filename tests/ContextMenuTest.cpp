@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu of the video: its opening, the bar switch "Menü", the info window and "Beenden".
 #include <QAction>
 #include <QActionGroup>

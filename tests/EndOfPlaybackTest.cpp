@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What happens when a file ends: the next row, looping, and the after-playback menu items.
 #include <QAction>
 #include <QFile>
@@ -9,13 +10,13 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
-#include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/PlayRecordingEngine.h"
 #include "tests/support/TestMedia.h"
+#include "widgets/TPanel.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
 }
 
 bool SubmenusDisabled(TForm1& form) {
-  return !Find<QMenu>(form, "MenuUntertitel")->menuAction()->isEnabled() && !Find<QMenu>(form, "MenuAudioSpur")->menuAction()->isEnabled();
+  return !Find<QMenu>(form, "MenuUntertitel")->menuAction()->isEnabled() &&
+         !Find<QMenu>(form, "MenuAudioSpur")->menuAction()->isEnabled();
 }
 
 }  // namespace
@@ -305,7 +307,8 @@ class EndOfPlaybackTest : public QObject {
 
   // The events take the engine's own road: queued to the player, then to the handlers.
   void EndOfMedia(FakeEngine::Data& engine, bool played) {
-    QSignalSpy ended(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), &TPasLibVlcPlayer::MediaPlayerEndReached);
+    QSignalSpy ended(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"),
+                     &TPasLibVlcPlayer::MediaPlayerEndReached);
     if (played) engine.sink(EngineEvent::TimeChanged, 900);
     engine.sink(EngineEvent::EndReached, 0);
     QVERIFY(ended.wait(2000));

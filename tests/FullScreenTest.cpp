@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Full screen under a real window manager with a desktop panel (tint2): the window covers the whole
 // screen, the panel included, as a borderless maximised window covers the taskbar on Windows.
 #include <QAction>

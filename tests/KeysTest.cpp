@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the main window, whichever child has the focus, against an engine that records.
 #include <QLabel>
 #include <QtTest>
 
-#include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "support/FakeEngine.h"
+#include "tests/support/MainWindow.h"
+#include "widgets/TBCFluentSlider.h"
 
 namespace {
 

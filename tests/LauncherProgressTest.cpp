@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher progress as a dock sees it: Update signals on a session bus of the test's own.
 #include <QDBusConnection>
 #include <QProcess>
@@ -5,8 +6,8 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "desktop/LauncherProgress.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/TestMedia.h"
 
 namespace {

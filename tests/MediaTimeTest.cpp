@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time text, times kept inside the file and the rounding of the position bar's value.
 #include <QtTest>
 

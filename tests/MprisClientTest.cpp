@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What desktop widgets read from the player, with playerctl as the client on a private session bus:
 // the names and tags of the file, every seek, the loop, what the player can do, and no stop
 // between two files of the list.
@@ -10,9 +11,9 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "desktop/MprisService.h"
 #include "tests/support/FakeEngine.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
 #include "widgets/TBGRAFlashProgressBar.h"

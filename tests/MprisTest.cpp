@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's media controls, driven through a private session bus as playerctl would.
 #include <QAction>
 #include <QDBusArgument>
@@ -14,10 +15,10 @@
 #include <limits>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "desktop/MprisService.h"
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
 #include "widgets/TBCFluentSlider.h"

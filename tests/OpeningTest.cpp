@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening files from the command line and by drops on the main window, with the real engine.
 #include <QAction>
 #include <QDir>
@@ -11,14 +12,14 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
-#include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
+#include "tests/support/EventLoopLatency.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/ScreenFacts.h"
 #include "tests/support/ShellLinkWriter.h"
-#include "tests/support/EventLoopLatency.h"
 #include "tests/support/TestMedia.h"
+#include "widgets/TPanel.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ class OpeningTest : public QObject {
     QElapsedTimer sinceStart;
     sinceStart.start();
     auto form = MakeMainWindow({.arguments = {clip, TestMedia::Path("short1.mp4")}});
-    QSignalSpy videoOut(Find<TPasLibVlcPlayer>(*form, "PasLibVlcPlayer1"), &TPasLibVlcPlayer::MediaPlayerVideoOutChanged);
+    QSignalSpy videoOut(Find<TPasLibVlcPlayer>(*form, "PasLibVlcPlayer1"),
+                        &TPasLibVlcPlayer::MediaPlayerVideoOutChanged);
     QVERIFY(Find<QTimer>(*form, "Timer4")->isActive());
     QCOMPARE(PlaylistWindow()->Rows().Count(), 0);
 
@@ -176,9 +178,12 @@ class OpeningTest : public QObject {
     QFETCH(QString, listedAs);
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
-    if (name == "Ordner") QVERIFY(QDir().mkdir(path));
-    else if (content == "copy") QVERIFY(QFile::copy(TestMedia::Path("short1.mp4"), path));
-    else if (content != "missing") WriteFile(path, content);
+    if (name == "Ordner")
+      QVERIFY(QDir().mkdir(path));
+    else if (content == "copy")
+      QVERIFY(QFile::copy(TestMedia::Path("short1.mp4"), path));
+    else if (content != "missing")
+      WriteFile(path, content);
 
     auto form = MakeMainWindow();
     TestMedia::DropFiles(form.get(), {path});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placement, moving, resizing and full screen of the main window, driven by real pointer events.
 // It runs on the offscreen platform, where no window manager takes a drag over, so the window
 // follows the pointer through the program's own code.

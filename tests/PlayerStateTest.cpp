@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player state that the desktop services read: its own rules, and how the window and the
 // engine's events feed it, against an engine that records.
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "playback/PlayerState.h"
 #include "playlist/TForm2.h"
 #include "support/FakeEngine.h"
+#include "tests/support/MainWindow.h"
+#include "widgets/TBCFluentSlider.h"
 
 using Playback = PlayerState::Playback;
 Q_DECLARE_METATYPE(Playback)
@@ -18,9 +19,9 @@ namespace {
 // "Stopped" is the stop of the only player; "Stopped by a retired player" comes while the next
 // file's player is already there.
 const QMap<QString, EngineEvent> kEvents = {
-    {"Playing", EngineEvent::Playing}, {"Paused", EngineEvent::Paused},
+    {"Playing", EngineEvent::Playing},       {"Paused", EngineEvent::Paused},
     {"EndReached", EngineEvent::EndReached}, {"Error", EngineEvent::Error},
-    {"Stopped", EngineEvent::Stopped}, {"Stopped by a retired player", EngineEvent::Stopped},
+    {"Stopped", EngineEvent::Stopped},       {"Stopped by a retired player", EngineEvent::Stopped},
 };
 
 }  // namespace
@@ -48,10 +49,10 @@ class PlayerStateTest : public QObject {
     QTest::newRow("end reached") << QStringList{"Playing", "EndReached"} << Playback::Stopped << 2;
     QTest::newRow("error") << QStringList{"Playing", "Error"} << Playback::Stopped << 2;
     QTest::newRow("stopped") << QStringList{"Playing", "Stopped"} << Playback::Stopped << 2;
-    QTest::newRow("retired player stops") << QStringList{"Playing", "Stopped by a retired player"}
-                                          << Playback::Playing << 1;
-    QTest::newRow("paused, then stopped") << QStringList{"Playing", "Paused", "Stopped"} << Playback::Stopped
-                                          << 3;
+    QTest::newRow("retired player stops")
+        << QStringList{"Playing", "Stopped by a retired player"} << Playback::Playing << 1;
+    QTest::newRow("paused, then stopped")
+        << QStringList{"Playing", "Paused", "Stopped"} << Playback::Stopped << 3;
   }
   void followsEngineEvents() {
     QFETCH(QStringList, events);

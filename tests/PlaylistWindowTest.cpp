@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playlist window: its looks, drops onto it, the double click, the pointer and "Liste".
 #include <QAction>
 #include <QFile>
@@ -11,14 +12,14 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "widgets/AppCursor.h"
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
-#include "widgets/TPanel.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/ShellLinkWriter.h"
 #include "tests/support/TestMedia.h"
+#include "widgets/AppCursor.h"
+#include "widgets/TPanel.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time label, position bar, "Länge" cells, seeking, volume and size label with the real engine.
 #include <QLabel>
 #include <QProcess>
@@ -37,9 +38,10 @@ class PositionTest : public QObject {
 
   void tickShowsTimeLengthAndPosition() {
     StartClip();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        QRegularExpression("^00:00:0[0-4] - " + kClipLength + "$").match(Find<QLabel>(*form_, "LabelZeit")->text()).hasMatch(),
-        5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QRegularExpression("^00:00:0[0-4] - " + kClipLength + "$")
+                                 .match(Find<QLabel>(*form_, "LabelZeit")->text())
+                                 .hasMatch(),
+                             5000);
     QCOMPARE(PlaylistWindow()->Rows().Length(0), kClipLength);
     // A paused engine holds still, so the bar after one refresh must match it exactly.
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().PositionPercent() > 0, 5000);
@@ -47,9 +49,10 @@ class PositionTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Paused, 3000);
     form_->Timer1Timer();
     const int expectedBar = qRound(form_->Engine().PositionPercent() * 10);
-    QVERIFY2(
-        qAbs(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->Value() - expectedBar) <= 1,
-        qPrintable(QString("bar %1, engine %2").arg(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->Value()).arg(expectedBar)));
+    QVERIFY2(qAbs(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->Value() - expectedBar) <= 1,
+             qPrintable(QString("bar %1, engine %2")
+                            .arg(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->Value())
+                            .arg(expectedBar)));
   }
 
   void clickOnBar_data() {
@@ -187,7 +190,8 @@ class PositionTest : public QObject {
     StartClip();
     QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "LabelGroesse")->text(), QString("Größe: 320x240"), 3000);
     // The whole text is on screen, not cut off by the label's edge.
-    QVERIFY(Find<QLabel>(*form_, "LabelGroesse")->sizeHint().width() <= Find<QLabel>(*form_, "LabelGroesse")->width());
+    QVERIFY(Find<QLabel>(*form_, "LabelGroesse")->sizeHint().width() <=
+            Find<QLabel>(*form_, "LabelGroesse")->width());
   }
 
   // A closed output is a state libVLC does not report on demand.
@@ -224,7 +228,8 @@ class PositionTest : public QObject {
   void withoutSessionBusPlaysAndStopsWithoutLauncher() {
     QVERIFY(!form_->findChild<LauncherProgress*>("TaskbarProgress"));
     StartClip();
-    QSignalSpy stopped(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), &TPasLibVlcPlayer::MediaPlayerStopped);
+    QSignalSpy stopped(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"),
+                       &TPasLibVlcPlayer::MediaPlayerStopped);
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, 3000);
     form_->Timer1Timer();
     form_->Engine().Stop();

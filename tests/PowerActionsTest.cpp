@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The after-playback actions against a fake logind on a private bus that stands in for the system bus.
 #include <QAction>
 #include <QDBusConnection>
@@ -12,11 +13,11 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "platform/LogindPowerActions.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"
+#include "tests/support/MainWindow.h"
 
 namespace {
 
@@ -268,7 +269,8 @@ class PowerActionsTest : public QObject {
 
   // A file that played, then ended; the events take the engine's own road to the handlers.
   static void EndOfMedia(TForm1& form, FakeEngine::Data& engine) {
-    QSignalSpy ended(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"), &TPasLibVlcPlayer::MediaPlayerEndReached);
+    QSignalSpy ended(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"),
+                     &TPasLibVlcPlayer::MediaPlayerEndReached);
     engine.sink(EngineEvent::TimeChanged, 900);
     engine.sink(EngineEvent::EndReached, 0);
     QVERIFY(ended.wait(5000));

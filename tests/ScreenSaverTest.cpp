@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen stays awake while a video plays, through a fake desktop portal, a fake desktop screen
 // saver and a fake logind, each on a private bus of the test.
 #include <fcntl.h>
@@ -14,8 +15,8 @@
 #include <vector>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "desktop/ScreenSaverInhibitor.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -38,27 +39,66 @@ class ShellLinkTest : public QObject {
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<QString>("expected");  // "{tmp}" stands for the temporary folder
 
-    QTest::newRow("beside the link") << "clip.mp4" << "clip.lnk" << "C:\\Filme\\clip.mp4" << ""
-                                     << ".\\clip.mp4" << "{tmp}/clip.mp4";
-    QTest::newRow("spaces and umlauts")
-        << "Fïlme/Schöne Grüße.mkv" << "Fïlme/Schöne Grüße.lnk" << "C:\\Fïlme\\Schöne Grüße.mkv" << ""
-        << ".\\Schöne Grüße.mkv" << "{tmp}/Fïlme/Schöne Grüße.mkv";
-    QTest::newRow("up one folder") << "Filme/a b.mkv" << "Verknüpfungen/a b.lnk"
-                                   << "C:\\Filme\\a b.mkv" << "" << "..\\Filme\\a b.mkv"
+    QTest::newRow("beside the link") << "clip.mp4"
+                                     << "clip.lnk"
+                                     << "C:\\Filme\\clip.mp4"
+                                     << ""
+                                     << ".\\clip.mp4"
+                                     << "{tmp}/clip.mp4";
+    QTest::newRow("spaces and umlauts") << "Fïlme/Schöne Grüße.mkv"
+                                        << "Fïlme/Schöne Grüße.lnk"
+                                        << "C:\\Fïlme\\Schöne Grüße.mkv"
+                                        << ""
+                                        << ".\\Schöne Grüße.mkv"
+                                        << "{tmp}/Fïlme/Schöne Grüße.mkv";
+    QTest::newRow("up one folder") << "Filme/a b.mkv"
+                                   << "Verknüpfungen/a b.lnk"
+                                   << "C:\\Filme\\a b.mkv"
+                                   << ""
+                                   << "..\\Filme\\a b.mkv"
                                    << "{tmp}/Filme/a b.mkv";
-    QTest::newRow("relative only") << "x.mkv" << "x.lnk" << "" << "" << ".\\x.mkv" << "{tmp}/x.mkv";
-    QTest::newRow("relative target missing")
-        << "" << "x.lnk" << "C:\\Filme\\x.mkv" << "" << ".\\x.mkv" << "C:\\Filme\\x.mkv";
-    QTest::newRow("relative target is a folder")
-        << "x.mkv/" << "x.lnk" << "C:\\Filme\\x.mkv" << "" << ".\\x.mkv" << "C:\\Filme\\x.mkv";
-    QTest::newRow("stored path only") << "" << "x.lnk" << "C:\\Filme\\x.mkv" << "" << ""
+    QTest::newRow("relative only") << "x.mkv"
+                                   << "x.lnk"
+                                   << ""
+                                   << ""
+                                   << ".\\x.mkv"
+                                   << "{tmp}/x.mkv";
+    QTest::newRow("relative target missing") << ""
+                                             << "x.lnk"
+                                             << "C:\\Filme\\x.mkv"
+                                             << ""
+                                             << ".\\x.mkv"
+                                             << "C:\\Filme\\x.mkv";
+    QTest::newRow("relative target is a folder") << "x.mkv/"
+                                                 << "x.lnk"
+                                                 << "C:\\Filme\\x.mkv"
+                                                 << ""
+                                                 << ".\\x.mkv"
+                                                 << "C:\\Filme\\x.mkv";
+    QTest::newRow("stored path only") << ""
+                                      << "x.lnk"
+                                      << "C:\\Filme\\x.mkv"
+                                      << ""
+                                      << ""
                                       << "C:\\Filme\\x.mkv";
-    QTest::newRow("share path only") << "" << "x.lnk" << "" << "\\\\server\\Filme\\x.mkv" << ""
+    QTest::newRow("share path only") << ""
+                                     << "x.lnk"
+                                     << ""
+                                     << "\\\\server\\Filme\\x.mkv"
+                                     << ""
                                      << "\\\\server\\Filme\\x.mkv";
-    QTest::newRow("share path after a URL") << "" << "x.lnk" << "http://evil.example/x.mkv"
-                                            << "\\\\server\\Filme\\x.mkv" << ""
+    QTest::newRow("share path after a URL") << ""
+                                            << "x.lnk"
+                                            << "http://evil.example/x.mkv"
+                                            << "\\\\server\\Filme\\x.mkv"
+                                            << ""
                                             << "\\\\server\\Filme\\x.mkv";
-    QTest::newRow("no path at all") << "" << "leer.lnk" << "" << "" << "" << "";
+    QTest::newRow("no path at all") << ""
+                                    << "leer.lnk"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "";
   }
 
   void resolvesShortcuts() {
@@ -74,9 +114,9 @@ class ShellLinkTest : public QObject {
     else if (!existing.isEmpty())
       CreateFile(existing, "video");
     QVERIFY(QDir(dir_->path()).mkpath(QFileInfo(link).path()));
-    ShellLinkWriter::Write(InDir(link), {.localBasePath = localBasePath,
-                                         .networkShare = networkShare,
-                                         .relativePath = relativePath});
+    ShellLinkWriter::Write(
+        InDir(link),
+        {.localBasePath = localBasePath, .networkShare = networkShare, .relativePath = relativePath});
 
     QCOMPARE(ShellLink::Resolve(InDir(link)), expected.replace("{tmp}", dir_->path()));
   }
@@ -87,9 +127,15 @@ class ShellLinkTest : public QObject {
     QTest::addColumn<QString>("networkShare");
     QTest::addColumn<QString>("relativePath");
 
-    QTest::newRow("beside the link") << "C:\\Filme\\clip.mp4" << "" << ".\\clip.mp4";
-    QTest::newRow("stored path") << "C:\\Filme\\x.mkv" << "" << "";
-    QTest::newRow("share path") << "" << "\\\\server\\Filme\\x.mkv" << "";
+    QTest::newRow("beside the link") << "C:\\Filme\\clip.mp4"
+                                     << ""
+                                     << ".\\clip.mp4";
+    QTest::newRow("stored path") << "C:\\Filme\\x.mkv"
+                                 << ""
+                                 << "";
+    QTest::newRow("share path") << ""
+                                << "\\\\server\\Filme\\x.mkv"
+                                << "";
   }
 
   void damagedTailResolvesLikeIntact() {
@@ -97,9 +143,8 @@ class ShellLinkTest : public QObject {
     QFETCH(QString, networkShare);
     QFETCH(QString, relativePath);
     CreateFile("clip.mp4", "video");
-    ShellLinkWriter::Shortcut shortcut{.localBasePath = localBasePath,
-                                       .networkShare = networkShare,
-                                       .relativePath = relativePath};
+    ShellLinkWriter::Shortcut shortcut{
+        .localBasePath = localBasePath, .networkShare = networkShare, .relativePath = relativePath};
     ShellLinkWriter::Write(InDir("heil.lnk"), shortcut);
     shortcut.damagedTail = true;
     ShellLinkWriter::Write(InDir("kaputt.lnk"), shortcut);
@@ -115,11 +160,22 @@ class ShellLinkTest : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("target");
 
-    const QStringList targets = {
-        "http://evil.example/x.mp4", "udp://@:1234", "v4l2://", "v4l2:///dev/video0", "alsa://hw:0",
-        "dvd:", "dvd:///dev/sr0", "screen://", "/dev/video0", "-", "{tmp}/anderswo/x.mkv",
-        "C:\\Filme\\http://evil.example/x.mp4", "C:x.mkv", "\\\\.\\PhysicalDrive0",
-        "\\\\?\\C:\\x.mkv", "..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\dev\\null"};
+    const QStringList targets = {"http://evil.example/x.mp4",
+                                 "udp://@:1234",
+                                 "v4l2://",
+                                 "v4l2:///dev/video0",
+                                 "alsa://hw:0",
+                                 "dvd:",
+                                 "dvd:///dev/sr0",
+                                 "screen://",
+                                 "/dev/video0",
+                                 "-",
+                                 "{tmp}/anderswo/x.mkv",
+                                 "C:\\Filme\\http://evil.example/x.mp4",
+                                 "C:x.mkv",
+                                 "\\\\.\\PhysicalDrive0",
+                                 "\\\\?\\C:\\x.mkv",
+                                 "..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\dev\\null"};
     for (const QString field : {"local", "network", "relative"})
       for (const QString& target : targets)
         QTest::newRow(qPrintable(field + ": " + target)) << field << target;
@@ -160,9 +216,7 @@ class ShellLinkTest : public QObject {
     QCOMPARE(ShellLink::Resolve(InDir("kaputt.lnk")), QString());
   }
 
-  void missingFileGivesEmptyText() {
-    QCOMPARE(ShellLink::Resolve(InDir("fehlt.lnk")), QString());
-  }
+  void missingFileGivesEmptyText() { QCOMPARE(ShellLink::Resolve(InDir("fehlt.lnk")), QString()); }
 };
 
 QTEST_GUILESS_MAIN(ShellLinkTest)

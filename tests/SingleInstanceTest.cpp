@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program opened again and again, as a file manager does with one launch per file, on a
 // private session bus: a launch with a file hands it to the player that runs and ends; only
 // "--new-instance" starts a second player.

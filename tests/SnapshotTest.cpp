@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Bild auf Desktop speichern": the picture now shown, as "Kinorama.jpg" on the desktop.
 #include <QAction>
 #include <QImageReader>
@@ -5,8 +6,8 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/FakeEngine.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/TestMedia.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hundreds of file switches under the real engine: drops on the main window and double clicks in the
 // playlist, with context-menu rebuilds between them. Every start leaves its row, and resident memory
 // stays flat once the first switches have warmed everything up.
@@ -9,8 +10,8 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "playlist/TForm2.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/TestMedia.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it stands after start-up, before anything plays.
 #include <QAction>
 #include <QLabel>
@@ -5,23 +6,21 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "widgets/TBGRAFlashProgressBar.h"
-#include "widgets/TBCFluentSlider.h"
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
-#include "widgets/TImage.h"
-#include "widgets/TPanel.h"
 #include "menu/TForm3.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
+#include "tests/support/MainWindow.h"
+#include "widgets/TBCFluentSlider.h"
+#include "widgets/TBGRAFlashProgressBar.h"
+#include "widgets/TImage.h"
+#include "widgets/TPanel.h"
 
 class StartupTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    form_ = MakeMainWindow();
-  }
+  void init() { form_ = MakeMainWindow(); }
   void cleanup() { form_.reset(); }
 
   void windowAfterStart() {
@@ -32,7 +31,8 @@ class StartupTest : public QObject {
     QVERIFY(Find<QLabel>(*form_, "LabelGroesse")->text().isEmpty());
     QCOMPARE(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->Value(), 500);
     QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), 100);
-    QCOMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->geometry(), Find<TPanel>(*form_, "Panel1")->rect());
+    QCOMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->geometry(),
+             Find<TPanel>(*form_, "Panel1")->rect());
     QCOMPARE(Find<TPanel>(*form_, "Panel1")->size(), QSize(640, 360));
     QVERIFY(!Find<QTimer>(*form_, "Timer4")->isActive());
     QVERIFY(!Find<QTimer>(*form_, "Timer1")->isActive());
@@ -62,7 +62,9 @@ class StartupTest : public QObject {
   void menuStatesAtStart() {
     QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
     QVERIFY(Find<QAction>(*form_, "MenuLoop")->isChecked());
-    for (QAction* item : {Find<QAction>(*form_, "MenuProgrammBeenden"), Find<QAction>(*form_, "MenuPCStandbyModus"), Find<QAction>(*form_, "MenuPCRunterfahren")})
+    for (QAction* item :
+         {Find<QAction>(*form_, "MenuProgrammBeenden"), Find<QAction>(*form_, "MenuPCStandbyModus"),
+          Find<QAction>(*form_, "MenuPCRunterfahren")})
       QVERIFY(!item->isChecked());
     QCOMPARE(Find<QMenu>(*form_, "MenuUntertitel")->title(), QString("Untertitel"));
     QCOMPARE(Find<QMenu>(*form_, "MenuAudioSpur")->title(), QString("Tonspur"));
@@ -70,10 +72,12 @@ class StartupTest : public QObject {
     QVERIFY(!Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
     QVERIFY(!Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible());
     QStringList captions;
-    for (QAction* item : Find<QMenu>(*form_, "PopupMenu1")->actions()) captions << (item->isSeparator() ? "-" : item->text());
-    QCOMPARE(captions, QStringList({"Menü", "-", "Liste", "Loop (Liste Wiederholen)", "-", "Nach der Wiedergabe", "-",
-                                    "Bild auf Desktop speichern", "-", "Untertitel", "Untertitel speichern", "-",
-                                    "Tonspur", "-", "info...", "-", "Beenden"}));
+    for (QAction* item : Find<QMenu>(*form_, "PopupMenu1")->actions())
+      captions << (item->isSeparator() ? "-" : item->text());
+    QCOMPARE(captions,
+             QStringList({"Menü", "-", "Liste", "Loop (Liste Wiederholen)", "-", "Nach der Wiedergabe", "-",
+                          "Bild auf Desktop speichern", "-", "Untertitel", "Untertitel speichern", "-",
+                          "Tonspur", "-", "info...", "-", "Beenden"}));
   }
 
   void widenedWindowKeepsRightAnchoredControls() {
@@ -81,7 +85,9 @@ class StartupTest : public QObject {
     auto distanceToRight = [this](QWidget* control) {
       return control->parentWidget()->width() - control->geometry().right();
     };
-    QList<QWidget*> rightAnchored = {Find<TBCFluentSlider>(*form_, "BCFluentSlider1"), Find<TImage>(*form_, "Image7"), Find<TImage>(*form_, "Image6"), Find<TImage>(*form_, "Image4")};
+    QList<QWidget*> rightAnchored = {Find<TBCFluentSlider>(*form_, "BCFluentSlider1"),
+                                     Find<TImage>(*form_, "Image7"), Find<TImage>(*form_, "Image6"),
+                                     Find<TImage>(*form_, "Image4")};
     QList<int> before;
     for (QWidget* control : rightAnchored) before << distanceToRight(control);
     const int barWidth = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->width();
@@ -92,7 +98,8 @@ class StartupTest : public QObject {
     for (int i = 0; i < rightAnchored.size(); ++i) QCOMPARE(distanceToRight(rightAnchored[i]), before[i]);
     QCOMPARE(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->width(), barWidth + 200);
     QCOMPARE(Find<TImage>(*form_, "Image1")->geometry().topLeft(), QPoint(10, 11));
-    QCOMPARE(Find<TPanel>(*form_, "PanelCover")->geometry().bottomLeft(), Find<TPanel>(*form_, "Panel1")->rect().bottomLeft());
+    QCOMPARE(Find<TPanel>(*form_, "PanelCover")->geometry().bottomLeft(),
+             Find<TPanel>(*form_, "Panel1")->rect().bottomLeft());
   }
 
  private:

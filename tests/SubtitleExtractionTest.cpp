@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Untertitel speichern": the subtitle tracks of the playing file, saved beside it by mkvtoolnix.
 #include <QAction>
 #include <QProcess>
@@ -9,9 +10,9 @@
 #include <csignal>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "menu/SubtitleExtraction.h"
 #include "playlist/TForm2.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
@@ -270,14 +271,16 @@ class SubtitleExtractionTest : public QObject {
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
     PlaylistWindow()->Rows().AppendNowPlaying(video);
-    Find<SubtitleExtraction>(*form_, "SubtitleExtractor")->SetTimeLimit(closeWindow ? ExternalTool::kTimeLimitMs : 5000);
-    QSignalSpy finished(Find<SubtitleExtraction>(*form_, "SubtitleExtractor"), &SubtitleExtraction::SubtitleExtractionFinished);
+    Find<SubtitleExtraction>(*form_, "SubtitleExtractor")
+        ->SetTimeLimit(closeWindow ? ExternalTool::kTimeLimitMs : 5000);
+    QSignalSpy finished(Find<SubtitleExtraction>(*form_, "SubtitleExtractor"),
+                        &SubtitleExtraction::SubtitleExtractionFinished);
 
     Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!ReadText(toolPid).isEmpty() && !ReadText(childPid).isEmpty(), 4000);
     const pid_t tool = ReadText(toolPid).toInt();
     const pid_t child = ReadText(childPid).toInt();
-    QVERIFY(IsAlive(tool) && IsAlive(child));   // the click has returned while the tool runs
+    QVERIFY(IsAlive(tool) && IsAlive(child));  // the click has returned while the tool runs
     Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();  // does nothing while the first run goes on
 
     if (closeWindow)
@@ -320,7 +323,8 @@ class SubtitleExtractionTest : public QObject {
   }
 
   void AwaitEnd() {
-    QSignalSpy finished(Find<SubtitleExtraction>(*form_, "SubtitleExtractor"), &SubtitleExtraction::SubtitleExtractionFinished);
+    QSignalSpy finished(Find<SubtitleExtraction>(*form_, "SubtitleExtractor"),
+                        &SubtitleExtraction::SubtitleExtractionFinished);
     QVERIFY(Find<SubtitleExtraction>(*form_, "SubtitleExtractor")->IsRunning());
     QVERIFY(finished.wait(kRunWaitMs));
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading mkvmerge's identify listing and naming the extracted subtitle files.
 #include <QtTest>
 
@@ -117,7 +118,8 @@ class SubtitleTrackLineTest : public QObject {
       const std::optional<SubtitleTrack> track = SubtitleTrackLine::Parse(line);
       if (!track) continue;
       for (const QString& videoPath : videoPaths) {
-        const QString joined = QDir::cleanPath(SubtitleTrackLine::OutputPath(folder.path(), videoPath, *track));
+        const QString joined =
+            QDir::cleanPath(SubtitleTrackLine::OutputPath(folder.path(), videoPath, *track));
         QCOMPARE(QFileInfo(joined).dir().path(), folder.path());
       }
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio-track and subtitle submenus: the real engine on a clip with two audio and two
 // subtitle tracks, and a test engine for answers libVLC never gives on demand.
 #include <QAction>

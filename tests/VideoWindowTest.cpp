@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File switches by every way a file can start, under the real engine and a window manager: the
 // picture always lands in the main window and never in a window libVLC opens of its own.
 #include <QDBusConnection>
@@ -9,10 +10,10 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
-#include "tests/support/MainWindow.h"
 #include "desktop/MprisService.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/ScreenFacts.h"
 #include "tests/support/TestMedia.h"
@@ -71,17 +72,24 @@ class VideoWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
     TestMedia::DropFiles(&form, {clips[0]});
     TestMedia::DropFiles(PlaylistWindow(), clips.mid(1));
-    QSignalSpy videoOutputs(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"), &TPasLibVlcPlayer::MediaPlayerVideoOutChanged);
+    QSignalSpy videoOutputs(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"),
+                            &TPasLibVlcPlayer::MediaPlayerVideoOutChanged);
 
     for (int i = 0; i < kSwitches; ++i) {
       const StartPath path = kStartPaths[i % 4];
       const QString clip = clips[i % clips.size()];
       videoOutputs.clear();
       Start(form, path, clip);
-      const QString context = QString("switch %1 by way %2 to %3").arg(i).arg(int(path)).arg(form.windowTitle());
-      QVERIFY2(QTest::qWaitFor([&] { return !videoOutputs.isEmpty(); }, kPictureTimeoutMs), qPrintable(context));
-      QVERIFY2(QTest::qWaitFor([&] { return ScreenFacts::LitShare(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1")) > kMinLitShare; },
-                               kPictureTimeoutMs),
+      const QString context =
+          QString("switch %1 by way %2 to %3").arg(i).arg(int(path)).arg(form.windowTitle());
+      QVERIFY2(QTest::qWaitFor([&] { return !videoOutputs.isEmpty(); }, kPictureTimeoutMs),
+               qPrintable(context));
+      QVERIFY2(QTest::qWaitFor(
+                   [&] {
+                     return ScreenFacts::LitShare(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1")) >
+                            kMinLitShare;
+                   },
+                   kPictureTimeoutMs),
                qPrintable(context + ": no picture in the video area"));
       const QString strange = StrangeWindows();
       QVERIFY2(strange.isEmpty(), qPrintable(context + ": windows not ours: " + strange));
@@ -93,11 +101,13 @@ class VideoWindowTest : public QObject {
     PlaylistRows& rows = PlaylistWindow()->Rows();
     switch (path) {
       case StartPath::Drop: return TestMedia::DropFiles(&form, {clip});
-      case StartPath::DoubleClick: return TestMedia::DoubleClickRow(PlaylistWindow()->ListView1, RowOf(rows, clip));
+      case StartPath::DoubleClick:
+        return TestMedia::DoubleClickRow(PlaylistWindow()->ListView1, RowOf(rows, clip));
       case StartPath::OpenUri: return OpenUri(QUrl::fromLocalFile(clip));
       case StartPath::EndOfFile: {
         // Near its end the playing file runs out by itself and the next row starts.
-        QVERIFY(QTest::qWaitFor([&] { return form.Engine().State() == EngineState::Playing; }, kPictureTimeoutMs));
+        QVERIFY(QTest::qWaitFor([&] { return form.Engine().State() == EngineState::Playing; },
+                                kPictureTimeoutMs));
         const int ended = rows.FirstMarked();
         form.Engine().SetPositionPercent(97);
         QVERIFY(QTest::qWaitFor([&] { return rows.FirstMarked() != ended; }, kPictureTimeoutMs));
@@ -114,8 +124,9 @@ class VideoWindowTest : public QObject {
   }
 
   void OpenUri(const QUrl& url) {
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        "org.mpris.MediaPlayer2.kinorama", "/org/mpris/MediaPlayer2", "org.mpris.MediaPlayer2.Player", "OpenUri");
+    QDBusMessage message =
+        QDBusMessage::createMethodCall("org.mpris.MediaPlayer2.kinorama", "/org/mpris/MediaPlayer2",
+                                       "org.mpris.MediaPlayer2.Player", "OpenUri");
     message.setArguments({url.toString()});
     const QDBusPendingCall call = client_.asyncCall(message);
     QVERIFY(QTest::qWaitFor([&call] { return call.isFinished(); }, 5000));

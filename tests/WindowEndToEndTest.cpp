@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program under a real X server and window manager, driven like a person with xdotool:
 // Space pauses and resumes a playing clip, a double click on the video enters and leaves full screen,
 // the window manager's close ends the program, a file named like a Qt option plays.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Generates the clips the tests play; each one once per build folder.
 set -euo pipefail
 out=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build and checks that it carries the program's files and
 # depends on what the program needs at run time on Debian 12.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QSvgRenderer>
@@ -6,23 +7,23 @@
 // SVG picture from the resources that reacts to clicks like a button.
 // Mouse moves are left unhandled so they reach the owner.
 class TImage : public QWidget {
-    Q_OBJECT
-public:
-    explicit TImage(QWidget* parent = nullptr);
+  Q_OBJECT
+ public:
+  explicit TImage(QWidget* parent = nullptr);
 
-    void SetPicture(const QString& resourcePath);
+  void SetPicture(const QString& resourcePath);
 
-signals:
-    void Click();
+ signals:
+  void Click();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
-    QRectF FittedArea() const;
+ private:
+  QRectF FittedArea() const;
 
-    QSvgRenderer renderer;
-    bool pressed = false;
+  QSvgRenderer renderer;
+  bool pressed = false;
 };

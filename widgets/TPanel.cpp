@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/TPanel.h"
 
 #include <utility>
@@ -6,73 +7,58 @@ namespace {
 
 // Keeps the distances to whichever edges are anchored; with neither anchored
 // the start stays where it was designed.
-std::pair<int, int> AnchoredSpan(int start, int length, int designExtent, int extent,
-                                bool nearAnchored, bool farAnchored)
-{
-    const int farDistance = designExtent - (start + length);
-    if (nearAnchored && farAnchored)
-        return {start, extent - start - farDistance};
-    if (farAnchored)
-        return {extent - farDistance - length, length};
-    return {start, length};
+std::pair<int, int> AnchoredSpan(int start, int length, int designExtent, int extent, bool nearAnchored,
+                                 bool farAnchored) {
+  const int farDistance = designExtent - (start + length);
+  if (nearAnchored && farAnchored) return {start, extent - start - farDistance};
+  if (farAnchored) return {extent - farDistance - length, length};
+  return {start, length};
 }
 
+}  // namespace
+
+TPanel::TPanel(QWidget* parent, QSize designSize) : QFrame(parent), designSize(designSize) {
+  setFrameShape(QFrame::NoFrame);
+  setAutoFillBackground(true);
+  resize(designSize);
 }
 
-TPanel::TPanel(QWidget* parent, QSize designSize)
-    : QFrame(parent), designSize(designSize)
-{
-    setFrameShape(QFrame::NoFrame);
-    setAutoFillBackground(true);
-    resize(designSize);
+void TPanel::SetColor(const QColor& color) {
+  QPalette colored = palette();
+  colored.setColor(QPalette::Window, color);
+  setPalette(colored);
 }
 
-void TPanel::SetColor(const QColor& color)
-{
-    QPalette colored = palette();
-    colored.setColor(QPalette::Window, color);
-    setPalette(colored);
+void TPanel::Place(QWidget* child, QRect designRect, Anchors anchors) {
+  Record({child, designRect, anchors, false});
 }
 
-void TPanel::Place(QWidget* child, QRect designRect, Anchors anchors)
-{
-    Record({child, designRect, anchors, false});
+void TPanel::Fill(QWidget* child) { Record({child, QRect(), Anchors(), true}); }
+
+void TPanel::Record(const Placement& placement) {
+  // Placing a child again replaces its earlier placement; deleted children drop out.
+  placements.removeIf([&](const Placement& p) { return !p.child || p.child == placement.child; });
+  if (placement.child->parentWidget() != this) placement.child->setParent(this);
+  placements.append(placement);
+  Arrange(placement);
 }
 
-void TPanel::Fill(QWidget* child)
-{
-    Record({child, QRect(), Anchors(), true});
+void TPanel::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  for (const Placement& placement : placements) {
+    if (placement.child) Arrange(placement);
+  }
 }
 
-void TPanel::Record(const Placement& placement)
-{
-    // Placing a child again replaces its earlier placement; deleted children drop out.
-    placements.removeIf([&](const Placement& p) { return !p.child || p.child == placement.child; });
-    if (placement.child->parentWidget() != this)
-        placement.child->setParent(this);
-    placements.append(placement);
-    Arrange(placement);
-}
-
-void TPanel::resizeEvent(QResizeEvent* event)
-{
-    QFrame::resizeEvent(event);
-    for (const Placement& placement : placements) {
-        if (placement.child)
-            Arrange(placement);
-    }
-}
-
-void TPanel::Arrange(const Placement& placement) const
-{
-    if (placement.fills) {
-        placement.child->setGeometry(contentsRect());
-        return;
-    }
-    const QRect& r = placement.designRect;
-    const auto [x, w] = AnchoredSpan(r.x(), r.width(), designSize.width(), width(),
-                                     placement.anchors & akLeft, placement.anchors & akRight);
-    const auto [y, h] = AnchoredSpan(r.y(), r.height(), designSize.height(), height(),
-                                     placement.anchors & akTop, placement.anchors & akBottom);
-    placement.child->setGeometry(x, y, w, h);
+void TPanel::Arrange(const Placement& placement) const {
+  if (placement.fills) {
+    placement.child->setGeometry(contentsRect());
+    return;
+  }
+  const QRect& r = placement.designRect;
+  const auto [x, w] = AnchoredSpan(r.x(), r.width(), designSize.width(), width(), placement.anchors & akLeft,
+                                   placement.anchors & akRight);
+  const auto [y, h] = AnchoredSpan(r.y(), r.height(), designSize.height(), height(),
+                                   placement.anchors & akTop, placement.anchors & akBottom);
+  placement.child->setGeometry(x, y, w, h);
 }

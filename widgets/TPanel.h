@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFrame>
@@ -8,33 +9,33 @@
 
 // Plain coloured panel whose children follow Delphi-style anchors.
 class TPanel : public QFrame {
-    Q_OBJECT
-public:
-    enum Anchor { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
-    Q_DECLARE_FLAGS(Anchors, Anchor)
+  Q_OBJECT
+ public:
+  enum Anchor { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+  Q_DECLARE_FLAGS(Anchors, Anchor)
 
-    TPanel(QWidget* parent, QSize designSize);
+  TPanel(QWidget* parent, QSize designSize);
 
-    void SetColor(const QColor& color);
-    void Place(QWidget* child, QRect designRect, Anchors anchors = Anchors(akLeft | akTop));
-    void Fill(QWidget* child);
+  void SetColor(const QColor& color);
+  void Place(QWidget* child, QRect designRect, Anchors anchors = Anchors(akLeft | akTop));
+  void Fill(QWidget* child);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
-private:
-    struct Placement {
-        QPointer<QWidget> child;
-        QRect designRect;
-        Anchors anchors;
-        bool fills;
-    };
+ private:
+  struct Placement {
+    QPointer<QWidget> child;
+    QRect designRect;
+    Anchors anchors;
+    bool fills;
+  };
 
-    void Arrange(const Placement& placement) const;
-    void Record(const Placement& placement);
+  void Arrange(const Placement& placement) const;
+  void Record(const Placement& placement);
 
-    QSize designSize;
-    QList<Placement> placements;
+  QSize designSize;
+  QList<Placement> placements;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TPanel::Anchors)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QStringList>
@@ -27,7 +28,7 @@ class FakeEngine final : public EngineBackend {
     QStringList audioNames;
     MediaTags tags;
     bool pauseAnswersAtOnce = false;  // as libVLC's input thread may, on the other core
-    QStringList calls;  // e.g. "Play(/a.mp4)", "Pause", "SetTime(3000)"
+    QStringList calls;                // e.g. "Play(/a.mp4)", "Pause", "SetTime(3000)"
     EventSink sink;
   };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/MainWindow.h"
 
 #include <QApplication>
@@ -7,8 +8,9 @@
 #include "playlist/TForm2.h"
 
 std::unique_ptr<TForm1> MakeMainWindow(MainWindowOptions options) {
-  auto form = std::make_unique<TForm1>(TForm1::Setup{
-      .engine = std::move(options.engine), .power = std::move(options.power), .arguments = options.arguments});
+  auto form = std::make_unique<TForm1>(TForm1::Setup{.engine = std::move(options.engine),
+                                                     .power = std::move(options.power),
+                                                     .arguments = options.arguments});
   if (options.show) {
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qFatal("The main window was never exposed");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/ShellLinkWriter.h"
 
 #include <QByteArray>
@@ -42,15 +43,14 @@ QByteArray Header(quint32 linkFlags) {
     out.writeRawData(LinkClsid, 16);
     out << linkFlags << FileAttributeNormal;
     for (int time = 0; time < 3; ++time) out << quint64(0);
-    out << quint32(0) << qint32(0) << ShowNormal;  // file size, icon index, show command
+    out << quint32(0) << qint32(0) << ShowNormal;                 // file size, icon index, show command
     out << quint16(0) << quint16(0) << quint32(0) << quint32(0);  // hot key, reserved
   });
 }
 
 QByteArray VolumeId() {
   return LittleEndian([](QDataStream& out) {
-    out << quint32(VolumeIdHeaderSize + 1) << DriveFixed << quint32(0x12345678)
-        << VolumeIdHeaderSize;
+    out << quint32(VolumeIdHeaderSize + 1) << DriveFixed << quint32(0x12345678) << VolumeIdHeaderSize;
     out << quint8(0);  // empty volume label
   });
 }
@@ -134,7 +134,6 @@ void ShellLinkWriter::Write(const QString& file, const Shortcut& shortcut) {
   if (out.open(QIODevice::WriteOnly)) out.write(Bytes(shortcut));
 }
 
-void ShellLinkWriter::Write(const QString& file, const QString& localBasePath,
-                            const QString& relativePath) {
+void ShellLinkWriter::Write(const QString& file, const QString& localBasePath, const QString& relativePath) {
   Write(file, {.localBasePath = localBasePath, .relativePath = relativePath});
 }
