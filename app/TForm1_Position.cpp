@@ -63,7 +63,10 @@ void TForm1::PasLibVlcPlayer1MediaPlayerStopped() {
   if (!Engine().HasPlayer()) state_.SetState(PlayerState::Playback::Stopped);
 }
 
-void TForm1::PasLibVlcPlayer1MediaPlayerVideoOutChanged(int) {
+void TForm1::PasLibVlcPlayer1MediaPlayerVideoOutChanged(int count) {
+  // The engine may name a file's tracks only after it reports playing: the picture takes the
+  // cover's place once it is really there.
+  if (count > 0) PanelCover->hide();
   const QSize size = Engine().VideoSize();
   LabelGroesse->setText(tr("Größe: %1x%2").arg(size.width()).arg(size.height()));
   state_.SetVideoShown(!size.isEmpty());

@@ -180,7 +180,7 @@ class PlaylistWindowTest : public QObject {
     PlaylistRows& rows = PlaylistWindow()->Rows();
     QCOMPARE(rows.FirstMarked(), 1);
     QCOMPARE(form_->windowTitle(), other);
-    QVERIFY(Find<TPanel>(*form_, "PanelCover")->isHidden());
+    QTRY_VERIFY(Find<TPanel>(*form_, "PanelCover")->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPlayingTimeoutMs);
   }
 
@@ -277,7 +277,7 @@ class PlaylistWindowTest : public QObject {
     QCOMPARE(rows.ImageIndex(0), PlaylistRows::kNoImage);
     QCOMPARE(rows.ImageIndex(1), PlaylistRows::kNowPlaying);
     QCOMPARE(form_->windowTitle(), other);
-    QVERIFY(Find<TPanel>(*form_, "PanelCover")->isHidden());
+    QTRY_VERIFY(Find<TPanel>(*form_, "PanelCover")->isHidden());
     QVERIFY(Find<QTimer>(*form_, "Timer1")->isActive());
     QCOMPARE(Find<TPanel>(*form_, "Panel2")->isVisibleTo(form_.get()), !fullScreen);
     QCOMPARE(Find<TPanel>(*form_, "Panel3")->isVisibleTo(form_.get()), !fullScreen);
