@@ -387,6 +387,8 @@ void TForm1::FormCreate() {
   Panel1->Fill(PasLibVlcPlayer1);
   LabelZeit->clear();
   LabelGroesse->clear();
+  // The design's middle value could not be seen in the old bar colours; the visible bar starts empty.
+  BGRAFlashProgressBar1->SetValue(0);
   QCoreApplication::processEvents();
   Timer2->start();
   Timer4->stop();

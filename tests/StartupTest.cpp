@@ -29,7 +29,7 @@ class StartupTest : public QObject {
     QCOMPARE(form_->windowTitle(), QString("Kinorama"));
     QVERIFY(Find<QLabel>(*form_, "LabelZeit")->text().isEmpty());
     QVERIFY(Find<QLabel>(*form_, "LabelGroesse")->text().isEmpty());
-    QCOMPARE(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->Value(), 500);
+    QCOMPARE(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->Value(), 0);
     QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), 100);
     QCOMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->geometry(),
              Find<TPanel>(*form_, "Panel1")->rect());
