@@ -198,8 +198,8 @@ void TForm1::BuildTopBar() {
   LabelGroesse = MakeBarLabel(Panel3);
   LabelGroesse->setText("1920x1080");
   // The labels grew with their captions in the original design; the size label keeps its 8 px gap.
-  Panel3->Place(LabelGroesse,
-                QRect(5 + timeWidth + 8, -1, WidthOfWidest(LabelGroesse, "Größe: 3840x2160"), 20));
+  Panel3->Place(LabelGroesse, QRect(5 + timeWidth + 8, -1,
+                                    WidthOfWidest(LabelGroesse, tr("Größe: %1x%2").arg(3840).arg(2160)), 20));
 }
 
 void TForm1::BuildVideoArea() {
@@ -214,7 +214,7 @@ void TForm1::BuildVideoArea() {
   BildCover = new TImage(PanelCover);
   BildCover->SetPicture(":/assets/cover.svg");
   PanelCover->Place(BildCover, QRect(0, 5, 170, 95), {});
-  LabelHinweis = new QLabel("Datei hierher ziehen", PanelCover);
+  LabelHinweis = new QLabel(tr("Datei hierher ziehen"), PanelCover);
   LabelHinweis->setAlignment(Qt::AlignCenter);
   // Presses, moves and drops reach the cover under it.
   LabelHinweis->setAttribute(Qt::WA_TransparentForMouseEvents);

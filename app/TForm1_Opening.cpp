@@ -54,19 +54,19 @@ void TForm1::FormDropFiles(const QStringList& paths) {
 }
 
 void TForm1::OpenFileDialog() {
-  auto* dialog = new QFileDialog(this, "Datei öffnen");
+  auto* dialog = new QFileDialog(this, tr("Datei öffnen"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   // Qt's own dialog, so that its captions can be German on every desktop.
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setNameFilters(
-      {"Videodateien (*.mp4 *.mkv *.avi *.mov *.webm *.wmv *.mpg *.mpeg *.m4v *.flv *.ts *.ogv)",
-       "Audiodateien (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a *.aac *.wma)", "Alle Dateien (*)"});
-  dialog->setLabelText(QFileDialog::LookIn, "Suchen in:");
-  dialog->setLabelText(QFileDialog::FileName, "Dateiname:");
-  dialog->setLabelText(QFileDialog::FileType, "Dateityp:");
-  dialog->setLabelText(QFileDialog::Accept, "Öffnen");
-  dialog->setLabelText(QFileDialog::Reject, "Abbrechen");
+      {tr("Videodateien (*.mp4 *.mkv *.avi *.mov *.webm *.wmv *.mpg *.mpeg *.m4v *.flv *.ts *.ogv)"),
+       tr("Audiodateien (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a *.aac *.wma)"), tr("Alle Dateien (*)")});
+  dialog->setLabelText(QFileDialog::LookIn, tr("Suchen in:"));
+  dialog->setLabelText(QFileDialog::FileName, tr("Dateiname:"));
+  dialog->setLabelText(QFileDialog::FileType, tr("Dateityp:"));
+  dialog->setLabelText(QFileDialog::Accept, tr("Öffnen"));
+  dialog->setLabelText(QFileDialog::Reject, tr("Abbrechen"));
   connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { FormDropFiles({path}); });
   dialog->open();
 }

@@ -22,7 +22,7 @@ QPixmap ArrowKeysPicture() {
 // A tool window's small caption bar with nothing on it but the close button.
 TForm3::TForm3()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setWindowTitle("info...");
+  setWindowTitle(tr("info..."));
   setFixedSize(209, 170);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(40, 40, 40));
@@ -38,7 +38,7 @@ TForm3::TForm3()
   Panel1->setGeometry(rect());
   Label1 = new QLabel("Kinorama", Panel1);
   Label1->setGeometry(60, 10, 91, 21);
-  LabelVersion = new QLabel(QString("Version ") + KINORAMA_VERSION, Panel1);
+  LabelVersion = new QLabel(tr("Version %1").arg(KINORAMA_VERSION), Panel1);
   LabelVersion->setObjectName("LabelVersion");
   LabelVersion->setGeometry(10, 31, 189, 16);
   LabelVersion->setAlignment(Qt::AlignCenter);

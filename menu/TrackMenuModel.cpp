@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/TrackMenuModel.h"
 
+#include <QCoreApplication>
+
 namespace TrackMenuModel {
 namespace {
 
@@ -19,8 +21,10 @@ TrackMenuEntry NoTracks(const QString& caption) {
 
 QList<TrackMenuEntry> SubtitleEntries(const EngineBackend& engine) {
   const int current = engine.CurrentSubtitle();
-  QList<TrackMenuEntry> entries{Choice("Untertitel", -1, current == -1), Separator()};
-  if (engine.SubtitleCount() <= 0) return entries << NoTracks("Keine Spuren verfügbar");
+  QList<TrackMenuEntry> entries{
+      Choice(QCoreApplication::translate("TrackMenuModel", "Untertitel"), -1, current == -1), Separator()};
+  if (engine.SubtitleCount() <= 0)
+    return entries << NoTracks(QCoreApplication::translate("TrackMenuModel", "Keine Spuren verfügbar"));
   for (const TrackDescription& track : engine.SubtitleList()) {
     // One pass of arg(), so that a "%" in a track name stays text.
     const QString caption = QString("%1 (ID: %2)").arg(track.name, QString::number(track.id));
@@ -32,8 +36,11 @@ QList<TrackMenuEntry> SubtitleEntries(const EngineBackend& engine) {
 QList<TrackMenuEntry> AudioEntries(const EngineBackend& engine) {
   const int count = engine.AudioTrackCount();
   const int current = engine.CurrentAudioPosition();
-  QList<TrackMenuEntry> entries{Choice("Audio", -1, current == -1 || current > count), Separator()};
-  if (count <= 0) return entries << NoTracks("Keine Audiospuren verfügbar");
+  QList<TrackMenuEntry> entries{
+      Choice(QCoreApplication::translate("TrackMenuModel", "Audio"), -1, current == -1 || current > count),
+      Separator()};
+  if (count <= 0)
+    return entries << NoTracks(QCoreApplication::translate("TrackMenuModel", "Keine Audiospuren verfügbar"));
   for (int position = 0; position < count; ++position)
     entries << Choice(engine.AudioNameAt(position), position, position == current);
   return entries;

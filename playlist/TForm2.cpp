@@ -61,7 +61,7 @@ void TForm2::BuildDesign() {
   resize(674, 201);
   setAcceptDrops(true);
   ListView1->setColumnCount(3);
-  ListView1->setHeaderLabels({"Datei", "Länge", "Ordner"});
+  ListView1->setHeaderLabels({tr("Datei"), tr("Länge"), tr("Ordner")});
   SizeColumns(ListView1->header());
   ListView1->setRootIsDecorated(false);
   ListView1->setIconSize(PlaylistRows::kPictureSize);
@@ -93,7 +93,7 @@ void TForm2::BuildDesign() {
 }
 
 void TForm2::FormCreate() {
-  setWindowTitle("Liste");
+  setWindowTitle(tr("Liste"));
   ListView1->headerItem()->setIcon(0, ImageList1.value(0));
   ListView1->clear();
 }
