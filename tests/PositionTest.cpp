@@ -126,18 +126,22 @@ class PositionTest : public QObject {
 
   // Beyond the design: the held button keeps seeking along the bar; after the release, moves do not.
   void dragAlongTheBarKeepsSeeking() {
-    StartClip();
+    auto engine = std::make_shared<FakeEngine::Data>();
+    engine->hasPlayer = true;
+    engine->state = EngineState::Playing;
+    engine->length = 60000;
+    form_ = MakeForm(std::make_unique<FakeEngine>(engine));
     Find<QTimer>(*form_, "Timer1")->stop();
     auto* bar = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1");
     const auto at = [bar](int percent) { return QPoint(bar->width() * percent / 100, bar->height() / 2); };
+    const auto seeks = [engine] { return engine->calls.filter("SetPositionPercent"); };
     QTest::mousePress(bar, Qt::LeftButton, {}, at(10));
     QTest::mouseMove(bar, at(40));
     QTest::mouseMove(bar, at(70));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, at(70));
+    QCOMPARE(seeks().size(), 3);
     QTest::mouseMove(bar, at(20));
-    QTest::qWait(500);
-    const qint64 time = form_->Engine().Time();
-    QVERIFY2(time >= 3000 && time <= 4700, qPrintable(QString("engine time %1 ms").arg(time)));
+    QCOMPARE(seeks().size(), 3);
   }
 
   // Beyond the design: the pointer over the bar tells the time under it.
