@@ -48,9 +48,7 @@ class MprisClientTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY2(!bus_.Address().isEmpty(), "dbus-daemon did not start");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.Address().toUtf8());
-    QVERIFY(QDBusConnection::sessionBus().isConnected());
+    QVERIFY2(bus_.ServeAsSessionBus(), "the private dbus-daemon did not start or cannot be reached");
     const QString path = "/org/mpris/MediaPlayer2";
     QVERIFY(watcher_.connect(QString(), path, "org.freedesktop.DBus.Properties", "PropertiesChanged",
                              &announced_, SLOT(Changed(QString, QVariantMap, QStringList))));

@@ -65,9 +65,7 @@ class MprisTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY2(!bus_.Address().isEmpty(), "dbus-daemon did not start");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.Address().toUtf8());
-    QVERIFY(QDBusConnection::sessionBus().isConnected());
+    QVERIFY2(bus_.ServeAsSessionBus(), "the private dbus-daemon did not start or cannot be reached");
     QVERIFY(client_.isConnected());
     QVERIFY(client_.connect(QString(), kObjectPath, "org.freedesktop.DBus.Properties", "PropertiesChanged",
                             &recorder_, SLOT(Record(QString, QVariantMap, QStringList))));

@@ -57,9 +57,7 @@ class VideoWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY2(!bus_.Address().isEmpty(), "dbus-daemon did not start");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.Address().toUtf8());
-    QVERIFY(QDBusConnection::sessionBus().isConnected());
+    QVERIFY2(bus_.ServeAsSessionBus(), "the private dbus-daemon did not start or cannot be reached");
   }
 
   void pictureStaysInTheMainWindowAcrossSwitches() {

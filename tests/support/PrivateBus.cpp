@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/PrivateBus.h"
 
+#include <QDBusConnection>
+
 PrivateBus::PrivateBus() {
   daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
   if (daemon_.waitForReadyRead(5000)) address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
@@ -9,4 +11,10 @@ PrivateBus::PrivateBus() {
 PrivateBus::~PrivateBus() {
   daemon_.terminate();
   daemon_.waitForFinished(2000);
+}
+
+bool PrivateBus::ServeAsSessionBus() const {
+  if (address_.isEmpty()) return false;
+  qputenv("DBUS_SESSION_BUS_ADDRESS", address_.toUtf8());
+  return QDBusConnection::sessionBus().isConnected();
 }

@@ -13,6 +13,9 @@ class PrivateBus {
   // Empty when the daemon could not start.
   QString Address() const { return address_; }
 
+  // Makes this bus the program's session bus; false when the daemon is not there or not reached.
+  bool ServeAsSessionBus() const;
+
  private:
   QProcess daemon_;
   QString address_;

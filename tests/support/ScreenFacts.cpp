@@ -14,23 +14,35 @@
 #include <X11/Xlib.h>
 
 namespace ScreenFacts {
+namespace {
+
+// A window's list property of 32-bit items (windows, atoms), which Xlib hands out as longs.
+QList<unsigned long> ListProperty(Display* display, Window window, const char* name, Atom itemType,
+                                  long maxItems) {
+  QList<unsigned long> items;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, maxItems, False, itemType,
+                         &type, &format, &count, &remaining, &data) == Success &&
+      data) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long i = 0; i < count; ++i) items.append(values[i]);
+    XFree(data);
+  }
+  return items;
+}
+
+}  // namespace
 
 QList<WId> ManagedWindows() {
   QList<WId> windows;
   Display* display = XOpenDisplay(nullptr);
   if (!display) return windows;
-  const Atom clientList = XInternAtom(display, "_NET_CLIENT_LIST", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, DefaultRootWindow(display), clientList, 0, 1024, False, XA_WINDOW, &type,
-                         &format, &count, &remaining, &data) == Success &&
-      data) {
-    const auto* ids = reinterpret_cast<const unsigned long*>(data);
-    for (unsigned long i = 0; i < count; ++i) windows.append(WId(ids[i]));
-    XFree(data);
-  }
+  for (unsigned long id :
+       ListProperty(display, DefaultRootWindow(display), "_NET_CLIENT_LIST", XA_WINDOW, 1024))
+    windows.append(WId(id));
   XCloseDisplay(display);
   return windows;
 }
@@ -39,21 +51,10 @@ QList<QByteArray> WindowManagerStates(WId window) {
   QList<QByteArray> states;
   Display* display = XOpenDisplay(nullptr);
   if (!display) return states;
-  const Atom wmState = XInternAtom(display, "_NET_WM_STATE", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, wmState, 0, 64, False, XA_ATOM, &type, &format, &count, &remaining,
-                         &data) == Success &&
-      data) {
-    const auto* atoms = reinterpret_cast<const Atom*>(data);
-    for (unsigned long i = 0; i < count; ++i) {
-      char* name = XGetAtomName(display, atoms[i]);
-      states.append(name);
-      XFree(name);
-    }
-    XFree(data);
+  for (unsigned long atom : ListProperty(display, window, "_NET_WM_STATE", XA_ATOM, 64)) {
+    char* name = XGetAtomName(display, atom);
+    states.append(name);
+    XFree(name);
   }
   XCloseDisplay(display);
   return states;
