@@ -5,12 +5,15 @@
 
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 struct LibVlcEngine::Player {
   LibVlcEngine* engine = nullptr;
   libvlc_media_player_t* handle = nullptr;
+  libvlc_media_t* measuring = nullptr;  // the file whose picture size is read before it starts
   int generation = 0;
   bool hasMedia = false;
   WId window = 0;
@@ -40,6 +43,25 @@ const std::array kPlayerEvents = {
     libvlc_MediaPlayerLengthChanged,    libvlc_MediaPlayerVout,
 };
 
+// One decoder thread keeps up with 1080p, also at 60 pictures a second, and drops fewer pictures
+// there than frame threads, which compete with the output's scaling for the cores. It costs the
+// least CPU and holds the fewest pictures (13 MB less at 1080p than two frame threads).
+constexpr double kOneThreadPixels = 1920.0 * 1088;
+constexpr int kMeasureTimeoutMs = 1000;
+
+// Pixels of the file's largest picture; 0 when it names no video track.
+double LargestPicture(libvlc_media_t* media) {
+  libvlc_media_track_t** tracks = nullptr;
+  const unsigned count = libvlc_media_tracks_get(media, &tracks);
+  double largest = 0;
+  for (unsigned index = 0; index < count; ++index) {
+    if (tracks[index]->i_type != libvlc_track_video) continue;
+    largest = std::max(largest, double(tracks[index]->video->i_width) * tracks[index]->video->i_height);
+  }
+  libvlc_media_tracks_release(tracks, count);
+  return largest;
+}
+
 void StopAndRelease(libvlc_media_player_t* handle) {
   if (libvlc_media_player_get_state(handle) == libvlc_Playing) libvlc_media_player_pause(handle);
   libvlc_media_player_stop(handle);
@@ -57,16 +79,21 @@ void ForEachTrack(libvlc_track_description_t* list, Visit visit) {
 
 }  // namespace
 
-LibVlcEngine::LibVlcEngine(bool plainX11Output) {
+LibVlcEngine::LibVlcEngine(bool plainX11Output) : plainX11Output_(plainX11Output) {
   std::vector<const char*> arguments(kInstanceArguments.begin(), kInstanceArguments.end());
-  // The plain X11 output scales every picture to the window on the CPU; bilinear is close to
-  // the default bicubic in looks and takes a sixth less of the output thread's time on 1080p.
-  // Software decoding gets one frame thread per core: libavcodec's default of one more decodes
-  // no faster when every core is busy, and each frame thread holds pictures (12 MB more on 1080p).
+  // The plain X11 output scales every picture to the window on the CPU. Area averaging looks as
+  // smooth as the default bicubic when shrinking (bilinear when enlarging) and takes 0.3 s less
+  // of the output thread's time than bilinear on 20 s of 1080p in a 640x360 window.
+  // Software decoding gets one frame thread per core for pictures above 1080p and for files not
+  // measured before they start: libavcodec's default of one more decodes no faster when every
+  // core is busy, and each frame thread holds pictures (12 MB more on 1080p).
+  // Software decoding keeps its pictures in memory: a file is read 300 ms ahead instead of 1 s,
+  // 13 MB less at 1080p and 100 MB less at 4K, still 7 pictures at 25 a second to ride out a
+  // slow one.
   const QByteArray decoderThreads = "--avcodec-threads=" + QByteArray::number(QThread::idealThreadCount());
   if (plainX11Output) {
-    arguments.insert(arguments.end(),
-                     {"--gl=none", "--gles2=none", "--swscale-mode=1", decoderThreads.constData()});
+    arguments.insert(arguments.end(), {"--gl=none", "--gles2=none", "--swscale-mode=5", "--file-caching=300",
+                                       decoderThreads.constData()});
   }
   instance_ = libvlc_new(int(arguments.size()), arguments.data());
   retirements_.setMaxThreadCount(2);
@@ -102,6 +129,7 @@ void LibVlcEngine::CreatePlayer() {
 void LibVlcEngine::RetirePlayer() {
   Player* retired = player_.release();
   retirements_.start([this, retired] {
+    if (retired->measuring) StopMeasuring(*retired);
     StopAndRelease(retired->handle);
     if (retired->window && sink_) sink_(EngineEvent::VideoWindowReleased, qint64(retired->window));
     delete retired;
@@ -145,19 +173,61 @@ bool LibVlcEngine::Play(const QString& path, WId videoWindow) {
   if (!media) return false;
   libvlc_media_add_option(media, "deinterlace=0");
   libvlc_media_add_option(media, "deinterlace-mode=discard");
+  // The player's own empty setting hides the instance's, so only the file's option reaches the decoder.
+  if (plainX11Output_) libvlc_media_add_option(media, "avcodec-hw=none");
   libvlc_media_player_set_media(player_->handle, media);
   libvlc_media_player_set_xwindow(player_->handle, uint32_t(videoWindow));
-  libvlc_media_player_play(player_->handle);
-  libvlc_media_release(media);
   player_->hasMedia = true;
   player_->window = videoWindow;
+  if (isLocation || !plainX11Output_ || !StartMeasuring(media)) {
+    libvlc_media_player_play(player_->handle);
+    libvlc_media_release(media);
+  }
   return true;
+}
+
+// Decoding on the CPU, the decoder's threads are chosen by the picture size, which only a look
+// into the file tells: the player starts once libVLC has read it (a few ms for MP4 or Matroska).
+bool LibVlcEngine::StartMeasuring(libvlc_media_t* media) {
+  player_->measuring = media;
+  libvlc_event_attach(libvlc_media_event_manager(media), libvlc_MediaParsedChanged, &LibVlcEngine::OnMeasured,
+                      player_.get());
+  if (libvlc_media_parse_with_options(media, libvlc_media_parse_local, kMeasureTimeoutMs) == 0) return true;
+  StopMeasuring(*player_);
+  return false;
+}
+
+// Runs on libVLC's parsing thread, which may not call a player: the start goes to the engine's thread.
+void LibVlcEngine::OnMeasured(const libvlc_event_t*, void* data) {
+  auto* player = static_cast<Player*>(data);
+  LibVlcEngine* engine = player->engine;
+  const int generation = player->generation;
+  QMetaObject::invokeMethod(
+      &engine->receiver_, [engine, generation] { engine->StartMeasured(generation); }, Qt::QueuedConnection);
+}
+
+void LibVlcEngine::StartMeasured(int generation) {
+  if (!player_ || player_->generation != generation || !player_->measuring) return;
+  if (LargestPicture(player_->measuring) <= kOneThreadPixels) {
+    libvlc_media_add_option(player_->measuring, "avcodec-threads=1");
+  }
+  StopMeasuring(*player_);
+  libvlc_media_player_play(player_->handle);
+}
+
+// Detaching waits for a running callback, so the player may be deleted afterwards.
+void LibVlcEngine::StopMeasuring(Player& player) {
+  libvlc_media_t* media = std::exchange(player.measuring, nullptr);
+  libvlc_event_detach(libvlc_media_event_manager(media), libvlc_MediaParsedChanged, &LibVlcEngine::OnMeasured,
+                      &player);
+  libvlc_media_parse_stop(media);
+  libvlc_media_release(media);
 }
 
 // The pause and the stop both run on the worker (StopAndRelease): even the pause waits for the
 // player's input lock, which a busy decoder can hold for tens of milliseconds.
 void LibVlcEngine::Stop() {
-  if (State() == EngineState::Playing) RetirePlayer();
+  if (State() == EngineState::Playing || (player_ && player_->measuring)) RetirePlayer();
 }
 
 EngineState LibVlcEngine::State() const {

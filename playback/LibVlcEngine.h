@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QThreadPool>
 #include <atomic>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "playback/EngineBackend.h"
 
 struct libvlc_instance_t;
+struct libvlc_media_t;
 struct libvlc_media_player_t;
 struct libvlc_event_t;
 
@@ -58,12 +60,18 @@ class LibVlcEngine final : public EngineBackend {
 
   void CreatePlayer();
   void RetirePlayer();
+  bool StartMeasuring(libvlc_media_t* media);
+  void StartMeasured(int generation);
+  static void StopMeasuring(Player& player);
+  static void OnMeasured(const libvlc_event_t* event, void* data);
   static void OnEvent(const libvlc_event_t* event, void* data);
 
+  const bool plainX11Output_;
   libvlc_instance_t* instance_ = nullptr;
   std::unique_ptr<Player> player_;
   std::atomic<int> generation_ = 0;
   int volume_ = -1;  // carried over to each fresh player
   EventSink sink_;
   QThreadPool retirements_;
+  QObject receiver_;  // takes the starts queued from libVLC's threads; pending ones die with it
 };

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real engine on its own, where it reads a file before starting it: the decoder's threads
+// follow the picture size, and a stop or a newer file during that reading wins.
+#include <QDir>
+#include <QList>
+#include <QMutex>
+#include <QThread>
+#include <QWidget>
+#include <QtTest>
+#include <memory>
+
+#include "playback/LibVlcEngine.h"
+#include "tests/support/TestMedia.h"
+
+namespace {
+
+constexpr int kPlayingTimeoutMs = 5000;
+
+int ProcessThreads() { return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+
+// A plain-X11 engine as a machine without GPU gets it, with the events it reported.
+class EngineUnderTest {
+ public:
+  EngineUnderTest() : engine_(std::make_unique<LibVlcEngine>(true)) {
+    engine_->SetEventSink([this](EngineEvent event, qint64) {
+      QMutexLocker lock(&mutex_);
+      events_.append(event);
+    });
+  }
+  ~EngineUnderTest() {
+    engine_.reset();
+    qDeleteAll(windows_);
+  }
+
+  bool Play(const QString& name) {
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_NativeWindow);
+    window->resize(320, 240);
+    window->show();
+    windows_.append(window);
+    return engine_->Play(TestMedia::Path(name), window->winId());
+  }
+  LibVlcEngine& Engine() { return *engine_; }
+  int Count(EngineEvent event) {
+    QMutexLocker lock(&mutex_);
+    return int(events_.count(event));
+  }
+
+ private:
+  std::unique_ptr<LibVlcEngine> engine_;
+  QList<QWidget*> windows_;
+  QMutex mutex_;
+  QList<EngineEvent> events_;
+};
+
+// Threads of the whole process while the file plays, its picture shown for a moment.
+int ThreadsWhilePlaying(const QString& name) {
+  EngineUnderTest engine;
+  if (!engine.Play(name)) return -1;
+  if (!QTest::qWaitFor([&] { return engine.Count(EngineEvent::VideoOutChanged) > 0; }, kPlayingTimeoutMs)) return -1;
+  QTest::qWait(500);
+  return ProcessThreads();
+}
+
+}  // namespace
+
+class EngineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Frame threads each hold pictures and cost CPU; one thread keeps up with small pictures.
+  void decoderThreadsFollowPictureSize() {
+    if (QThread::idealThreadCount() < 2) QSKIP("one core: one decoder thread for every size");
+    const int small = ThreadsWhilePlaying("clip.mp4");
+    const int large = ThreadsWhilePlaying("large.mp4");
+    QVERIFY(small > 0 && large > 0);
+    QCOMPARE(large - small, QThread::idealThreadCount());
+  }
+
+  void newerFileWinsWhileTheFirstIsRead() {
+    EngineUnderTest engine;
+    QVERIFY(engine.Play("clip.mp4"));
+    QVERIFY(engine.Play("hd.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(engine.Engine().VideoSize(), QSize(1280, 720), kPlayingTimeoutMs);
+    QTest::qWait(1000);
+    QCOMPARE(engine.Count(EngineEvent::Playing), 1);
+    QCOMPARE(engine.Count(EngineEvent::VideoWindowReleased), 1);
+  }
+
+  void stopWhileTheFileIsReadStartsNothing() {
+    EngineUnderTest engine;
+    QVERIFY(engine.Play("clip.mp4"));
+    engine.Engine().Stop();
+    QTRY_COMPARE_WITH_TIMEOUT(engine.Count(EngineEvent::VideoWindowReleased), 1, kPlayingTimeoutMs);
+    QTest::qWait(1000);
+    QCOMPARE(engine.Count(EngineEvent::Playing), 0);
+    QVERIFY(!engine.Engine().HasPlayer());
+  }
+};
+
+QTEST_MAIN(EngineTest)
+#include "EngineTest.moc"
