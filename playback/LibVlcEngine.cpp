@@ -23,6 +23,9 @@ namespace {
 
 // Order matters to libVLC; libvlc_new adds its own argv[0]. The program keeps the screen awake
 // itself, so libVLC's own screen-saver inhibition, a second one, is switched off.
+// No marquee source: the program never gives it text, yet its empty title made libVLC copy and
+// blend every picture when the window is smaller than the video (3 MB a picture at 1080p, 12 MB
+// at 4K, 5 MB more resident at 1080p, and the late pictures at the start of a 4K file).
 const std::array kInstanceArguments = {
     "--ignore-config",
     "--intf=dummy",
@@ -32,7 +35,6 @@ const std::array kInstanceArguments = {
     "--osd",
     "--no-video-on-top",
     "--no-snapshot-preview",
-    "--sub-source=marq",
     "--no-disable-screensaver",
 };
 

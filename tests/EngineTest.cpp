@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kPlayingTimeoutMs = 5000;
 
-int ProcessThreads() { return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+int ProcessThreads() {
+  return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
 
 // A plain-X11 engine as a machine without GPU gets it, with the events it reported.
 class EngineUnderTest {
@@ -57,7 +59,8 @@ class EngineUnderTest {
 int ThreadsWhilePlaying(const QString& name) {
   EngineUnderTest engine;
   if (!engine.Play(name)) return -1;
-  if (!QTest::qWaitFor([&] { return engine.Count(EngineEvent::VideoOutChanged) > 0; }, kPlayingTimeoutMs)) return -1;
+  if (!QTest::qWaitFor([&] { return engine.Count(EngineEvent::VideoOutChanged) > 0; }, kPlayingTimeoutMs))
+    return -1;
   QTest::qWait(500);
   return ProcessThreads();
 }
