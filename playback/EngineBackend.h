@@ -59,7 +59,8 @@ class EngineBackend {
   // player is gone. Each player needs a window of its own: libVLC refuses a window another
   // player still holds and opens a top-level window of its own instead.
   virtual bool Play(const QString& path, WId videoWindow) = 0;
-  // A playing player is paused, then stopped; a paused one is left alone. Returns at once.
+  // A playing player is paused, then stopped; a file still being read for its picture size does
+  // not start; a paused player is left alone. Returns at once.
   virtual void Stop() = 0;
   virtual EngineState State() const = 0;
   virtual void Pause() = 0;   // only while playing

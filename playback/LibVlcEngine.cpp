@@ -89,9 +89,9 @@ LibVlcEngine::LibVlcEngine(bool plainX11Output) : plainX11Output_(plainX11Output
   // Software decoding gets one frame thread per core for pictures above 1080p and for files not
   // measured before they start: libavcodec's default of one more decodes no faster when every
   // core is busy, and each frame thread holds pictures (12 MB more on 1080p).
-  // Software decoding keeps its pictures in memory: a file is read 300 ms ahead instead of 1 s,
-  // 13 MB less at 1080p and 100 MB less at 4K, still 7 pictures at 25 a second to ride out a
-  // slow one.
+  // Software decoding runs as far ahead as the file is cached, every picture in memory: 300 ms
+  // instead of libVLC's 1 s holds 13 MB less at 1080p and 100 MB less at 4K, and still leaves
+  // 7 pictures at 25 a second to ride out a slow one.
   const QByteArray decoderThreads = "--avcodec-threads=" + QByteArray::number(QThread::idealThreadCount());
   if (plainX11Output) {
     arguments.insert(arguments.end(), {"--gl=none", "--gles2=none", "--swscale-mode=5", "--file-caching=300",
