@@ -29,7 +29,7 @@ make multi.mkv -f lavfi -i testsrc2=size=320x240:rate=25:duration=4 -f lavfi -i 
   -map 0:v -map 1:a -map 2:a -map 3:s -map 4:s -c:v libx264 -pix_fmt yuv420p -c:a aac \
   -c:s:0 srt -c:s:1 srt -metadata:s:a:0 language=eng -metadata:s:a:1 language=ger \
   -metadata:s:s:0 language=eng -metadata:s:s:1 language=ger
-# Above 1080p at 30 pictures a second: decoded with frame threads.
+# Larger than 1080p: decoded with frame threads.
 make large.mp4 -f lavfi -i testsrc2=size=2560x1440:rate=25:duration=2 -f lavfi -i sine=frequency=350:duration=2 \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest
 make hd.mp4 -f lavfi -i testsrc2=size=1280x720:rate=25:duration=3 -f lavfi -i sine=frequency=550:duration=3 \
