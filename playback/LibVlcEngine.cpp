@@ -2,6 +2,9 @@
 #include "playback/LibVlcEngine.h"
 
 #include <vlc/vlc.h>
+extern "C" {
+#include <libavutil/cpu.h>
+}
 
 #include <QFileInfo>
 #include <QThread>
@@ -51,6 +54,11 @@ const std::array kPlayerEvents = {
 constexpr double kOneThreadPixels = 1920.0 * 1088;
 constexpr int kMeasureTimeoutMs = 1000;
 
+// swscale's AVX2 horizontal scaler loads its pixels with gather instructions. Shrinking 1080p to
+// the window, its SSSE3 scaler took a quarter less of the output thread's time on the machines we
+// measured (0.67 s instead of 0.88 s on 20 s), so libavutil is told that gathers are slow here.
+void PreferScalingWithoutGathers() { av_force_cpu_flags(av_get_cpu_flags() | AV_CPU_FLAG_SLOW_GATHER); }
+
 // Pixels of the file's largest picture; 0 when it names no video track.
 double LargestPicture(libvlc_media_t* media) {
   libvlc_media_track_t** tracks = nullptr;
@@ -94,6 +102,7 @@ LibVlcEngine::LibVlcEngine(bool plainX11Output) : plainX11Output_(plainX11Output
   // 7 pictures at 25 a second to ride out a slow one.
   const QByteArray decoderThreads = "--avcodec-threads=" + QByteArray::number(QThread::idealThreadCount());
   if (plainX11Output) {
+    PreferScalingWithoutGathers();
     arguments.insert(arguments.end(), {"--gl=none", "--gles2=none", "--swscale-mode=5", "--file-caching=300",
                                        decoderThreads.constData()});
   }

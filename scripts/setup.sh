@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libx11-dev
-  libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output vlc-l10n
+  libvlc-dev libavutil-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output vlc-l10n
   liblnk-dev
   fonts-liberation  # with "Liberation Sans Narrow", the bar labels' stand-in for "Arial Narrow"
   ffmpeg mkvtoolnix
