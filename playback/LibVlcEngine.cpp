@@ -29,6 +29,9 @@ namespace {
 // No marquee source: the program never gives it text, yet its empty title made libVLC copy and
 // blend every picture when the window is smaller than the video (3 MB a picture at 1080p, 12 MB
 // at 4K, 5 MB more resident at 1080p, and the late pictures at the start of a 4K file).
+// libVLC runs all sound through a resampler, to follow the clock, also at an unchanged rate:
+// libsamplerate, its choice, then filters every sample (a tenth of the CPU on 640x360 video);
+// soxr passes an unchanged rate straight through.
 const std::array kInstanceArguments = {
     "--ignore-config",
     "--intf=dummy",
@@ -39,6 +42,7 @@ const std::array kInstanceArguments = {
     "--no-video-on-top",
     "--no-snapshot-preview",
     "--no-disable-screensaver",
+    "--audio-resampler=soxr,any",
 };
 
 const std::array kPlayerEvents = {
