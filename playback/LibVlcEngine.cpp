@@ -223,7 +223,9 @@ void LibVlcEngine::OnMeasured(const libvlc_event_t*, void* data) {
 
 void LibVlcEngine::StartMeasured(int generation) {
   if (!player_ || player_->generation != generation || !player_->measuring) return;
-  if (LargestPicture(player_->measuring) <= kOneThreadPixels) {
+  // A file not read in time, or read without a picture, keeps the instance's threads.
+  const double pixels = LargestPicture(player_->measuring);
+  if (pixels > 0 && pixels <= kOneThreadPixels) {
     libvlc_media_add_option(player_->measuring, "avcodec-threads=1");
   }
   StopMeasuring(*player_);
