@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "app/TForm1.h"
+#include "platform/NativeFileName.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "widgets/TPanel.h"
@@ -42,7 +43,7 @@ void TForm1::StartRowAfterEnd(int row, bool selectRow) {
   PlaylistRows& rows = Form2->Rows();
   rows.SetImageIndex(row, PlaylistRows::kNowPlaying);
   if (selectRow) rows.Select(row);
-  setWindowTitle(rows.Path(row));
+  setWindowTitle(NativeFileName::Shown(rows.Path(row)));
   state_.SetMedia(rows.Path(row));
   PasLibVlcPlayer1->Play(rows.Path(row));
   PanelCover->hide();

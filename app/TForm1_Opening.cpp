@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/TForm1.h"
+#include "platform/NativeFileName.h"
 #include "platform/ShellLink.h"
 #include "playback/PathText.h"
 #include "playback/TPasLibVlcPlayer.h"
@@ -23,7 +24,7 @@ void StartIfStopped(QTimer* timer) {
 
 void TForm1::StartPlayback(const QString& path) {
   pass_.UserStarted();
-  setWindowTitle(path);
+  setWindowTitle(NativeFileName::Shown(path));
   state_.SetMedia(path);
   Engine().Stop();
   if (!IsFullScreen()) {
@@ -39,7 +40,9 @@ void TForm1::StartPlayback(const QString& path) {
 
 QString TForm1::ResolveShellLink(const QString& linkPath) { return ShellLink::Resolve(linkPath); }
 
+// A name that names no file leaves what plays as it is.
 void TForm1::StartNowPlaying(const QString& path) {
+  if (!PathText::IsExistingFile(path)) return;
   StartPlayback(path);
   Form2->Rows().AppendNowPlaying(path);
 }

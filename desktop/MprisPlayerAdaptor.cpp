@@ -2,10 +2,12 @@
 #include "desktop/MprisPlayerAdaptor.h"
 
 #include <QDBusMessage>
-#include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/NativeFileName.h"
+#include "playback/PathText.h"
 
 namespace {
 
@@ -44,12 +46,12 @@ QVariantMap MprisPlayerAdaptor::Metadata() const {
   const MediaTags tags = state_.Tags();
   // The whole name: a colon is no drive letter here. A name from the command line may be relative
   // to the folder the player was started in, which a desktop widget does not know.
-  const QFileInfo file(path);
-  const QString title = tags.title.isEmpty() ? file.fileName() : tags.title;
-  QVariantMap metadata = {
-      {"mpris:trackid", QVariant::fromValue(TrackId())},
-      {"xesam:title", title},
-      {"xesam:url", QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded)}};
+  const QString absolutePath = PathText::Absolute(path);
+  const QString title =
+      tags.title.isEmpty() ? NativeFileName::Shown(absolutePath.section('/', -1)) : tags.title;
+  QVariantMap metadata = {{"mpris:trackid", QVariant::fromValue(TrackId())},
+                          {"xesam:title", title},
+                          {"xesam:url", PathText::FileUrl(absolutePath)}};
   if (!tags.artist.isEmpty()) metadata.insert("xesam:artist", QStringList{tags.artist});
   if (!tags.album.isEmpty()) metadata.insert("xesam:album", tags.album);
   if (!tags.artUrl.isEmpty()) metadata.insert("mpris:artUrl", tags.artUrl);
@@ -128,8 +130,8 @@ void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong p
 }
 
 void MprisPlayerAdaptor::OpenUri(const QString& uri) {
-  const QUrl url(uri);
-  if (url.isLocalFile()) commands_.OpenFile(url.toLocalFile());
+  const QString path = PathText::LocalPath(QUrl(uri));
+  if (!path.isEmpty()) commands_.OpenFile(path);
 }
 
 QDBusObjectPath MprisPlayerAdaptor::TrackId() const {

@@ -55,9 +55,9 @@ class EngineBackend {
   virtual void SetEventSink(EventSink sink) = 0;
   virtual bool HasPlayer() const = 0;
 
-  // True when a player took the window; it is handed back by VideoWindowReleased once that
-  // player is gone. Each player needs a window of its own: libVLC refuses a window another
-  // player still holds and opens a top-level window of its own instead.
+  // Plays files only, never a network location. True when a player took the window; it is handed back by
+  // VideoWindowReleased once that player is gone. Each player needs a window of its own: libVLC refuses a
+  // window another player still holds and opens a top-level window of its own instead.
   virtual bool Play(const QString& path, WId videoWindow) = 0;
   // A playing player is paused, then stopped; a file still being read for its picture size does
   // not start; a paused player is left alone. Returns at once.

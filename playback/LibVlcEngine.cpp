@@ -6,12 +6,14 @@ extern "C" {
 #include <libavutil/cpu.h>
 }
 
-#include <QFileInfo>
 #include <QThread>
 #include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
+
+#include "platform/NativeFileName.h"
+#include "playback/PathText.h"
 
 struct LibVlcEngine::Player {
   LibVlcEngine* engine = nullptr;
@@ -173,18 +175,15 @@ void LibVlcEngine::OnEvent(const libvlc_event_t* event, void* data) {
   }
 }
 
+// Only files on this machine play: a name that names none is never taken for a network address.
 bool LibVlcEngine::Play(const QString& path, WId videoWindow) {
-  // An empty location crashes libVLC's input thread; it names nothing to play anyway.
-  if (!instance_ || path.isEmpty()) return false;
+  if (!instance_ || !PathText::IsExistingFile(path)) return false;
   if (player_ && player_->hasMedia) RetirePlayer();
   if (!player_) CreatePlayer();
   if (!player_) return false;
-  // libVLC's input thread crashes on a location that is not a URL, so only URLs go that way.
-  const bool isLocation = !QFileInfo::exists(path) && path.contains("://");
-  // libVLC reads a relative "-" as standard input: a local file always goes in absolute.
-  const QByteArray utf8 = (isLocation ? path : QFileInfo(path).absoluteFilePath()).toUtf8();
-  libvlc_media_t* media = isLocation ? libvlc_media_new_location(instance_, utf8.constData())
-                                     : libvlc_media_new_path(instance_, utf8.constData());
+  // libVLC reads a relative "-" as standard input: a file always goes in absolute.
+  const QByteArray bytes = NativeFileName::ToBytes(PathText::Absolute(path));
+  libvlc_media_t* media = libvlc_media_new_path(instance_, bytes.constData());
   if (!media) return false;
   libvlc_media_add_option(media, "deinterlace=0");
   libvlc_media_add_option(media, "deinterlace-mode=discard");
@@ -194,7 +193,7 @@ bool LibVlcEngine::Play(const QString& path, WId videoWindow) {
   libvlc_media_player_set_xwindow(player_->handle, uint32_t(videoWindow));
   player_->hasMedia = true;
   player_->window = videoWindow;
-  if (isLocation || !plainX11Output_ || !StartMeasuring(media)) {
+  if (!plainX11Output_ || !StartMeasuring(media)) {
     libvlc_media_player_play(player_->handle);
     libvlc_media_release(media);
   }

@@ -1,7 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/PathText.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <filesystem>
+
+#include "platform/NativeFileName.h"
+
+namespace {
+
+// The kind of file the path names (links followed); 0 when it names none.
+mode_t FileKind(const QString& path) {
+  struct stat status {};
+  if (path.isEmpty() || ::stat(NativeFileName::ToBytes(path).constData(), &status) != 0) return 0;
+  return status.st_mode & S_IFMT;
+}
+
+}  // namespace
 
 namespace PathText {
 
@@ -19,17 +35,35 @@ QString Extension(const QString& path) {
 
 bool IsShortcut(const QString& path) { return Extension(path).toLower() == ".lnk"; }
 
-bool IsExistingFile(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() && !info.isDir();
+// Only a regular file: a pipe or a device would hold the player's reading forever.
+bool IsExistingFile(const QString& path) { return FileKind(path) == S_IFREG; }
+
+bool IsFolder(const QString& path) { return FileKind(path) == S_IFDIR; }
+
+QString Absolute(const QString& path) {
+  if (path.startsWith('/')) return QDir::cleanPath(path);
+  const QString folder =
+      NativeFileName::FromBytes(QByteArray::fromStdString(std::filesystem::current_path()));
+  return QDir::cleanPath(folder + '/' + path);
+}
+
+QString LocalPath(const QUrl& url) {
+  if (!url.isLocalFile()) return {};
+  return NativeFileName::FromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 QStringList LocalPaths(const QList<QUrl>& urls) {
   QStringList paths;
   for (const QUrl& url : urls) {
-    if (url.isLocalFile()) paths.append(url.toLocalFile());
+    if (url.isLocalFile()) paths.append(LocalPath(url));
   }
   return paths;
+}
+
+QString FileUrl(const QString& absolutePath) {
+  // RFC 3986's characters of a path segment stay as they are, as QUrl writes them too.
+  return "file://" +
+         QString::fromLatin1(NativeFileName::ToBytes(absolutePath).toPercentEncoding("/!$&'()*+,;=:@"));
 }
 
 }  // namespace PathText

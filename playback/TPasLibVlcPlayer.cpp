@@ -27,9 +27,13 @@ TPasLibVlcPlayer::TPasLibVlcPlayer(QWidget* parent, std::unique_ptr<EngineBacken
 // The engine goes first: its players draw into the surfaces until they are released.
 TPasLibVlcPlayer::~TPasLibVlcPlayer() { engine_.reset(); }
 
+// A name the engine refuses (no file) ends as a file that cannot be read does: with an error.
 void TPasLibVlcPlayer::Play(const QString& path) {
   QWidget* surface = ShowNewSurface();
-  if (!engine_->Play(path, surface->winId())) delete surface;
+  if (engine_->Play(path, surface->winId())) return;
+  delete surface;
+  QMetaObject::invokeMethod(
+      this, [this] { emit MediaPlayerEncounteredError(); }, Qt::QueuedConnection);
 }
 
 // A surface takes no input of its own: presses, moves and drops go on to the video area.

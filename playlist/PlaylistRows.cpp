@@ -5,12 +5,15 @@
 #include <QPixmap>
 #include <QTreeWidget>
 
+#include "platform/NativeFileName.h"
 #include "playback/PathText.h"
 
 namespace {
 
 enum Column { kFile = 0, kLength = 1, kFolder = 2 };
 constexpr int kImageIndexRole = Qt::UserRole;
+// The path as the program keeps it; the cell shows it as text (NativeFileName).
+constexpr int kPathRole = Qt::UserRole + 1;
 
 QIcon EmptyPicture(QSize size) {
   QPixmap picture(size);
@@ -31,7 +34,7 @@ QString PlaylistRows::Caption(int row) const { return Item(row)->text(kFile); }
 
 QString PlaylistRows::Length(int row) const { return Item(row)->text(kLength); }
 
-QString PlaylistRows::Path(int row) const { return Item(row)->text(kFolder); }
+QString PlaylistRows::Path(int row) const { return Item(row)->data(kFolder, kPathRole).toString(); }
 
 int PlaylistRows::ImageIndex(int row) const { return Item(row)->data(kFile, kImageIndexRole).toInt(); }
 
@@ -44,7 +47,9 @@ void PlaylistRows::SetImageIndex(int row, int index) {
 }
 
 void PlaylistRows::Append(const QString& path, int imageIndex) {
-  auto* item = new QTreeWidgetItem({PathText::FileNamePart(path), kUnknownLength, path});
+  const QString shown = NativeFileName::Shown(path);
+  auto* item = new QTreeWidgetItem({PathText::FileNamePart(shown), kUnknownLength, shown});
+  item->setData(kFolder, kPathRole, path);
   item->setData(kFile, kImageIndexRole, kNoImage);
   item->setIcon(kFile, noImage_);
   view_->addTopLevelItem(item);

@@ -109,12 +109,16 @@ class BadMediaTest : public QObject {
     PlaylistRows& rows = PlaylistWindow()->Rows();
     const QStringList drops = {kEmpty,  kNoiseMkv, kNoiseMp4, kNoiseMp3, kHalfMp4, kHalfMkv,
                                kFolder, kMissing,  kOddName,  kDash,     kFifo};
+    // Names of no file leave the list and what plays as they are.
+    const QStringList noFiles = {kFolder, kMissing, kFifo};
     for (const QString& name : drops) {
       const int row = rows.Count();
+      const QString title = form->windowTitle();
       TestMedia::DropFiles(form.get(), {Item(name)});
-      QCOMPARE(rows.Count(), row + 1);
-      QCOMPARE(rows.Path(row), Item(name));
-      QCOMPARE(form->windowTitle(), Item(name));
+      const bool file = !noFiles.contains(name);
+      QCOMPARE(rows.Count(), row + (file ? 1 : 0));
+      QCOMPARE(form->windowTitle(), file ? Item(name) : title);
+      if (file) QCOMPARE(rows.Path(row), Item(name));
       const int latency = WorstLatencyDuring(700);
       QVERIFY2(latency < kLatencyLimitMs,
                qPrintable(QString("%1: GUI blocked %2 ms").arg(name).arg(latency)));
@@ -124,9 +128,10 @@ class BadMediaTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().VideoSize(), QSize(320, 240), kPlayingTimeoutMs);
 
-    // The player now waits for a writer that never comes; closing must not wait with it.
+    // A pipe is no file, whose reading would wait for a writer that never comes: the clip plays on.
     TestMedia::DropFiles(form.get(), {Item(kFifo)});
     QVERIFY(WorstLatencyDuring(700) < kLatencyLimitMs);
+    QCOMPARE(form->Engine().State(), EngineState::Playing);
     QVERIFY(MsToClose(form) < kCloseLimitMs);
   }
 
@@ -135,14 +140,14 @@ class BadMediaTest : public QObject {
     QTest::newRow("empty file") << kEmpty;
     QTest::newRow("missing path") << kMissing;
     QTest::newRow("fifo") << kFifo;
+    QTest::newRow("folder") << kFolder;
   }
 
   // The run starts at row 1, goes through every file that ends, loops to row 0 and stays there.
   void loopingPlaylistMovesOnWhereTheEngineReportsAnEnd() {
     QFETCH(QString, firstRow);
     QStringList paths = {Item(firstRow)};
-    for (const QString& name :
-         {kOddName, kNoiseMkv, kHalfMp4, kNoiseMp4, kFolder, kNoiseMp3, kHalfMkv, kDash})
+    for (const QString& name : {kOddName, kNoiseMkv, kHalfMp4, kNoiseMp4, kNoiseMp3, kHalfMkv, kDash})
       paths << Item(name);
     auto form = MakeMainWindow();
     QVERIFY(Find<QAction>(*form, "MenuLoop")->isChecked());

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QList>
 #include <QMutex>
+#include <QTcpServer>
 #include <QThread>
 #include <QWidget>
 #include <QtTest>
@@ -98,6 +99,24 @@ class EngineTest : public QObject {
     QTest::qWait(1000);
     QCOMPARE(engine.Count(EngineEvent::Playing), 0);
     QVERIFY(!engine.Engine().HasPlayer());
+  }
+
+  // However much a name looks like an address, only a file plays: nothing reaches the network.
+  void playsFilesOnly_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("address") << "http://127.0.0.1:%1/x.mp4";
+    QTest::newRow("address as a folder") << "/http://127.0.0.1:%1/x.mp4";
+    QTest::newRow("other protocol") << "rtsp://127.0.0.1:%1/x";
+    QTest::newRow("folder") << TestMedia::Path("");
+  }
+  void playsFilesOnly() {
+    QFETCH(QString, name);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    EngineUnderTest engine;
+    QVERIFY(!engine.Engine().Play(name.arg(server.serverPort()), 0));
+    QVERIFY(!engine.Engine().HasPlayer());
+    QVERIFY(!server.hasPendingConnections());
   }
 };
 

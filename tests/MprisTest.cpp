@@ -11,12 +11,14 @@
 #include <QDBusVariant>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 #include <limits>
 
 #include "app/TForm1.h"
 #include "desktop/MprisService.h"
 #include "playlist/TForm2.h"
+#include "tests/support/ClipNamedInBytes.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/PrivateBus.h"
@@ -67,6 +69,8 @@ class MprisTest : public QObject {
   void initTestCase() {
     QVERIFY2(bus_.ServeAsSessionBus(), "the private dbus-daemon did not start or cannot be reached");
     QVERIFY(client_.isConnected());
+    QVERIFY(server_.listen(QHostAddress::LocalHost));
+    QVERIFY(clipNamedInBytes_.IsValid());
     QVERIFY(client_.connect(QString(), kObjectPath, "org.freedesktop.DBus.Properties", "PropertiesChanged",
                             &recorder_, SLOT(Record(QString, QVariantMap, QStringList))));
   }
@@ -254,24 +258,37 @@ class MprisTest : public QObject {
     QCOMPARE(recorder_.statuses, QStringList({"Playing", "Paused"}));
   }
 
+  // Only files on this machine play: a URL that names none never reaches the network. A name's
+  // percent-encoded bytes name the file even where they are no UTF-8.
   void openUriStartsFileLikeDrop_data() {
     QTest::addColumn<QString>("uri");
-    QTest::addColumn<int>("rows");
-    QTest::newRow("file") << QUrl::fromLocalFile(TestMedia::Path("clip.mp4")).toString() << 1;
-    QTest::newRow("other scheme") << "http://example.invalid/clip.mp4" << 0;
+    QTest::addColumn<QString>("title");  // empty: nothing starts
+    const QString clip = TestMedia::Path("clip.mp4");
+    const QString server = QString("http://127.0.0.1:%1").arg(server_.serverPort());
+    QTest::newRow("file") << QUrl::fromLocalFile(clip).toString() << clip;
+    QTest::newRow("other scheme") << server + "/clip.mp4" << QString();
+    QTest::newRow("address as a file's name") << "file:///" + server + "/x.mp4" << QString();
+    QTest::newRow("address inside a folder")
+        << "file://" + TestMedia::Path("") + server + "/nested.mp4" << QString();
+    QTest::newRow("name that is no UTF-8")
+        << clipNamedInBytes_.Url() << clipNamedInBytes_.Folder() + "/bad\uFFFD\uFFFD.mp4";
   }
   void openUriStartsFileLikeDrop() {
     QFETCH(QString, uri);
-    QFETCH(int, rows);
+    QFETCH(QString, title);
     Call(kPlayerInterface, "OpenUri", {uri});
-    QCOMPARE(PlaylistWindow()->Rows().Count(), rows);
-    if (rows == 0) {
+    if (title.isEmpty()) {
+      QCOMPARE(PlaylistWindow()->Rows().Count(), 0);
       QCOMPARE(form_->windowTitle(), QString("Kinorama"));
+      QVERIFY(!form_->Engine().HasPlayer());
+      QVERIFY(!server_.hasPendingConnections());
       return;
     }
-    QCOMPARE(form_->windowTitle(), TestMedia::Path("clip.mp4"));
+    QCOMPARE(PlaylistWindow()->Rows().Count(), 1);
+    QCOMPARE(form_->windowTitle(), title);
     QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kStartTimeoutMs);
+    QCOMPARE(Metadata().value("xesam:url").toString(), uri);
     QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kStartTimeoutMs);
   }
 
@@ -318,6 +335,9 @@ class MprisTest : public QObject {
   qlonglong Position() { return Property("Position").toLongLong(); }
 
   PrivateBus bus_;
+  // Stands for a server on the network: the player must never connect to it.
+  QTcpServer server_;
+  ClipNamedInBytes clipNamedInBytes_;
   QDBusConnection client_ = QDBusConnection::connectToBus(bus_.Address(), "playerctl");
   AnnouncementRecorder recorder_;
   std::unique_ptr<TForm1> form_;

@@ -161,21 +161,21 @@ class OpeningTest : public QObject {
   void badInputIsListedSilently_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("listedAs");  // "" = the dropped path itself
+    QTest::addColumn<bool>("listed");  // as the dropped path itself; a name of no file changes nothing
     QByteArray noise(64 * 1024, '\0');
     for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 251);
-    QTest::newRow("empty file") << "leer.mp4" << QByteArray() << "";
-    QTest::newRow("random bytes") << "rauschen.mp4" << noise << "";
-    QTest::newRow("folder") << "Ordner" << QByteArray() << "";
-    QTest::newRow("missing file") << "fehlt.mp4" << QByteArray("missing") << "";
-    QTest::newRow("spaces and umlauts") << "Grüße aus Köln – Teil 1.mp4" << QByteArray("copy") << "";
-    QTest::newRow("text named .lnk") << "kaputt.lnk" << QByteArray("not a shortcut") << "<empty>";
+    QTest::newRow("empty file") << "leer.mp4" << QByteArray() << true;
+    QTest::newRow("random bytes") << "rauschen.mp4" << noise << true;
+    QTest::newRow("folder") << "Ordner" << QByteArray() << false;
+    QTest::newRow("missing file") << "fehlt.mp4" << QByteArray("missing") << false;
+    QTest::newRow("spaces and umlauts") << "Grüße aus Köln – Teil 1.mp4" << QByteArray("copy") << true;
+    QTest::newRow("text named .lnk") << "kaputt.lnk" << QByteArray("not a shortcut") << false;
   }
 
   void badInputIsListedSilently() {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
-    QFETCH(QString, listedAs);
+    QFETCH(bool, listed);
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
     if (name == "Ordner")
@@ -187,10 +187,9 @@ class OpeningTest : public QObject {
 
     auto form = MakeMainWindow();
     TestMedia::DropFiles(form.get(), {path});
-    const QString expected = listedAs == "<empty>" ? QString() : path;
-    QCOMPARE(PlaylistWindow()->Rows().Count(), 1);
-    QCOMPARE(PlaylistWindow()->Rows().Path(0), expected);
-    QCOMPARE(form->windowTitle().isEmpty() ? QString() : form->windowTitle(), expected);
+    QCOMPARE(PlaylistWindow()->Rows().Count(), listed ? 1 : 0);
+    QCOMPARE(form->windowTitle(), listed ? path : QString("Kinorama"));
+    if (listed) QCOMPARE(PlaylistWindow()->Rows().Path(0), path);
 
     QElapsedTimer clock;
     clock.start();
