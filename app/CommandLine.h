@@ -8,29 +8,35 @@
 #include <QStringList>
 #include <optional>
 
-// The program's command line, kept apart from Qt's. QApplication takes its own options (such as
-// "-reverse") out of argv and acts on them; a file of such a name would then neither play nor leave
-// Qt as it was.
+// The program's command line. Qt's own options ("-reverse", "-platform") are not taken: a file of
+// such a name plays, anything else that begins with "-" is a mistake. The arguments keep the exact
+// bytes of each name (NativeFileName).
 class CommandLine {
   Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
  public:
-  // Takes a first argument that names an existing file out of argv, before QApplication reads argv,
-  // and reads the program's own options from the rest.
-  CommandLine(int& argc, char** argv);
+  // What to print instead of starting a player, and the exit code to end with.
+  struct Answer {
+    QString text;
+    int exitCode = 0;
+  };
 
-  // The help or the version, to be printed instead of starting a player.
+  // A first argument that names an existing file is that file, whatever it begins with.
+  CommandLine(int argc, char** argv);
+
+  // The help, the version or a mistake: the program answers and ends without a player.
   bool AnswersAlone() const;
   // Needs an application object, which translates the parser's own headings.
-  QString Answer() const;
+  Answer AnswerAlone() const;
   // The player is to start even when another one runs.
   bool NewInstance() const;
-
-  // The arguments after the program name: the file taken out, then the positional arguments Qt
-  // has left. Only once the application exists.
-  QStringList Arguments();
+  // The arguments after the program name.
+  QStringList Arguments() const;
 
  private:
+  QString Mistake() const;
+
+  QStringList arguments_;
   QCommandLineParser parser_;
   QCommandLineOption help_;
   QCommandLineOption version_;

@@ -2,15 +2,17 @@
 #include <malloc.h>
 
 #include <QApplication>
-#include <QFileInfo>
 #include <cstdio>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/QtTextsInGerman.h"
 #include "app/TForm1.h"
+#include "desktop/HandOverReceiver.h"
 #include "desktop/InstanceHandOver.h"
 #include "desktop/MprisService.h"
 #include "desktop/ScreenSaverInhibitor.h"
+#include "platform/NativeFileName.h"
 #include "playback/PathText.h"
 
 namespace {
@@ -37,19 +39,44 @@ void TuneHeap() {
   mallopt(M_TRIM_THRESHOLD, 2 * kMapThreshold);
 }
 
-// Help and version need no display: a plain application object only translates Qt's headings.
+// Help, version and mistakes need no display: a plain application object only translates Qt's headings.
 int PrintAnswer(int argc, char* argv[], const CommandLine& commandLine) {
   QCoreApplication application(argc, argv);
   QtTextsInGerman qtTexts;
   QCoreApplication::installTranslator(&qtTexts);
-  std::fputs(qPrintable(commandLine.Answer()), stdout);
-  return 0;
+  const CommandLine::Answer answer = commandLine.AnswerAlone();
+  std::fputs(qPrintable(answer.text), answer.exitCode == 0 ? stdout : stderr);
+  return answer.exitCode;
 }
 
-// The file the command line names, as the window would play it, given so that any folder finds it.
-QString AbsoluteFileNamed(const QStringList& arguments) {
-  if (arguments.isEmpty() || !PathText::IsExistingFile(arguments.first())) return {};
-  return QFileInfo(arguments.first()).absoluteFilePath();
+// Why the running player is not given the argument; empty when it names a file.
+QString WhyNotPlayable(const QString& argument) {
+  const QString shown = NativeFileName::Shown(argument);
+  if (PathText::IsExistingFile(argument)) return {};
+  if (argument.contains("://")) {
+    return QCoreApplication::translate("main",
+                                       "kinorama: „%1“ ist keine Datei; Kinorama spielt nur Dateien.\n")
+        .arg(shown);
+  }
+  if (PathText::IsFolder(argument))
+    return QCoreApplication::translate("main", "kinorama: „%1“ ist ein Ordner, keine Datei.\n").arg(shown);
+  return QCoreApplication::translate("main", "kinorama: „%1“ gibt es nicht.\n").arg(shown);
+}
+
+// A launch with a file, while a player runs, gives it to that player and ends (0); a launch that
+// names nothing to play says why and ends (1). Otherwise this launch is the player.
+std::optional<int> EndedByRunningPlayer(const CommandLine& commandLine) {
+  const QStringList arguments = commandLine.Arguments();
+  if (commandLine.NewInstance() || arguments.isEmpty()) return std::nullopt;
+  const QString why = WhyNotPlayable(arguments.first());
+  if (why.isEmpty()) {
+    // Absolute, so that the running player finds it from any folder.
+    if (InstanceHandOver::HandedOver(PathText::Absolute(arguments.first()))) return 0;
+    return std::nullopt;
+  }
+  if (!InstanceHandOver::PlayerRuns()) return std::nullopt;
+  std::fputs(qPrintable(why), stderr);
+  return 1;
 }
 
 }  // namespace
@@ -57,16 +84,17 @@ QString AbsoluteFileNamed(const QStringList& arguments) {
 int main(int argc, char* argv[]) {
   TuneHeap();
   PreferX11();
-  CommandLine commandLine(argc, argv);
+  const CommandLine commandLine(argc, argv);
   if (commandLine.AnswersAlone()) return PrintAnswer(argc, argv, commandLine);
-  QApplication application(argc, argv);
+  // Qt reads no option of its own: the command line is the program's alone.
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
   QApplication::setApplicationName("Kinorama");
   QApplication::setApplicationVersion(KINORAMA_VERSION);
   QGuiApplication::setDesktopFileName("kinorama");
-  const QStringList arguments = commandLine.Arguments();
-  const QString file = AbsoluteFileNamed(arguments);
-  if (!commandLine.NewInstance() && !file.isEmpty() && InstanceHandOver::HandedOver(file)) return 0;
-  TForm1 form1(TForm1::Setup{.arguments = arguments});
+  if (const auto exitCode = EndedByRunningPlayer(commandLine)) return *exitCode;
+  TForm1 form1(TForm1::Setup{.arguments = commandLine.Arguments()});
+  HandOverReceiver handOverReceiver(form1);
   MprisService mpris(form1.State(), form1);
   ScreenSaverInhibitor screenSaverInhibitor(form1.State());
   QObject::connect(&form1, &TForm1::TerminateRequested, &screenSaverInhibitor, &ScreenSaverInhibitor::Finish);

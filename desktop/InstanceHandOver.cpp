@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/InstanceHandOver.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QThread>
-#include <QUrl>
 #include <algorithm>
 
+#include "desktop/HandOverReceiver.h"
 #include "desktop/MprisService.h"
+#include "platform/NativeFileName.h"
 
 namespace {
 
@@ -15,11 +17,14 @@ namespace {
 // for this long is not waited for.
 constexpr int kPatienceMs = 5000;
 constexpr int kRetryMs = 50;
+// The player refuses a call it reads after the deadline; one it took just before may still be
+// answering.
+constexpr int kAnswerGraceMs = 1000;
 
-QDBusMessage OpenUriCall(const QString& absolutePath) {
-  QDBusMessage call = QDBusMessage::createMethodCall(kMprisBusName, "/org/mpris/MediaPlayer2",
-                                                     "org.mpris.MediaPlayer2.Player", "OpenUri");
-  call << QUrl::fromLocalFile(absolutePath).toString(QUrl::FullyEncoded);
+QDBusMessage OpenCall(const QString& absolutePath, const QDeadlineTimer& deadline) {
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kMprisBusName, kHandOverPath, kHandOverInterface, "Open");
+  call << NativeFileName::ToBytes(absolutePath) << qlonglong(deadline.deadline());
   return call;
 }
 
@@ -31,11 +36,14 @@ bool InstanceHandOver::HandedOver(const QString& absolutePath, QDBusConnection b
   const QDeadlineTimer deadline(kPatienceMs);
   while (!deadline.hasExpired()) {
     if (bus.registerService(kMprisBusName)) return false;
-    const int remainingMs = int(std::max<qint64>(deadline.remainingTime(), 1));
-    if (bus.call(OpenUriCall(absolutePath), QDBus::Block, remainingMs).type() == QDBusMessage::ReplyMessage) {
-      return true;
-    }
+    const int waitMs = int(std::max<qint64>(deadline.remainingTime(), 1)) + kAnswerGraceMs;
+    const QDBusMessage reply = bus.call(OpenCall(absolutePath, deadline), QDBus::Block, waitMs);
+    if (reply.type() == QDBusMessage::ReplyMessage) return reply.arguments().value(0).toBool();
     QThread::msleep(kRetryMs);  // the owner is still starting, or has just ended
   }
   return false;
+}
+
+bool InstanceHandOver::PlayerRuns(QDBusConnection bus) {
+  return bus.isConnected() && bus.interface()->isServiceRegistered(kMprisBusName).value();
 }

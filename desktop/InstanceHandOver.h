@@ -5,12 +5,14 @@
 #include <QString>
 
 // One player on the desktop: a launch with a file, while another player runs, gives the file to
-// that player through its MPRIS OpenUri (which plays it as a drop on its window) and does not
-// start a player of its own. The player that runs is the owner of the MPRIS name; the first of
-// several launches at the same moment claims that name before it has even built its window.
+// that player (HandOverReceiver) and does not start a player of its own. The player that runs is
+// the owner of the MPRIS name; the first of several launches at the same moment claims that name
+// before it has even built its window.
 class InstanceHandOver {
  public:
-  // True when a running player took the file. Without a bus, or as the first player, false:
-  // then this launch plays the file itself.
+  // True when a running player took the file. Without a bus, as the first player, or when the
+  // running player did not take it in time, false: then this launch plays the file itself, and
+  // the running player never does.
   static bool HandedOver(const QString& absolutePath, QDBusConnection bus = QDBusConnection::sessionBus());
+  static bool PlayerRuns(QDBusConnection bus = QDBusConnection::sessionBus());
 };

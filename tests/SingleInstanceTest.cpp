@@ -8,9 +8,11 @@
 #include <QDBusVariant>
 #include <QProcess>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 #include <vector>
 
+#include "tests/support/ClipNamedInBytes.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
 
@@ -18,6 +20,10 @@ namespace {
 
 const QString kBusName = "org.mpris.MediaPlayer2.kinorama";
 constexpr int kTimeoutMs = 10000;
+// A launch waits 5 s for a player that does not answer, then a second more for a late answer.
+constexpr int kUnansweredTimeoutMs = kTimeoutMs + 6000;
+// The shell gives the player a name that is not UTF-8, which QProcess cannot pass.
+const QString kNameNoUtf8Launch = R"sh(exec "$KINORAMA_BINARY" "$(printf 'bad\377\376.mp4')")sh";
 
 }  // namespace
 
@@ -49,17 +55,64 @@ class SingleInstanceTest : public QObject {
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Playing"), kTimeoutMs);
-    QCOMPARE(Url(kBusName), QUrl::fromLocalFile(TestMedia::Path("clip.mp4")));
+    QCOMPARE(Url(kBusName), FileUrl(TestMedia::Path("clip.mp4")));
     QCOMPARE(first.state(), QProcess::Running);
+  }
+
+  // A player stopped by the system, or too busy to answer, must not play the file later: the
+  // launch has stopped waiting and plays it itself. One file, one player.
+  void launchPlaysItselfWhenThePlayerDoesNotAnswer() {
+    QProcess& first = Launch({});
+    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kTimeoutMs);
+    ::kill(pid_t(first.processId()), SIGSTOP);
+    QProcess& second = Launch({"clip.mp4"});
+    QTRY_COMPARE_WITH_TIMEOUT(Status(InstanceName(second)), QString("Playing"), kUnansweredTimeoutMs);
+    ::kill(pid_t(first.processId()), SIGCONT);
+    // The first player reads the launch's call before this one.
+    QCOMPARE(Url(kBusName), QString());
+    QCOMPARE(Status(kBusName), QString("Stopped"));
+    QCOMPARE(Url(InstanceName(second)), FileUrl(TestMedia::Path("clip.mp4")));
+  }
+
+  // With a player running, a launch that names nothing to play says why and ends.
+  void launchNamingNothingToPlayEndsAtOnce_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("missing file") << "missing.mp4";
+    QTest::newRow("folder") << ".";
+    QTest::newRow("address") << "http://127.0.0.1:9/clip.mp4";
+  }
+  void launchNamingNothingToPlayEndsAtOnce() {
+    QFETCH(QString, argument);
+    Launch({});
+    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kTimeoutMs);
+    QProcess& second = Launch({argument});
+    QVERIFY(second.waitForFinished(kTimeoutMs));
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY(second.readAllStandardError().contains(argument.toUtf8()));
+    QCOMPARE(Url(kBusName), QString());
+  }
+
+  // Bytes that are no UTF-8 are a name like any other: the first launch plays it, the next one
+  // hands it over.
+  void nameThatIsNoUtf8PlaysAndIsHandedOver() {
+    ClipNamedInBytes clip;
+    QVERIFY(clip.IsValid());
+    Launch({"-c", kNameNoUtf8Launch}, clip.Folder(), "/bin/sh");
+    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Playing"), kTimeoutMs);
+    QCOMPARE(Url(kBusName), clip.Url());
+    QProcess& second = Launch({"-c", kNameNoUtf8Launch}, clip.Folder(), "/bin/sh");
+    QVERIFY(second.waitForFinished(kTimeoutMs));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(Url(kBusName), clip.Url());
   }
 
   void newInstancePlaysItsFileItself() {
     Launch({});
     QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kTimeoutMs);
     QProcess& second = Launch({"--new-instance", "clip.mp4"});
-    const QString own = QString("%1.instance%2").arg(kBusName).arg(second.processId());
+    const QString own = InstanceName(second);
     QTRY_COMPARE_WITH_TIMEOUT(Status(own), QString("Playing"), kTimeoutMs);
-    QCOMPARE(Url(own), QUrl::fromLocalFile(TestMedia::Path("clip.mp4")));
+    QCOMPARE(Url(own), FileUrl(TestMedia::Path("clip.mp4")));
     QCOMPARE(Status(kBusName), QString("Stopped"));
   }
 
@@ -75,13 +128,15 @@ class SingleInstanceTest : public QObject {
   }
 
  private:
-  QProcess& Launch(const QStringList& arguments) {
+  QProcess& Launch(const QStringList& arguments,
+                   const QString& folder = qEnvironmentVariable("KINORAMA_TEST_MEDIA"),
+                   const QString& executable = qEnvironmentVariable("KINORAMA_BINARY")) {
     auto program = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DBUS_SESSION_BUS_ADDRESS", bus_.Address());
     program->setProcessEnvironment(environment);
-    program->setWorkingDirectory(qEnvironmentVariable("KINORAMA_TEST_MEDIA"));
-    program->start(qEnvironmentVariable("KINORAMA_BINARY"), arguments);
+    program->setWorkingDirectory(folder);
+    program->start(executable, arguments);
     program->waitForStarted();
     programs_.push_back(std::move(program));
     return *programs_.back();
@@ -96,12 +151,19 @@ class SingleInstanceTest : public QObject {
     QDBusMessage get = QDBusMessage::createMethodCall(service, "/org/mpris/MediaPlayer2",
                                                       "org.freedesktop.DBus.Properties", "Get");
     get << "org.mpris.MediaPlayer2.Player" << name;
-    return client_.call(get, QDBus::Block, 2000).arguments().value(0).value<QDBusVariant>().variant();
+    return client_.call(get, QDBus::Block, kTimeoutMs).arguments().value(0).value<QDBusVariant>().variant();
+  }
+
+  static QString InstanceName(const QProcess& program) {
+    return QString("%1.instance%2").arg(kBusName).arg(program.processId());
+  }
+  static QString FileUrl(const QString& path) {
+    return "file://" + QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
   }
 
   QString Status(const QString& service) { return Property(service, "PlaybackStatus").toString(); }
-  QUrl Url(const QString& service) {
-    return QUrl(qdbus_cast<QVariantMap>(Property(service, "Metadata")).value("xesam:url").toString());
+  QString Url(const QString& service) {
+    return qdbus_cast<QVariantMap>(Property(service, "Metadata")).value("xesam:url").toString();
   }
 
   PrivateBus bus_;

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QDBusConnection>
+#include <QObject>
+
+class PlayerCommands;
+
+inline const QString kHandOverPath = "/io/github/kinorama/HandOver";
+inline const QString kHandOverInterface = "io.github.kinorama.HandOver";
+
+// The running player's side of InstanceHandOver: a launch's file arrives here and plays as a drop
+// on the window does. A launch waits only so long; a call that comes later (the player was stopped,
+// or too busy to read it) is refused, as that launch has played the file itself by then.
+class HandOverReceiver : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "io.github.kinorama.HandOver")
+
+ public:
+  explicit HandOverReceiver(PlayerCommands& commands, QDBusConnection bus = QDBusConnection::sessionBus());
+  ~HandOverReceiver() override;
+
+ public slots:
+  // path: the file's bytes, as a name need not be UTF-8; deadlineMs: the launch's deadline on the
+  // machine's monotonic clock (QDeadlineTimer's), which every process reads alike. True when it plays.
+  bool Open(const QByteArray& path, qlonglong deadlineMs);
+
+ private:
+  PlayerCommands& commands_;
+  QDBusConnection bus_;
+  bool registered_ = false;
+};
