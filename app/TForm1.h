@@ -73,7 +73,7 @@ class TForm1 : public QWidget, public PlayerCommands {
   void SetVolume(int volume) override;
   void SetLoop(bool loop) override;
   void Quit() override;
-  void Raise() override;
+  void Raise(const QByteArray& startupId) override;
 
   bool IsFullScreen() const;
   EngineBackend& Engine();

@@ -4,6 +4,7 @@
 
 #include "app/KeyCodes.h"
 #include "app/TForm1.h"
+#include "platform/LaunchFeedback.h"
 #include "playback/EngineBackend.h"
 #include "playback/MediaTime.h"
 #include "playlist/TForm2.h"
@@ -98,9 +99,9 @@ void TForm1::SetVolume(int volume) { BCFluentSlider1->setValue(volume); }
 
 void TForm1::Quit() { MenuItem1Click(); }
 
-void TForm1::Raise() {
+void TForm1::Raise(const QByteArray& startupId) {
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
-  activateWindow();
+  LaunchFeedback::Activate(windowHandle(), startupId);
 }

@@ -12,6 +12,7 @@
 #include "desktop/InstanceHandOver.h"
 #include "desktop/MprisService.h"
 #include "desktop/ScreenSaverInhibitor.h"
+#include "platform/LaunchFeedback.h"
 #include "platform/NativeFileName.h"
 #include "playback/PathText.h"
 
@@ -65,13 +66,13 @@ QString WhyNotPlayable(const QString& argument) {
 
 // A launch with a file, while a player runs, gives it to that player and ends (0); a launch that
 // names nothing to play says why and ends (1). Otherwise this launch is the player.
-std::optional<int> EndedByRunningPlayer(const CommandLine& commandLine) {
+std::optional<int> EndedByRunningPlayer(const CommandLine& commandLine, const QByteArray& startupId) {
   const QStringList arguments = commandLine.Arguments();
   if (commandLine.NewInstance() || arguments.isEmpty()) return std::nullopt;
   const QString why = WhyNotPlayable(arguments.first());
   if (why.isEmpty()) {
     // Absolute, so that the running player finds it from any folder.
-    if (InstanceHandOver::HandedOver(PathText::Absolute(arguments.first()))) return 0;
+    if (InstanceHandOver::HandedOver(PathText::Absolute(arguments.first()), startupId)) return 0;
     return std::nullopt;
   }
   if (!InstanceHandOver::PlayerRuns()) return std::nullopt;
@@ -86,13 +87,14 @@ int main(int argc, char* argv[]) {
   PreferX11();
   const CommandLine commandLine(argc, argv);
   if (commandLine.AnswersAlone()) return PrintAnswer(argc, argv, commandLine);
+  const QByteArray startupId = LaunchFeedback::StartupIdOfThisLaunch();
   // Qt reads no option of its own: the command line is the program's alone.
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   QApplication::setApplicationName("Kinorama");
   QApplication::setApplicationVersion(KINORAMA_VERSION);
   QGuiApplication::setDesktopFileName("kinorama");
-  if (const auto exitCode = EndedByRunningPlayer(commandLine)) return *exitCode;
+  if (const auto exitCode = EndedByRunningPlayer(commandLine, startupId)) return *exitCode;
   TForm1 form1(TForm1::Setup{.arguments = commandLine.Arguments()});
   HandOverReceiver handOverReceiver(form1);
   MprisService mpris(form1.State(), form1);

@@ -16,10 +16,11 @@ HandOverReceiver::~HandOverReceiver() {
   if (registered_) bus_.unregisterObject(kHandOverPath);
 }
 
-bool HandOverReceiver::Open(const QByteArray& path, qlonglong deadlineMs) {
+bool HandOverReceiver::Open(const QByteArray& path, const QByteArray& startupId, qlonglong deadlineMs) {
   QDeadlineTimer deadline;
   deadline.setDeadline(deadlineMs);
   if (deadline.hasExpired()) return false;
   commands_.OpenFile(NativeFileName::FromBytes(path));
+  commands_.Raise(startupId);
   return true;
 }

@@ -22,9 +22,10 @@ class HandOverReceiver : public QObject {
   ~HandOverReceiver() override;
 
  public slots:
-  // path: the file's bytes, as a name need not be UTF-8; deadlineMs: the launch's deadline on the
-  // machine's monotonic clock (QDeadlineTimer's), which every process reads alike. True when it plays.
-  bool Open(const QByteArray& path, qlonglong deadlineMs);
+  // path: the file's bytes, as a name need not be UTF-8; startupId: the launch's, for its feedback
+  // and the window's activation (LaunchFeedback); deadlineMs: the launch's deadline on the machine's
+  // monotonic clock (QDeadlineTimer's), which every process reads alike. True when it plays.
+  bool Open(const QByteArray& path, const QByteArray& startupId, qlonglong deadlineMs);
 
  private:
   PlayerCommands& commands_;

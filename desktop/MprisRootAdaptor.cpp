@@ -10,4 +10,4 @@ QStringList MprisRootAdaptor::SupportedMimeTypes() const { return KinoramaMimeTy
 
 void MprisRootAdaptor::Quit() { commands_.Quit(); }
 
-void MprisRootAdaptor::Raise() { commands_.Raise(); }
+void MprisRootAdaptor::Raise() { commands_.Raise({}); }

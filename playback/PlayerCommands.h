@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -19,5 +20,6 @@ class PlayerCommands {
   virtual void SetVolume(int volume) = 0;          // 0..100, as the slider
   virtual void SetLoop(bool loop) = 0;             // as the menu item "Loop (Liste Wiederholen)"
   virtual void Quit() = 0;
-  virtual void Raise() = 0;
+  // startupId: the launch whose file this player took (its feedback ends), or empty.
+  virtual void Raise(const QByteArray& startupId) = 0;
 };

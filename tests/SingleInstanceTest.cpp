@@ -14,6 +14,7 @@
 
 #include "tests/support/ClipNamedInBytes.h"
 #include "tests/support/PrivateBus.h"
+#include "tests/support/StartupMessages.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
@@ -24,6 +25,13 @@ constexpr int kTimeoutMs = 10000;
 constexpr int kUnansweredTimeoutMs = kTimeoutMs + 6000;
 // The shell gives the player a name that is not UTF-8, which QProcess cannot pass.
 const QString kNameNoUtf8Launch = R"sh(exec "$KINORAMA_BINARY" "$(printf 'bad\377\376.mp4')")sh";
+
+// How a launch is made.
+struct How {
+  QString folder = qEnvironmentVariable("KINORAMA_TEST_MEDIA");
+  QString executable = qEnvironmentVariable("KINORAMA_BINARY");
+  QString startupId;  // as a desktop's launcher gives it
+};
 
 }  // namespace
 
@@ -57,6 +65,22 @@ class SingleInstanceTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Playing"), kTimeoutMs);
     QCOMPARE(Url(kBusName), FileUrl(TestMedia::Path("clip.mp4")));
     QCOMPARE(first.state(), QProcess::Running);
+  }
+
+  // The launch's file goes to a minimised player: it comes forward, and the desktop's feedback of
+  // that launch (busy pointer, taskbar entry) ends there.
+  void handOverRaisesThePlayerAndEndsTheLaunchFeedback() {
+    StartupMessages messages;
+    QProcess& first = Launch({});
+    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kTimeoutMs);
+    const QByteArray window = Run("xdotool", {"search", "--sync", "--all", "--onlyvisible", "--pid",
+                                              QString::number(first.processId()), "--name", "^Kinorama$"});
+    Run("xdotool", {"windowminimize", "--sync", window});
+    QProcess& second = Launch({"clip.mp4"}, {.startupId = "SingleInstanceTest launch_TIME0"});
+    QVERIFY(second.waitForFinished(kTimeoutMs));
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Run("xdotool", {"getactivewindow"}), window, kTimeoutMs);
+    QTRY_VERIFY(messages.Received().contains(R"(remove: ID="SingleInstanceTest launch_TIME0")"));
   }
 
   // A player stopped by the system, or too busy to answer, must not play the file later: the
@@ -97,10 +121,11 @@ class SingleInstanceTest : public QObject {
   void nameThatIsNoUtf8PlaysAndIsHandedOver() {
     ClipNamedInBytes clip;
     QVERIFY(clip.IsValid());
-    Launch({"-c", kNameNoUtf8Launch}, clip.Folder(), "/bin/sh");
+    const How throughShell = {.folder = clip.Folder(), .executable = "/bin/sh"};
+    Launch({"-c", kNameNoUtf8Launch}, throughShell);
     QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Playing"), kTimeoutMs);
     QCOMPARE(Url(kBusName), clip.Url());
-    QProcess& second = Launch({"-c", kNameNoUtf8Launch}, clip.Folder(), "/bin/sh");
+    QProcess& second = Launch({"-c", kNameNoUtf8Launch}, throughShell);
     QVERIFY(second.waitForFinished(kTimeoutMs));
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(Url(kBusName), clip.Url());
@@ -128,18 +153,24 @@ class SingleInstanceTest : public QObject {
   }
 
  private:
-  QProcess& Launch(const QStringList& arguments,
-                   const QString& folder = qEnvironmentVariable("KINORAMA_TEST_MEDIA"),
-                   const QString& executable = qEnvironmentVariable("KINORAMA_BINARY")) {
+  QProcess& Launch(const QStringList& arguments, const How& how = {}) {
     auto program = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DBUS_SESSION_BUS_ADDRESS", bus_.Address());
+    if (!how.startupId.isEmpty()) environment.insert("DESKTOP_STARTUP_ID", how.startupId);
     program->setProcessEnvironment(environment);
-    program->setWorkingDirectory(folder);
-    program->start(executable, arguments);
+    program->setWorkingDirectory(how.folder);
+    program->start(how.executable, arguments);
     program->waitForStarted();
     programs_.push_back(std::move(program));
     return *programs_.back();
+  }
+
+  static QByteArray Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(kTimeoutMs);
+    return process.readAllStandardOutput().trimmed();
   }
 
   int Running() const {
