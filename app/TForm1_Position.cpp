@@ -16,7 +16,7 @@ void TForm1::Timer1Timer() {
   const qint64 time = ClampToMedia(Engine().Time(), length);
   const QString timeText = FormatMediaTime(time);
   const QString lengthText = FormatMediaTime(length);
-  if (lengthText != PlaylistRows::kUnknownLength) Form2->Rows().FillLength(windowTitle(), lengthText);
+  if (lengthText != PlaylistRows::kUnknownLength) Form2->Rows().FillLength(state_.Path(), lengthText);
   // Single precision on purpose: the bar shows the engine's own rounding of the position.
   BGRAFlashProgressBar1->SetValue(RoundHalfToEven(Engine().PositionPercent() * 10.0f));
   LabelZeit->setText(timeText + " - " + lengthText);

@@ -289,6 +289,7 @@ class MprisTest : public QObject {
     QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kStartTimeoutMs);
     QCOMPARE(Metadata().value("xesam:url").toString(), uri);
+    QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().Length(0), QString("00:00:05"), kStartTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kStartTimeoutMs);
   }
 
