@@ -31,9 +31,9 @@ class SubtitleExtraction : public QObject {
 
  private:
   void RunTool(const QString& program, const QStringList& arguments, qsizetype outputLimit,
-               void (SubtitleExtraction::*next)(bool ranToEnd, const QByteArray& output));
-  void ExtractTracks(bool ranToEnd, const QByteArray& listing);
-  void MoveFinishedFiles(bool ranToEnd, const QByteArray& output);
+               void (SubtitleExtraction::*next)(bool succeeded, const QByteArray& output));
+  void ExtractTracks(bool succeeded, const QByteArray& listing);
+  void MoveFinishedFiles(bool succeeded, const QByteArray& output);
   void Finish();
 
   int timeLimitMs_ = ExternalTool::kTimeLimitMs;

@@ -35,8 +35,7 @@ ExternalTool::ExternalTool() {
   timeLimit_.setSingleShot(true);
   connect(&timeLimit_, &QTimer::timeout, this, &ExternalTool::KillProcessGroup);
   connect(&process_, &QProcess::readyReadStandardOutput, this, &ExternalTool::KeepOutput);
-  connect(&process_, &QProcess::finished, this,
-          [this](int, QProcess::ExitStatus status) { OnProcessFinished(status); });
+  connect(&process_, &QProcess::finished, this, &ExternalTool::OnProcessFinished);
   connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
     timeLimit_.stop();
@@ -76,8 +75,8 @@ void ExternalTool::KillProcessGroup() {
   if (group > 0 && process_.state() != QProcess::NotRunning) ::kill(-group, SIGKILL);
 }
 
-void ExternalTool::OnProcessFinished(QProcess::ExitStatus status) {
+void ExternalTool::OnProcessFinished(int exitCode, QProcess::ExitStatus status) {
   timeLimit_.stop();
   const bool overflowed = outputLimit_ > 0 && TakeOutput();  // with no output kept, none is read
-  emit Finished(status == QProcess::NormalExit && !killed_ && !overflowed, output_);
+  emit Finished(status == QProcess::NormalExit && exitCode == 0 && !killed_ && !overflowed, output_);
 }

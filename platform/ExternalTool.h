@@ -32,15 +32,16 @@ class ExternalTool : public QObject {
   void Start(const QString& program, const QStringList& arguments, qsizetype outputLimit, int timeLimitMs);
 
  signals:
-  // Once per run. ranToEnd is false when the program could not start, was killed or wrote too much.
-  void Finished(bool ranToEnd, const QByteArray& output);
+  // Once per run. succeeded is false when the program could not start, was killed, wrote too much
+  // or ended with an exit code other than 0.
+  void Finished(bool succeeded, const QByteArray& output);
 
  private:
   // Moves what the program wrote into the kept output; true when it wrote more than the limit.
   bool TakeOutput();
   void KeepOutput();
   void KillProcessGroup();
-  void OnProcessFinished(QProcess::ExitStatus status);
+  void OnProcessFinished(int exitCode, QProcess::ExitStatus status);
 
   QProcess process_;
   QTimer timeLimit_;

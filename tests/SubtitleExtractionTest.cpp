@@ -20,6 +20,9 @@ namespace {
 const QString kOutputFolderName = "0 - Untertitel - 0";
 // Long enough for any real run here; the tests that wait for it set a short limit.
 constexpr int kRunWaitMs = 60000;
+// What a fake extract tool does unless told otherwise: it writes each output file.
+const QString kWriteEachOutput =
+    "for a in \"$@\"; do case $a in *:*) echo \"track ${a%%:*}\" > \"${a#*:}\";; esac; done";
 
 QString ReadText(const QString& path) {
   QFile file(path);
@@ -213,9 +216,16 @@ class SubtitleExtractionTest : public QObject {
     QCOMPARE(FilesIn(work_.filePath(kOutputFolderName)), written);
   }
 
-  // A tool that writes nothing although the listing names tracks: no folder.
-  void extractWritingNothingLeavesNoFolder() {
-    InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'", "true");
+  // The listing names a track, but the extract tool writes nothing, or fails after writing (its
+  // files may be cut short): no folder.
+  void extractWithoutResultLeavesNoFolder_data() {
+    QTest::addColumn<QString>("extractCommand");
+    QTest::newRow("writes nothing") << "true";
+    QTest::newRow("fails after writing") << kWriteEachOutput + "; exit 1";
+  }
+  void extractWithoutResultLeavesNoFolder() {
+    QFETCH(QString, extractCommand);
+    InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'", extractCommand);
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
     PlaylistWindow()->Rows().AppendNowPlaying(video);
@@ -340,10 +350,7 @@ class SubtitleExtractionTest : public QObject {
 
   // Stand-ins beside the executable that log their arguments. The identify one then runs the
   // given shell command; the extract one, unless told otherwise, writes each output file.
-  void InstallFakeTools(const QString& identifyCommand,
-                        const QString& extractCommand =
-                            "for a in \"$@\"; do case $a in *:*) "
-                            "echo \"track ${a%%:*}\" > \"${a#*:}\";; esac; done") {
+  void InstallFakeTools(const QString& identifyCommand, const QString& extractCommand = kWriteEachOutput) {
     QVERIFY(QDir().mkpath(PluginsFolder()));
     const QString log =
         "{ echo $(basename \"$0\"); printf '%s\\n' \"$@\"; echo --; } >> '" + RunLog() + "'\n";
