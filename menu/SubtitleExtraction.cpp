@@ -44,9 +44,8 @@ void SubtitleExtraction::ExtractTracks(bool succeeded, const QByteArray& listing
   QList<SubtitleTrack> tracks;
   for (const QString& line : succeeded ? QString::fromUtf8(listing).split('\n') : QStringList())
     if (const auto track = SubtitleTrackLine::Parse(line)) tracks << *track;
-  if (!tracks.isEmpty())
-    scratch_ = std::make_unique<QTemporaryDir>(QFileInfo(videoPath_).absolutePath() + "/.Kinorama-XXXXXX");
-  if (!scratch_ || !scratch_->isValid()) {
+  if (!tracks.isEmpty()) scratch_ = std::make_unique<ScratchFolder>(QFileInfo(videoPath_).absolutePath());
+  if (!scratch_ || !scratch_->IsValid()) {
     Finish();
     return;
   }
@@ -54,7 +53,7 @@ void SubtitleExtraction::ExtractTracks(bool succeeded, const QByteArray& listing
   QStringList arguments = {"tracks", videoPath_};
   outputNames_.clear();
   for (const SubtitleTrack& track : tracks) {
-    arguments << track.id + ":" + SubtitleTrackLine::OutputPath(scratch_->path(), videoPath_, track);
+    arguments << track.id + ":" + SubtitleTrackLine::OutputPath(scratch_->Path(), videoPath_, track);
     outputNames_ << SubtitleTrackLine::OutputFileName(videoPath_, track);
   }
   RunTool(extractTool_, arguments, 0, &SubtitleExtraction::MoveFinishedFiles);
@@ -63,7 +62,7 @@ void SubtitleExtraction::ExtractTracks(bool succeeded, const QByteArray& listing
 // Files of a tool that failed or was stopped may be cut short: they stay in the scratch folder.
 void SubtitleExtraction::MoveFinishedFiles(bool succeeded, const QByteArray&) {
   const QString outputFolder = QFileInfo(videoPath_).absolutePath() + "/" + kOutputFolderName;
-  if (succeeded) LinkSafeMove::IntoFolder(scratch_->path(), outputNames_, outputFolder);
+  if (succeeded) LinkSafeMove::IntoFolder(scratch_->Path(), outputNames_, outputFolder);
   Finish();
 }
 

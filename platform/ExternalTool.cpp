@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ExternalTool.h"
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -31,7 +32,13 @@ ExternalTool::ExternalTool() {
   process_.setStandardInputFile(QProcess::nullDevice());
   process_.setStandardErrorFile(QProcess::nullDevice());
   // The program leads a group of its own, so that a kill reaches whatever it has started, too.
-  process_.setChildProcessModifier([] { ::setpgid(0, 0); });
+  // Killed outright, this program cannot kill that group; the leader then dies with it instead,
+  // which is enough for the tools run here, as they start no programs of their own.
+  process_.setChildProcessModifier([parent = ::getpid()] {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(1);  // died before the request: no signal would come
+  });
   timeLimit_.setSingleShot(true);
   connect(&timeLimit_, &QTimer::timeout, this, &ExternalTool::KillProcessGroup);
   connect(&process_, &QProcess::readyReadStandardOutput, this, &ExternalTool::KeepOutput);

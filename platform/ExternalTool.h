@@ -28,7 +28,8 @@ class ExternalTool : public QObject {
   // Starts the program in an English UTF-8 locale, in a process group of its own. Its standard
   // output is kept up to outputLimit bytes (for 0 it goes nowhere); nothing is read from the error
   // output. Past the time limit, or as soon as it writes more than the output limit, the program
-  // is killed together with every process it started.
+  // is killed together with every process it started. It is killed, too, when this program dies,
+  // even by SIGKILL, or when the thread that called Start ends: the GUI thread is meant.
   void Start(const QString& program, const QStringList& arguments, qsizetype outputLimit, int timeLimitMs);
 
  signals:
