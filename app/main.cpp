@@ -14,6 +14,7 @@
 #include "desktop/ScreenSaverInhibitor.h"
 #include "platform/LaunchFeedback.h"
 #include "platform/NativeFileName.h"
+#include "platform/QuitSignals.h"
 #include "playback/PathText.h"
 
 namespace {
@@ -102,6 +103,8 @@ int main(int argc, char* argv[]) {
   QObject::connect(&form1, &TForm1::TerminateRequested, &screenSaverInhibitor, &ScreenSaverInhibitor::Finish);
   QObject::connect(&form1, &TForm1::TerminateRequested, &application, &QCoreApplication::quit,
                    Qt::QueuedConnection);
+  QuitSignals quitSignals;  // a logout ends the player as "Beenden" does
+  QObject::connect(&quitSignals, &QuitSignals::QuitRequested, &form1, &TForm1::Quit);
   form1.show();
   return application.exec();
 }

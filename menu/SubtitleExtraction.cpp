@@ -39,14 +39,13 @@ void SubtitleExtraction::RunTool(const QString& program, const QStringList& argu
   tool_->Start(program, arguments, outputLimit, timeLimitMs_);
 }
 
-// The listing of a tool that was stopped is not trusted: nothing is extracted then.
-void SubtitleExtraction::ExtractTracks(bool ranToEnd, const QByteArray& listing) {
+// The listing of a tool that failed or was stopped is not trusted: nothing is extracted then.
+void SubtitleExtraction::ExtractTracks(bool succeeded, const QByteArray& listing) {
   QList<SubtitleTrack> tracks;
-  for (const QString& line : ranToEnd ? QString::fromUtf8(listing).split('\n') : QStringList())
+  for (const QString& line : succeeded ? QString::fromUtf8(listing).split('\n') : QStringList())
     if (const auto track = SubtitleTrackLine::Parse(line)) tracks << *track;
-  if (!tracks.isEmpty())
-    scratch_ = std::make_unique<QTemporaryDir>(QFileInfo(videoPath_).absolutePath() + "/.Kinorama-XXXXXX");
-  if (!scratch_ || !scratch_->isValid()) {
+  if (!tracks.isEmpty()) scratch_ = std::make_unique<ScratchFolder>(QFileInfo(videoPath_).absolutePath());
+  if (!scratch_ || !scratch_->IsValid()) {
     Finish();
     return;
   }
@@ -54,16 +53,16 @@ void SubtitleExtraction::ExtractTracks(bool ranToEnd, const QByteArray& listing)
   QStringList arguments = {"tracks", videoPath_};
   outputNames_.clear();
   for (const SubtitleTrack& track : tracks) {
-    arguments << track.id + ":" + SubtitleTrackLine::OutputPath(scratch_->path(), videoPath_, track);
+    arguments << track.id + ":" + SubtitleTrackLine::OutputPath(scratch_->Path(), videoPath_, track);
     outputNames_ << SubtitleTrackLine::OutputFileName(videoPath_, track);
   }
   RunTool(extractTool_, arguments, 0, &SubtitleExtraction::MoveFinishedFiles);
 }
 
-// Files of a tool stopped at the time limit may be cut short: they stay in the scratch folder.
-void SubtitleExtraction::MoveFinishedFiles(bool ranToEnd, const QByteArray&) {
+// Files of a tool that failed or was stopped may be cut short: they stay in the scratch folder.
+void SubtitleExtraction::MoveFinishedFiles(bool succeeded, const QByteArray&) {
   const QString outputFolder = QFileInfo(videoPath_).absolutePath() + "/" + kOutputFolderName;
-  if (ranToEnd) LinkSafeMove::IntoFolder(scratch_->path(), outputNames_, outputFolder);
+  if (succeeded) LinkSafeMove::IntoFolder(scratch_->Path(), outputNames_, outputFolder);
   Finish();
 }
 

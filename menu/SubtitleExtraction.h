@@ -4,10 +4,10 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "platform/ExternalTool.h"
+#include "platform/ScratchFolder.h"
 
 // Saving the subtitle tracks of a Matroska file into the folder "0 - Untertitel - 0" beside it, by
 // mkvtoolnix, without holding the GUI thread: the identify run, then the extract run, each started
@@ -31,13 +31,13 @@ class SubtitleExtraction : public QObject {
 
  private:
   void RunTool(const QString& program, const QStringList& arguments, qsizetype outputLimit,
-               void (SubtitleExtraction::*next)(bool ranToEnd, const QByteArray& output));
-  void ExtractTracks(bool ranToEnd, const QByteArray& listing);
-  void MoveFinishedFiles(bool ranToEnd, const QByteArray& output);
+               void (SubtitleExtraction::*next)(bool succeeded, const QByteArray& output));
+  void ExtractTracks(bool succeeded, const QByteArray& listing);
+  void MoveFinishedFiles(bool succeeded, const QByteArray& output);
   void Finish();
 
   int timeLimitMs_ = ExternalTool::kTimeLimitMs;
-  std::unique_ptr<QTemporaryDir> scratch_;
+  std::unique_ptr<ScratchFolder> scratch_;
   // After the scratch folder: a tool still running at the end is stopped before its folder goes.
   std::unique_ptr<ExternalTool> tool_;
   QString videoPath_;

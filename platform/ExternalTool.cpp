@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ExternalTool.h"
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -31,12 +32,17 @@ ExternalTool::ExternalTool() {
   process_.setStandardInputFile(QProcess::nullDevice());
   process_.setStandardErrorFile(QProcess::nullDevice());
   // The program leads a group of its own, so that a kill reaches whatever it has started, too.
-  process_.setChildProcessModifier([] { ::setpgid(0, 0); });
+  // Killed outright, this program cannot kill that group; the leader then dies with it instead,
+  // which is enough for the tools run here, as they start no programs of their own.
+  process_.setChildProcessModifier([parent = ::getpid()] {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(1);  // died before the request: no signal would come
+  });
   timeLimit_.setSingleShot(true);
   connect(&timeLimit_, &QTimer::timeout, this, &ExternalTool::KillProcessGroup);
   connect(&process_, &QProcess::readyReadStandardOutput, this, &ExternalTool::KeepOutput);
-  connect(&process_, &QProcess::finished, this,
-          [this](int, QProcess::ExitStatus status) { OnProcessFinished(status); });
+  connect(&process_, &QProcess::finished, this, &ExternalTool::OnProcessFinished);
   connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
     timeLimit_.stop();
@@ -76,8 +82,8 @@ void ExternalTool::KillProcessGroup() {
   if (group > 0 && process_.state() != QProcess::NotRunning) ::kill(-group, SIGKILL);
 }
 
-void ExternalTool::OnProcessFinished(QProcess::ExitStatus status) {
+void ExternalTool::OnProcessFinished(int exitCode, QProcess::ExitStatus status) {
   timeLimit_.stop();
   const bool overflowed = outputLimit_ > 0 && TakeOutput();  // with no output kept, none is read
-  emit Finished(status == QProcess::NormalExit && !killed_ && !overflowed, output_);
+  emit Finished(status == QProcess::NormalExit && exitCode == 0 && !killed_ && !overflowed, output_);
 }

@@ -28,19 +28,21 @@ class ExternalTool : public QObject {
   // Starts the program in an English UTF-8 locale, in a process group of its own. Its standard
   // output is kept up to outputLimit bytes (for 0 it goes nowhere); nothing is read from the error
   // output. Past the time limit, or as soon as it writes more than the output limit, the program
-  // is killed together with every process it started.
+  // is killed together with every process it started. It is killed, too, when this program dies,
+  // even by SIGKILL, or when the thread that called Start ends: the GUI thread is meant.
   void Start(const QString& program, const QStringList& arguments, qsizetype outputLimit, int timeLimitMs);
 
  signals:
-  // Once per run. ranToEnd is false when the program could not start, was killed or wrote too much.
-  void Finished(bool ranToEnd, const QByteArray& output);
+  // Once per run. succeeded is false when the program could not start, was killed, wrote too much
+  // or ended with an exit code other than 0.
+  void Finished(bool succeeded, const QByteArray& output);
 
  private:
   // Moves what the program wrote into the kept output; true when it wrote more than the limit.
   bool TakeOutput();
   void KeepOutput();
   void KillProcessGroup();
-  void OnProcessFinished(QProcess::ExitStatus status);
+  void OnProcessFinished(int exitCode, QProcess::ExitStatus status);
 
   QProcess process_;
   QTimer timeLimit_;

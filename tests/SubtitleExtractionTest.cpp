@@ -20,6 +20,12 @@ namespace {
 const QString kOutputFolderName = "0 - Untertitel - 0";
 // Long enough for any real run here; the tests that wait for it set a short limit.
 constexpr int kRunWaitMs = 60000;
+// What a fake extract tool does unless told otherwise: it writes each output file.
+const QString kWriteEachOutput =
+    "for a in \"$@\"; do case $a in *:*) echo \"track ${a%%:*}\" > \"${a#*:}\";; esac; done";
+// This test program started with it and a video is another player that saves the video's subtitles
+// and goes on until it is killed.
+const QByteArray kOtherPlayerOption = "--other-player-saving";
 
 QString ReadText(const QString& path) {
   QFile file(path);
@@ -67,6 +73,8 @@ class SubtitleExtractionTest : public QObject {
   }
 
   void cleanup() {
+    otherPlayer_.kill();
+    otherPlayer_.waitForFinished();
     form_.reset();
     QDir(PluginsFolder()).removeRecursively();
     QVERIFY(QDir(work_.path()).removeRecursively() && QDir().mkpath(work_.path()));
@@ -213,9 +221,16 @@ class SubtitleExtractionTest : public QObject {
     QCOMPARE(FilesIn(work_.filePath(kOutputFolderName)), written);
   }
 
-  // A tool that writes nothing although the listing names tracks: no folder.
-  void extractWritingNothingLeavesNoFolder() {
-    InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'", "true");
+  // The listing names a track, but the extract tool writes nothing, or fails after writing (its
+  // files may be cut short): no folder.
+  void extractWithoutResultLeavesNoFolder_data() {
+    QTest::addColumn<QString>("extractCommand");
+    QTest::newRow("writes nothing") << "true";
+    QTest::newRow("fails after writing") << kWriteEachOutput + "; exit 1";
+  }
+  void extractWithoutResultLeavesNoFolder() {
+    QFETCH(QString, extractCommand);
+    InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'", extractCommand);
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
     PlaylistWindow()->Rows().AppendNowPlaying(video);
@@ -293,6 +308,57 @@ class SubtitleExtractionTest : public QObject {
     QCOMPARE(FoldersIn(work_.path()), QStringList());
   }
 
+  // Another player saves the same video's subtitles; its extract tool writes its file, then hangs.
+  // Its scratch folder stays while it runs. Killed, the player takes its tool along, and the folder
+  // it leaves goes at the next saving beside the video, but never through a link in its place.
+  void otherPlayersScratchFolder_data() {
+    QTest::addColumn<bool>("killed");
+    QTest::addColumn<bool>("replacedByLink");
+    QTest::newRow("player running") << false << false;
+    QTest::newRow("player killed") << true << false;
+    QTest::newRow("link to a killed player's folder") << true << true;
+  }
+  void otherPlayersScratchFolder() {
+    QFETCH(bool, killed);
+    QFETCH(bool, replacedByLink);
+    const QString hang = work_.filePath("hang");
+    const QString toolPid = work_.filePath("tool.pid");
+    WriteFile(hang, "");
+    const QString hangWhileMarked =
+        "if [ -e '" + hang + "' ]; then echo $$ > '" + toolPid + "'; exec sleep 600; fi";
+    InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'", kWriteEachOutput + "\n" + hangWhileMarked);
+    const QString video = work_.filePath("Film.mkv");
+    WriteFile(video, "x");
+    otherPlayer_.start(QCoreApplication::applicationFilePath(), {kOtherPlayerOption, video});
+    QTRY_VERIFY_WITH_TIMEOUT(!ReadText(toolPid).isEmpty(), kRunWaitMs);
+    const pid_t tool = ReadText(toolPid).toInt();
+    const QString scratch = FoldersIn(work_.path()).value(0);
+    const QStringList scratchFiles = FilesIn(work_.filePath(scratch));
+    if (killed) {
+      otherPlayer_.kill();
+      QTRY_VERIFY_WITH_TIMEOUT(!IsAlive(tool), 10000);
+    }
+    if (replacedByLink) {
+      QVERIFY(QDir(work_.path()).rename(scratch, "elsewhere"));
+      QVERIFY(QFile::link(work_.filePath("elsewhere"), work_.filePath(scratch)));
+    }
+    QVERIFY(QFile::remove(hang));
+    PlaylistWindow()->Rows().AppendNowPlaying(video);
+
+    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
+    AwaitEnd();
+
+    QCOMPARE(FilesIn(work_.filePath(kOutputFolderName)), QStringList("Film.track3.srt"));
+    QStringList expectedFolders = {kOutputFolderName};
+    if (!killed || replacedByLink) expectedFolders << scratch;
+    if (replacedByLink) expectedFolders << "elsewhere";
+    expectedFolders.sort();
+    QStringList folders = FoldersIn(work_.path());
+    folders.sort();
+    QCOMPARE(folders, expectedFolders);
+    if (expectedFolders.contains(scratch)) QCOMPARE(FilesIn(work_.filePath(scratch)), scratchFiles);
+  }
+
   // A tool that writes without end is stopped at 1 MB of output, and its listing is not used.
   void floodingToolIsStoppedEarly() {
     const QString toolPid = work_.filePath("tool.pid");
@@ -340,10 +406,7 @@ class SubtitleExtractionTest : public QObject {
 
   // Stand-ins beside the executable that log their arguments. The identify one then runs the
   // given shell command; the extract one, unless told otherwise, writes each output file.
-  void InstallFakeTools(const QString& identifyCommand,
-                        const QString& extractCommand =
-                            "for a in \"$@\"; do case $a in *:*) "
-                            "echo \"track ${a%%:*}\" > \"${a#*:}\";; esac; done") {
+  void InstallFakeTools(const QString& identifyCommand, const QString& extractCommand = kWriteEachOutput) {
     QVERIFY(QDir().mkpath(PluginsFolder()));
     const QString log =
         "{ echo $(basename \"$0\"); printf '%s\\n' \"$@\"; echo --; } >> '" + RunLog() + "'\n";
@@ -353,7 +416,18 @@ class SubtitleExtractionTest : public QObject {
 
   QTemporaryDir work_;
   std::unique_ptr<TForm1> form_;
+  QProcess otherPlayer_;
 };
 
-QTEST_MAIN(SubtitleExtractionTest)
+int main(int argc, char* argv[]) {
+  if (argc == 3 && argv[1] == kOtherPlayerOption) {
+    QCoreApplication application(argc, argv);
+    SubtitleExtraction extraction;
+    extraction.Start(QString::fromLocal8Bit(argv[2]));
+    return application.exec();
+  }
+  QApplication application(argc, argv);
+  SubtitleExtractionTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "SubtitleExtractionTest.moc"
