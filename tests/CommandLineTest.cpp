@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "tests/support/Patience.h"
+
 class CommandLineTest : public QObject {
   Q_OBJECT
 
@@ -30,7 +32,7 @@ class CommandLineTest : public QObject {
     environment.insert("QT_QPA_PLATFORM", "xcb");
     program.setProcessEnvironment(environment);
     program.start(qEnvironmentVariable("KINORAMA_BINARY"), {option});
-    QVERIFY(program.waitForFinished(10000));
+    QVERIFY(program.waitForFinished(kPatienceMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());

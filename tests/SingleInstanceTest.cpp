@@ -11,13 +11,13 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/Patience.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
 
 const QString kBusName = "org.mpris.MediaPlayer2.kinorama";
-constexpr int kTimeoutMs = 10000;
 
 }  // namespace
 
@@ -37,28 +37,28 @@ class SingleInstanceTest : public QObject {
       program->waitForFinished();
     }
     programs_.clear();
-    QTRY_VERIFY(!client_.interface()->isServiceRegistered(kBusName).value());
+    QTRY_VERIFY_WITH_TIMEOUT(!client_.interface()->isServiceRegistered(kBusName).value(), kPatienceMs);
   }
 
   // A name relative to the folder of the launch, as a file manager may give it.
   void secondLaunchHandsItsFileToTheRunningPlayer() {
     QProcess& first = Launch({});
-    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kPatienceMs);
     QProcess& second = Launch({"clip.mp4"});
-    QVERIFY(second.waitForFinished(kTimeoutMs));
+    QVERIFY(second.waitForFinished(kPatienceMs));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Playing"), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Playing"), kPatienceMs);
     QCOMPARE(Url(kBusName), QUrl::fromLocalFile(TestMedia::Path("clip.mp4")));
     QCOMPARE(first.state(), QProcess::Running);
   }
 
   void newInstancePlaysItsFileItself() {
     Launch({});
-    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kPatienceMs);
     QProcess& second = Launch({"--new-instance", "clip.mp4"});
     const QString own = QString("%1.instance%2").arg(kBusName).arg(second.processId());
-    QTRY_COMPARE_WITH_TIMEOUT(Status(own), QString("Playing"), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(own), QString("Playing"), kPatienceMs);
     QCOMPARE(Url(own), QUrl::fromLocalFile(TestMedia::Path("clip.mp4")));
     QCOMPARE(Status(kBusName), QString("Stopped"));
   }
@@ -67,11 +67,11 @@ class SingleInstanceTest : public QObject {
   // wait for its window and hand their files over.
   void launchesAtTheSameMomentMakeOnePlayer() {
     for (const QString& file : {"short1.mp4", "short2.mp4", "clip.mp4"}) Launch({file});
-    QTRY_COMPARE_WITH_TIMEOUT(Running(), 1, kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Running(), 1, kPatienceMs);
     for (auto& program : programs_) {
       if (program->state() == QProcess::NotRunning) QCOMPARE(program->exitCode(), 0);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!Url(kBusName).isEmpty(), kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Url(kBusName).isEmpty(), kPatienceMs);
   }
 
  private:
@@ -96,7 +96,7 @@ class SingleInstanceTest : public QObject {
     QDBusMessage get = QDBusMessage::createMethodCall(service, "/org/mpris/MediaPlayer2",
                                                       "org.freedesktop.DBus.Properties", "Get");
     get << "org.mpris.MediaPlayer2.Player" << name;
-    return client_.call(get, QDBus::Block, 2000).arguments().value(0).value<QDBusVariant>().variant();
+    return client_.call(get, QDBus::Block, kPatienceMs).arguments().value(0).value<QDBusVariant>().variant();
   }
 
   QString Status(const QString& service) { return Property(service, "PlaybackStatus").toString(); }
