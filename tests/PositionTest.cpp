@@ -71,8 +71,10 @@ class PositionTest : public QObject {
     QFETCH(qint64, minMs);
     QFETCH(qint64, maxMs);
     QFETCH(bool, refreshed);
-    StartClip(kMinuteClip);  // playback alone stays far from the middle, however slowly the test runs
-    Find<QTimer>(*form_, "Timer1")->stop();  // whatever the label shows below comes from the click
+    // A minute long: playback alone stays far from the middle, however slowly the test runs.
+    TestMedia::DropFiles(form_.get(), {TestMedia::Path(kMinuteClip)});
+    // Stopped before the event loop runs, so whatever the label shows below comes from the click.
+    Find<QTimer>(*form_, "Timer1")->stop();
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 0, kPatienceMs);
     QVERIFY(form_->Engine().Time() < 10000);
 
