@@ -58,7 +58,6 @@ const std::array kPlayerEvents = {
 // there than frame threads, which compete with the output's scaling for the cores. It costs the
 // least CPU and holds the fewest pictures (13 MB less at 1080p than two frame threads).
 constexpr double kOneThreadPixels = 1920.0 * 1088;
-constexpr int kMeasureTimeoutMs = 1000;
 
 // swscale's AVX2 horizontal scaler loads its pixels with gather instructions. Shrinking 1080p to
 // the window, its SSSE3 scaler took a quarter less of the output thread's time on the machines we
@@ -206,7 +205,7 @@ bool LibVlcEngine::StartMeasuring(libvlc_media_t* media) {
   player_->measuring = media;
   libvlc_event_attach(libvlc_media_event_manager(media), libvlc_MediaParsedChanged, &LibVlcEngine::OnMeasured,
                       player_.get());
-  if (libvlc_media_parse_with_options(media, libvlc_media_parse_local, kMeasureTimeoutMs) == 0) return true;
+  if (libvlc_media_parse_with_options(media, libvlc_media_parse_local, measureTimeLimitMs_) == 0) return true;
   StopMeasuring(*player_);
   return false;
 }

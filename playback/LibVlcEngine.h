@@ -27,6 +27,8 @@ class LibVlcEngine final : public EngineBackend {
 
   void SetEventSink(EventSink sink) override;
   bool HasPlayer() const override;
+  // How long a file may take to be read for its picture size before it starts without it.
+  void SetMeasureTimeLimit(int ms) { measureTimeLimitMs_ = ms; }
 
   bool Play(const QString& path, WId videoWindow) override;
   void Stop() override;
@@ -71,6 +73,7 @@ class LibVlcEngine final : public EngineBackend {
   std::unique_ptr<Player> player_;
   std::atomic<int> generation_ = 0;
   int volume_ = -1;  // carried over to each fresh player
+  int measureTimeLimitMs_ = 1000;
   EventSink sink_;
   QThreadPool retirements_;
   QObject receiver_;  // takes the starts queued from libVLC's threads; pending ones die with it

@@ -14,7 +14,8 @@ trap cleanup EXIT
 exec 3>"$scratch/display"
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+# However long a loaded machine takes; a server that has died ends the wait.
+while [ ! -s "$scratch/display" ] && kill -0 "$xvfb_pid" 2>/dev/null; do sleep 0.1; done
 export DISPLAY=:$(head -n1 "$scratch/display")
 
 # Tests see a HOME whose ALSA default is the null device, so nothing sounds and nothing fails.
@@ -29,6 +30,10 @@ unset DBUS_SESSION_BUS_ADDRESS
 
 openbox >"$scratch/openbox.log" 2>&1 &
 wm_pid=$!
-sleep 0.5
+# The tests start once the window manager has announced itself on the root window.
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  kill -0 "$wm_pid" 2>/dev/null || break
+  sleep 0.1
+done
 
 "$@"

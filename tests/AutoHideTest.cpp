@@ -9,6 +9,7 @@
 #include "playback/TPasLibVlcPlayer.h"
 #include "support/FakeEngine.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "widgets/AppCursor.h"
 #include "widgets/TBCFluentSlider.h"
 #include "widgets/TBGRAFlashProgressBar.h"
@@ -21,8 +22,9 @@ class AutoHideTest : public QObject {
  private slots:
   void init() {
     QCursor::setPos(0, 0);
-    form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(std::make_shared<FakeEngine::Data>())});
-    QTRY_VERIFY(!Find<QTimer>(*form_, "Timer2")->isActive());  // the placement step is over
+    form_ = MakeWindow(true);
+    // The placement step is over
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form_, "Timer2")->isActive(), kPatienceMs);
   }
   void cleanup() {
     form_.reset();
@@ -30,10 +32,15 @@ class AutoHideTest : public QObject {
   }
 
   void hiddenFiveSecondsAfterStartWithoutMoves() {
+    // A window of its own, looked at before the event loop runs: a loaded machine may take longer
+    // than the countdown to show a window.
+    cleanup();
+    form_ = MakeWindow(false);
     QVERIFY(!AppCursor::IsHidden());
     QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
     QCOMPARE(Find<QTimer>(*form_, "Timer3")->interval(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(AppCursor::IsHidden(), 7000);
+    form_->show();
+    QTRY_VERIFY_WITH_TIMEOUT(AppCursor::IsHidden(), kPatienceMs);
     QVERIFY(!Find<QTimer>(*form_, "Timer3")->isActive());
   }
 
@@ -96,9 +103,10 @@ class AutoHideTest : public QObject {
     QFETCH(QList<int>, distancesFromBottom);
     QFETCH(bool, shown);
     form_->EnterFullScreen();
-    QTRY_VERIFY(form_->IsFullScreen());
+    QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
     QVERIFY(Find<TPanel>(*form_, "Panel2")->isHidden());
-    QTRY_COMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height(), form_->height());
+    QTRY_COMPARE_WITH_TIMEOUT(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height(), form_->height(),
+                              kPatienceMs);
     for (int distance : distancesFromBottom) {
       const QPoint inWindow(400, form_->height() - distance);
       MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"),
@@ -106,7 +114,8 @@ class AutoHideTest : public QObject {
       // A hand is slower than the layout: the video has made room for the bar before the next move.
       const int barHeight =
           Find<TPanel>(*form_, "Panel2")->isVisible() ? Find<TPanel>(*form_, "Panel2")->height() : 0;
-      QTRY_COMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() + barHeight, form_->height());
+      QTRY_COMPARE_WITH_TIMEOUT(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() + barHeight,
+                                form_->height(), kPatienceMs);
     }
     QCOMPARE(Find<TPanel>(*form_, "Panel2")->isVisible(), shown);
     QVERIFY(Find<TPanel>(*form_, "Panel3")->isHidden());
@@ -123,6 +132,10 @@ class AutoHideTest : public QObject {
   }
 
  private:
+  static std::unique_ptr<TForm1> MakeWindow(bool show) {
+    return MakeMainWindow(
+        {.engine = std::make_unique<FakeEngine>(std::make_shared<FakeEngine::Data>()), .show = show});
+  }
   void RunOutCountdown() { form_->Timer3Timer(); }
   QWidget* Control(const QString& name) const {
     const QHash<QString, QWidget*> controls{

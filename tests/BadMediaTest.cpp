@@ -20,11 +20,11 @@
 #include "playlist/TForm2.h"
 #include "tests/support/EventLoopLatency.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
 
-constexpr int kPlayingTimeoutMs = 5000;
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizer traces every allocation, the GUI thread's as well.
 constexpr int kLatencyLimitMs = 2000;
@@ -125,8 +125,8 @@ class BadMediaTest : public QObject {
     }
 
     TestMedia::DropFiles(form.get(), {TestMedia::Path("clip.mp4")});
-    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().VideoSize(), QSize(320, 240), kPlayingTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().VideoSize(), QSize(320, 240), kPatienceMs);
 
     // A pipe is no file, whose reading would wait for a writer that never comes: the clip plays on.
     TestMedia::DropFiles(form.get(), {Item(kFifo)});
@@ -159,7 +159,7 @@ class BadMediaTest : public QObject {
 
     TestMedia::DoubleClickRow(PlaylistWindow()->ListView1, 1);
 
-    int latency = WorstLatencyUntil([&] { return starts.count() >= paths.size(); }, 20000);
+    int latency = WorstLatencyUntil([&] { return starts.count() >= paths.size(); }, kPatienceMs);
     QStringList started;
     for (const QList<QVariant>& start : starts) started << start.first().toString();
     QCOMPARE(started, paths.mid(1) << paths.first());
@@ -175,9 +175,9 @@ class BadMediaTest : public QObject {
     const QString workingFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder_.path()));
     auto form = MakeMainWindow({.arguments = {kDash}});
-    QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().Count(), 1, 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().Count(), 1, kPatienceMs);
     QCOMPARE(PlaylistWindow()->Rows().Path(0), kDash);
-    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().VideoSize(), QSize(160, 120), kPlayingTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().VideoSize(), QSize(160, 120), kPatienceMs);
     QVERIFY(QDir::setCurrent(workingFolder));
   }
 

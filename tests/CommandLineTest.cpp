@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "tests/support/Patience.h"
+
 class CommandLineTest : public QObject {
   Q_OBJECT
 
@@ -38,7 +40,7 @@ class CommandLineTest : public QObject {
     environment.insert("QT_QPA_PLATFORM", "xcb");
     program.setProcessEnvironment(environment);
     program.start(qEnvironmentVariable("KINORAMA_BINARY"), {option});
-    QVERIFY(program.waitForFinished(10000));
+    QVERIFY(program.waitForFinished(kPatienceMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
     const QString output =

@@ -13,6 +13,8 @@
 #include "menu/TForm3.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/PaintWatch.h"
+#include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
 #include "widgets/AppCursor.h"
 #include "widgets/TImage.h"
@@ -38,7 +40,7 @@ class ContextMenuTest : public QObject {
   void rightClickOnVideoOpensMenuWithPointerShown() {
     AppCursor::Hide();
     RightClick(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"));
-    QTRY_VERIFY(Find<QMenu>(*form_, "PopupMenu1")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "PopupMenu1")->isVisible(), kPatienceMs);
     QVERIFY(!AppCursor::IsHidden());
     // Rebuilt even though nothing has enabled the submenus yet.
     QCOMPARE(Find<QMenu>(*form_, "MenuUntertitel")->actions().first()->text(), QString("Untertitel"));
@@ -71,37 +73,37 @@ class ContextMenuTest : public QObject {
     QVERIFY(!Find<QAction>(*form_, "MenuIAnAus")->isChecked());
     QVERIFY(Find<TPanel>(*form_, "Panel2")->isHidden());
     QVERIFY(Find<TPanel>(*form_, "Panel3")->isHidden());
-    QTRY_COMPARE(form_->height(), before.height() - 55);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->height(), before.height() - 55, kPatienceMs);
     QCOMPARE(form_->y(), before.y());
-    QTRY_COMPARE(Find<TPanel>(*form_, "Panel1")->height(), videoHeight);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<TPanel>(*form_, "Panel1")->height(), videoHeight, kPatienceMs);
 
     Find<QAction>(*form_, "MenuIAnAus")->trigger();
     QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
     QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
     QVERIFY(Find<TPanel>(*form_, "Panel3")->isVisible());
-    QTRY_COMPARE(form_->geometry(), before);
-    QTRY_COMPARE(Find<TPanel>(*form_, "Panel1")->height(), videoHeight);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->geometry(), before, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<TPanel>(*form_, "Panel1")->height(), videoHeight, kPatienceMs);
   }
 
   // Opening a file shows the bars again but leaves the height to the user.
   void dropWithHiddenBarsKeepsReducedHeight() {
     const int height = form_->height();
     Find<QAction>(*form_, "MenuIAnAus")->trigger();
-    QTRY_COMPARE(form_->height(), height - 55);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->height(), height - 55, kPatienceMs);
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("short1.mp4")});
     QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
     QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
     QTest::qWait(100);
     QCOMPARE(form_->height(), height - 55);
     Find<QAction>(*form_, "MenuIAnAus")->trigger();
-    QTRY_COMPARE(form_->height(), height - 110);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->height(), height - 110, kPatienceMs);
     QVERIFY(Find<TPanel>(*form_, "Panel3")->isHidden());
   }
 
   void menuDoesNothingInFullScreen() {
     form_->setWindowState(Qt::WindowFullScreen);
-    QTRY_VERIFY(form_->IsFullScreen());
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->size(), form_->screen()->size(), kPatienceMs);
     const QSize size = form_->size();
     form_->MenuIAnAusClick();
     QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
@@ -155,13 +157,13 @@ class ContextMenuTest : public QObject {
     auto* subtitles = Find<QMenu>(*form_, "MenuUntertitel");
     popup->popup(form_->geometry().center());
     QVERIFY(QTest::qWaitForWindowExposed(popup));
+    const PaintWatch painting(subtitles);
     subtitles->popup(popup->geometry().topRight());
-    QVERIFY(QTest::qWaitForWindowExposed(subtitles));
+    QTRY_VERIFY_WITH_TIMEOUT(painting.Painted(), kPatienceMs);
     QAction* separator = subtitles->actions()[1];
     QVERIFY(separator->isSeparator());
     const QRect row = subtitles->actionGeometry(separator).translated(subtitles->pos());
     const int textLightness = subtitles->palette().color(QPalette::Text).lightness();
-    QTest::qWait(200);
     const QImage shot = QGuiApplication::primaryScreen()
                             ->grabWindow(0, row.x(), row.y(), row.width(), row.height())
                             .toImage();
@@ -182,16 +184,16 @@ class ContextMenuTest : public QObject {
     QFETCH(QPoint, mainWindowAt);
     // Shown and moved away before: the next opening places it again.
     Find<QAction>(*form_, "MenuInfo")->trigger();
-    QTRY_VERIFY(InfoWindow()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(InfoWindow()->isVisible(), kPatienceMs);
     InfoWindow()->close();
     InfoWindow()->move(700, 700);
     form_->move(mainWindowAt);
-    QTRY_COMPARE(form_->pos(), mainWindowAt);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->pos(), mainWindowAt, kPatienceMs);
 
     Find<QAction>(*form_, "MenuInfo")->trigger();  // returns at once: playback and timers go on
-    QTRY_VERIFY(QTest::qWaitForWindowExposed(InfoWindow()));
+    QTRY_VERIFY_WITH_TIMEOUT(QTest::qWaitForWindowExposed(InfoWindow()), kPatienceMs);
     QCOMPARE(QApplication::activeModalWidget(), InfoWindow());
-    QTRY_COMPARE(InfoWindow()->pos(), mainWindowAt + QPoint(50, 50));
+    QTRY_COMPARE_WITH_TIMEOUT(InfoWindow()->pos(), mainWindowAt + QPoint(50, 50), kPatienceMs);
     QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
   }
 

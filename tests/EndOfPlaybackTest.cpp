@@ -14,13 +14,13 @@
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "tests/support/PlayRecordingEngine.h"
 #include "tests/support/TestMedia.h"
 #include "widgets/TPanel.h"
 
 namespace {
 
-constexpr int kNextFileTimeoutMs = 5000;
 // Files the engine opens, calls playing and ends at once, without ever moving its clock.
 const QString kTextFile = "text.mp4";
 const QString kNoiseFile = "noise.mkv";
@@ -92,24 +92,24 @@ class EndOfPlaybackTest : public QObject {
     DoubleClickRow(PlaylistWindow()->ListView1, 0);
     QCOMPARE(rows.FirstMarked(), 0);
     QCOMPARE(form_->windowTitle(), clips[0]);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kNextFileTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
 
     for (int row : {1, 2}) {
-      QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), row, kNextFileTimeoutMs);
+      QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), row, kPatienceMs);
       QCOMPARE(rows.Selected(), row);
       QCOMPARE(form_->windowTitle(), clips[row]);
       QVERIFY(Find<TPanel>(*form_, "PanelCover")->isHidden());
-      QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kNextFileTimeoutMs);
+      QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), 0, kNextFileTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), 0, kPatienceMs);
     QCOMPARE(rows.Selected(), 2);
     QCOMPARE(form_->windowTitle(), clips[0]);
     Find<QAction>(*form_, "MenuLoop")->trigger();
     QVERIFY(!Find<QAction>(*form_, "MenuLoop")->isChecked());
 
-    QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), 2, 2 * kNextFileTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), -1, kNextFileTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), 2, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), -1, kPatienceMs);
     QVERIFY(Find<TPanel>(*form_, "PanelCover")->isVisible());
     QVERIFY(SubmenusDisabled(*form_));
     QTest::qWait(1500);
@@ -155,15 +155,15 @@ class EndOfPlaybackTest : public QObject {
 
     QStringList expected;
     for (int row : startedRows) expected << paths[row];
-    QTRY_VERIFY_WITH_TIMEOUT(plays->size() >= expected.size(), 4 * kNextFileTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(plays->size() >= expected.size(), kPatienceMs);
     QCOMPARE(plays->mid(0, expected.size()), expected);
     if (comesToRest) {
-      QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().FirstMarked(), -1, kNextFileTimeoutMs);
+      QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().FirstMarked(), -1, kPatienceMs);
       QVERIFY(Find<TPanel>(*form_, "PanelCover")->isVisible());
       QTest::qWait(1500);
       QCOMPARE(*plays, expected);
     } else {
-      QTRY_VERIFY_WITH_TIMEOUT(plays->size() > expected.size(), 2 * kNextFileTimeoutMs);
+      QTRY_VERIFY_WITH_TIMEOUT(plays->size() > expected.size(), kPatienceMs);
     }
     QVERIFY(powerCalls_.isEmpty());
   }
@@ -311,7 +311,7 @@ class EndOfPlaybackTest : public QObject {
                      &TPasLibVlcPlayer::MediaPlayerEndReached);
     if (played) engine.sink(EngineEvent::TimeChanged, 900);
     engine.sink(EngineEvent::EndReached, 0);
-    QVERIFY(ended.wait(2000));
+    QVERIFY(ended.wait(kPatienceMs));
   }
 
   QAction* Item(const QString& caption) {

@@ -11,11 +11,10 @@
 #include <memory>
 
 #include "playback/LibVlcEngine.h"
+#include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
-
-constexpr int kPlayingTimeoutMs = 5000;
 
 int ProcessThreads() {
   return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
@@ -25,6 +24,8 @@ int ProcessThreads() {
 class EngineUnderTest {
  public:
   EngineUnderTest() : engine_(std::make_unique<LibVlcEngine>(true)) {
+    // A loaded machine may read a file for seconds; the product's limit would then start it unmeasured.
+    engine_->SetMeasureTimeLimit(kPatienceMs);
     engine_->SetEventSink([this](EngineEvent event, qint64) {
       QMutexLocker lock(&mutex_);
       events_.append(event);
@@ -60,7 +61,7 @@ class EngineUnderTest {
 int ThreadsWhilePlaying(const QString& name) {
   EngineUnderTest engine;
   if (!engine.Play(name)) return -1;
-  if (!QTest::qWaitFor([&] { return engine.Count(EngineEvent::VideoOutChanged) > 0; }, kPlayingTimeoutMs))
+  if (!QTest::qWaitFor([&] { return engine.Count(EngineEvent::VideoOutChanged) > 0; }, kPatienceMs))
     return -1;
   QTest::qWait(500);
   return ProcessThreads();
@@ -85,8 +86,9 @@ class EngineTest : public QObject {
     EngineUnderTest engine;
     QVERIFY(engine.Play("clip.mp4"));
     QVERIFY(engine.Play("hd.mp4"));
-    QTRY_COMPARE_WITH_TIMEOUT(engine.Engine().VideoSize(), QSize(1280, 720), kPlayingTimeoutMs);
-    QTest::qWait(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.Engine().VideoSize(), QSize(1280, 720), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.Count(EngineEvent::VideoWindowReleased), 1, kPatienceMs);
+    QTest::qWait(1000);  // time for a wrong start of the first file to show
     QCOMPARE(engine.Count(EngineEvent::Playing), 1);
     QCOMPARE(engine.Count(EngineEvent::VideoWindowReleased), 1);
   }
@@ -95,8 +97,8 @@ class EngineTest : public QObject {
     EngineUnderTest engine;
     QVERIFY(engine.Play("clip.mp4"));
     engine.Engine().Stop();
-    QTRY_COMPARE_WITH_TIMEOUT(engine.Count(EngineEvent::VideoWindowReleased), 1, kPlayingTimeoutMs);
-    QTest::qWait(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.Count(EngineEvent::VideoWindowReleased), 1, kPatienceMs);
+    QTest::qWait(1000);  // time for a wrong start to show
     QCOMPARE(engine.Count(EngineEvent::Playing), 0);
     QVERIFY(!engine.Engine().HasPlayer());
   }

@@ -11,6 +11,7 @@
 #include "playback/TPasLibVlcPlayer.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "tests/support/ScreenFacts.h"
 
 namespace {
@@ -58,7 +59,7 @@ class FullScreenTest : public QObject {
     config.close();
     panel_.start("tint2", {"-c", config.fileName()});
     QVERIFY2(panel_.waitForStarted(), "tint2 is missing: scripts/setup.sh installs it");
-    QTRY_VERIFY_WITH_TIMEOUT(PanelShows(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(PanelShows(), kPatienceMs);
   }
   void cleanupTestCase() {
     panel_.kill();
@@ -68,21 +69,23 @@ class FullScreenTest : public QObject {
   void fullScreenCoversTheScreenAndThePanel() {
     auto data = std::make_shared<FakeEngine::Data>();
     std::unique_ptr<TForm1> form = MakeMainWindow({.engine = std::make_unique<FakeEngine>(data)});
-    QTRY_VERIFY(!Find<QTimer>(*form, "Timer2")->isActive());  // the start's placement step is done
+    // The start's placement step is done
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form, "Timer2")->isActive(), kPatienceMs);
     const QRect normal = form->geometry();
 
     auto* video = Find<TPasLibVlcPlayer>(*form, "PasLibVlcPlayer1");
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
                        video->mapTo(form.get(), video->rect().center()));
-    QTRY_VERIFY(form->IsFullScreen());
-    QTRY_COMPARE_WITH_TIMEOUT(form->geometry(), ScreenGeometry(), 5000);
-    QTRY_VERIFY(ScreenFacts::WindowManagerStates(form->winId()).contains("_NET_WM_STATE_FULLSCREEN"));
-    QTRY_VERIFY_WITH_TIMEOUT(!PanelShows(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(form->IsFullScreen(), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->geometry(), ScreenGeometry(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        ScreenFacts::WindowManagerStates(form->winId()).contains("_NET_WM_STATE_FULLSCREEN"), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!PanelShows(), kPatienceMs);
 
     QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
-    QTRY_VERIFY(!form->IsFullScreen());
-    QTRY_COMPARE_WITH_TIMEOUT(form->geometry(), normal, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(PanelShows(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->IsFullScreen(), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->geometry(), normal, kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(PanelShows(), kPatienceMs);
   }
 
  private:

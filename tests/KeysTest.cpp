@@ -6,6 +6,7 @@
 #include "app/TForm1.h"
 #include "support/FakeEngine.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "widgets/TBCFluentSlider.h"
 
 namespace {
@@ -38,7 +39,8 @@ class KeysTest : public QObject {
     data_->length = 60000;
     form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(data_)});
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QTRY_VERIFY(!Find<QTimer>(*form_, "Timer2")->isActive());  // the placement step is over
+    // The placement step is over
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form_, "Timer2")->isActive(), kPatienceMs);
     // The slider would move on arrow keys and Home, so keys left over would show there.
     Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setFocus();
     QVERIFY(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->hasFocus());
@@ -102,7 +104,7 @@ class KeysTest : public QObject {
     QFETCH(bool, fullScreenAfter);
     if (fullScreen) {
       form_->EnterFullScreen();
-      QTRY_VERIFY(form_->IsFullScreen());
+      QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
     }
     data_->state = EngineState(state);
     const int sliderBefore = Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value();
@@ -115,7 +117,7 @@ class KeysTest : public QObject {
     QCOMPARE(data_->calls.filter("SetVolume").size(), refreshes);
     QCOMPARE(arrivals_.count > 0, !consumed);
     if (consumed) QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), sliderBefore);
-    QTRY_COMPARE(form_->IsFullScreen(), fullScreenAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->IsFullScreen(), fullScreenAfter, kPatienceMs);
   }
 
   // libVLC reads back a time before the start or past the end once it was given one.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher progress as a dock sees it: Update signals on a session bus of the test's own.
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QProcess>
 #include <QTimer>
 #include <QtTest>
@@ -8,11 +9,13 @@
 #include "app/TForm1.h"
 #include "desktop/LauncherProgress.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
 const QString kApplicationId = "application://kinorama.desktop";
-}
+const QString kMarkerInterface = "org.kinorama.Test";
+}  // namespace
 
 class LauncherProgressTest : public QObject {
   Q_OBJECT
@@ -22,12 +25,13 @@ class LauncherProgressTest : public QObject {
     QCOMPARE(applicationId, kApplicationId);
     updates_.append(properties);
   }
+  void RecordMarker() { ++markersHeard_; }
 
  private slots:
   void initTestCase() {
     daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
     QVERIFY(daemon_.waitForStarted());
-    QTRY_VERIFY(daemon_.canReadLine());
+    QTRY_VERIFY_WITH_TIMEOUT(daemon_.canReadLine(), kPatienceMs);
     const QString address = QString::fromUtf8(daemon_.readLine()).trimmed();
     // Before the first use of the session bus anywhere in this process.
     qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
@@ -35,6 +39,7 @@ class LauncherProgressTest : public QObject {
     QVERIFY(dock.isConnected());
     QVERIFY(dock.connect({}, {}, "com.canonical.Unity.LauncherEntry", "Update", this,
                          SLOT(RecordUpdate(QString, QVariantMap))));
+    QVERIFY(dock.connect({}, {}, kMarkerInterface, "Marker", this, SLOT(RecordMarker())));
   }
 
   void cleanupTestCase() {
@@ -49,23 +54,26 @@ class LauncherProgressTest : public QObject {
     QVERIFY(form.findChild<LauncherProgress*>("TaskbarProgress"));
     TestMedia::DropFiles(&form, {TestMedia::Path("clip.mp4")});
     Find<QTimer>(form, "Timer1")->stop();  // every update below comes from a refresh this test runs
-    QTRY_VERIFY_WITH_TIMEOUT(form.Engine().Time() >= 1000, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(form.Engine().Time() >= 1000, kPatienceMs);
 
+    // The refresh reads the engine's time somewhere between these two looks at it.
+    const double length = double(form.Engine().Length());
+    const double before = form.Engine().Time() / length;
     form.Timer1Timer();
-    const double expected = double(form.Engine().Time()) / form.Engine().Length();
-    QTRY_COMPARE(updates_.size(), 2);
+    const double after = form.Engine().Time() / length;
+    QTRY_COMPARE_WITH_TIMEOUT(updates_.size(), 2, kPatienceMs);
     QCOMPARE(updates_[0], QVariantMap({{"progress-visible", true}}));
     QCOMPARE(updates_[1].keys(), QStringList({"progress"}));
     const double progress = updates_[1].value("progress").toDouble();
-    QVERIFY2(qAbs(progress - expected) < 0.06 && progress > 0.15 && progress < 0.6,
-             qPrintable(QString("progress %1, engine %2").arg(progress).arg(expected)));
+    QVERIFY2(progress > before - 0.06 && progress < after + 0.06,
+             qPrintable(QString("progress %1, engine %2 to %3").arg(progress).arg(before).arg(after)));
 
     updates_.clear();
     form.Engine().Stop();
-    QTRY_COMPARE(updates_.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(updates_.size(), 1, kPatienceMs);
     QCOMPARE(updates_[0], QVariantMap({{"progress-visible", false}}));
     form.Timer1Timer();  // nothing plays: the progress stays hidden
-    QTest::qWait(300);
+    WaitForUpdatesSent();
     QCOMPARE(updates_.size(), 1);
   }
 
@@ -74,22 +82,33 @@ class LauncherProgressTest : public QObject {
     const std::unique_ptr<TForm1> window = MakeMainWindow();
     TForm1& form = *window;
     TestMedia::DropFiles(&form, {TestMedia::Path("long.mp4")});
-    QTRY_VERIFY_WITH_TIMEOUT(form.Engine().Time() >= 500, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(form.Engine().Time() >= 500, kPatienceMs);
     form.TogglePlayPause();
-    QTRY_COMPARE(form.Engine().State(), EngineState::Paused);
+    QTRY_COMPARE_WITH_TIMEOUT(form.Engine().State(), EngineState::Paused, kPatienceMs);
+    QCoreApplication::sendPostedEvents();  // what the engine reported before the pause
     form.Timer1Timer();
-    QTRY_VERIFY(!updates_.isEmpty());
-    QTest::qWait(300);
+    WaitForUpdatesSent();
+    QVERIFY(!updates_.isEmpty());
     updates_.clear();
     form.Timer1Timer();
     form.Timer1Timer();
-    QTest::qWait(300);
+    WaitForUpdatesSent();
     QVERIFY2(updates_.isEmpty(), qPrintable(QString::number(updates_.size())));
   }
 
  private:
+  // Signals from one connection arrive in the order they were sent, so once a marker sent on the
+  // player's connection after the refreshes has arrived, so has every update they sent.
+  void WaitForUpdatesSent() {
+    QDBusConnection::sessionBus().send(QDBusMessage::createSignal("/", kMarkerInterface, "Marker"));
+    const int sent = ++markersSent_;
+    QTRY_COMPARE_WITH_TIMEOUT(markersHeard_, sent, kPatienceMs);
+  }
+
   QProcess daemon_;
   QList<QVariantMap> updates_;
+  int markersSent_ = 0;
+  int markersHeard_ = 0;
 };
 
 QTEST_MAIN(LauncherProgressTest)

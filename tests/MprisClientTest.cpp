@@ -14,6 +14,7 @@
 #include "desktop/MprisService.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
 #include "widgets/TBGRAFlashProgressBar.h"
@@ -21,7 +22,6 @@
 namespace {
 
 const QString kPlayerInterface = "org.mpris.MediaPlayer2.Player";
-constexpr int kStartTimeoutMs = 5000;
 
 }  // namespace
 
@@ -85,11 +85,12 @@ class MprisClientTest : public QObject {
     ffmpeg.start("ffmpeg",
                  QStringList{"-loglevel", "error", "-i", TestMedia::Path("clip.mp4"), "-c", "copy"} +
                      tagging + QStringList{file});
-    QVERIFY(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);
+    QVERIFY(ffmpeg.waitForFinished(kPatienceMs) && ffmpeg.exitCode() == 0);
     StartClip(file);
-    QTRY_COMPARE(Playerctl({"metadata", "--format",
-                            "{{xesam:title}}|{{xesam:artist}}|{{xesam:album}}|{{mpris:artUrl}}"}),
-                 shown);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Playerctl(
+            {"metadata", "--format", "{{xesam:title}}|{{xesam:artist}}|{{xesam:album}}|{{mpris:artUrl}}"}),
+        shown, kPatienceMs);
     const QString url = Playerctl({"metadata", "xesam:url"});
     QCOMPARE(url, QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded));
     QVERIFY2(!url.contains(" "), qPrintable(url));
@@ -101,7 +102,8 @@ class MprisClientTest : public QObject {
     Open(engine);
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("clip.mp4")});
     engine->sink(EngineEvent::Playing, 0);
-    QTRY_COMPARE(Playerctl({"metadata", "mpris:artUrl"}), QString("file:///tmp/cover.png"));
+    QTRY_COMPARE_WITH_TIMEOUT(Playerctl({"metadata", "mpris:artUrl"}), QString("file:///tmp/cover.png"),
+                              kPatienceMs);
   }
 
   void everySeekIsAnnounced_data() {
@@ -113,7 +115,7 @@ class MprisClientTest : public QObject {
   void everySeekIsAnnounced() {
     QFETCH(QString, how);
     StartClip(TestMedia::Path("long.mp4"));
-    QTRY_VERIFY(form_->State().LengthMs() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(form_->State().LengthMs() > 0, kPatienceMs);
     announced_.seeks.clear();
     if (how == "key") QTest::keyClick(form_->windowHandle(), Qt::Key_Right);
     if (how == "bar") {
@@ -121,7 +123,7 @@ class MprisClientTest : public QObject {
       QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 2));
     }
     if (how == "playerctl") Playerctl({"position", "20"});
-    QTRY_COMPARE(announced_.seeks.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(announced_.seeks.size(), 1, kPatienceMs);
     const qlonglong seconds = announced_.seeks.first() / 1'000'000;
     QVERIFY2(seconds >= 2 && seconds <= 31, qPrintable(QString::number(seconds)));
   }
@@ -145,11 +147,11 @@ class MprisClientTest : public QObject {
     QCOMPARE(Properties(names), QVariantList({false, false, false, false, false}));
     form_->SetLoop(false);
     StartClip(TestMedia::Path("long.mp4"));
-    QTRY_COMPARE(Properties(names), QVariantList({true, true, true, false, false}));
-    QTRY_COMPARE(announced_.lastChanged.value("CanSeek"), QVariant(true));
+    QTRY_COMPARE_WITH_TIMEOUT(Properties(names), QVariantList({true, true, true, false, false}), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(announced_.lastChanged.value("CanSeek"), QVariant(true), kPatienceMs);
     form_->SetLoop(true);
     QCOMPARE(Properties(names), QVariantList({true, true, true, true, false}));
-    QTRY_COMPARE(announced_.lastChanged.value("CanGoNext"), QVariant(true));
+    QTRY_COMPARE_WITH_TIMEOUT(announced_.lastChanged.value("CanGoNext"), QVariant(true), kPatienceMs);
   }
 
   void nextFileFollowsWithoutAStop() {
@@ -157,9 +159,9 @@ class MprisClientTest : public QObject {
     StartClip(TestMedia::Path("short1.mp4"));
     StartClip(TestMedia::Path("short2.mp4"));
     Playerctl({"previous"});  // the first row again, with the second to follow
-    QTRY_COMPARE(Playerctl({"metadata", "xesam:title"}), QString("short1.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(Playerctl({"metadata", "xesam:title"}), QString("short1.mp4"), kPatienceMs);
     announced_.statuses.clear();
-    QTRY_COMPARE_WITH_TIMEOUT(Playerctl({"status"}), QString("Stopped"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Playerctl({"status"}), QString("Stopped"), kPatienceMs);
     QCOMPARE(announced_.statuses, QStringList{"Stopped"});
   }
 
@@ -174,16 +176,17 @@ class MprisClientTest : public QObject {
 
   void StartClip(const QString& path) {
     TestMedia::DropFiles(form_.get(), {path});
-    QTRY_COMPARE_WITH_TIMEOUT(Playerctl({"status"}), QString("Playing"), kStartTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Playerctl({"status"}), QString("Playing"), kPatienceMs);
     // Tearing the window down while the engine still builds its video output is not what is tested here.
-    QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kStartTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kPatienceMs);
   }
 
   // The player answers on this very thread, so playerctl runs while the event loop does.
   QString Playerctl(const QStringList& arguments) {
     QProcess playerctl;
     playerctl.start("playerctl", QStringList{"--player=kinorama"} + arguments);
-    if (!QTest::qWaitFor([&playerctl] { return playerctl.state() == QProcess::NotRunning; }, 5000)) return {};
+    if (!QTest::qWaitFor([&playerctl] { return playerctl.state() == QProcess::NotRunning; }, kPatienceMs))
+      return {};
     return QString::fromUtf8(playerctl.readAllStandardOutput()).trimmed();
   }
 
@@ -195,8 +198,8 @@ class MprisClientTest : public QObject {
                                          "org.freedesktop.DBus.Properties", "Get");
       get << kPlayerInterface << name;
       const QDBusPendingCall call = watcher_.asyncCall(get);
-      QTest::qWaitFor([&call] { return call.isFinished(); }, 5000);
-      values << call.reply().arguments().value(0).value<QDBusVariant>().variant();
+      const bool answered = QTest::qWaitFor([&call] { return call.isFinished(); }, kPatienceMs);
+      values << (answered ? call.reply().arguments().value(0).value<QDBusVariant>().variant() : QVariant());
     }
     return values;
   }

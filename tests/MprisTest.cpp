@@ -21,6 +21,7 @@
 #include "tests/support/ClipNamedInBytes.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
 #include "widgets/TBCFluentSlider.h"
@@ -31,7 +32,6 @@ const QString kBusName = "org.mpris.MediaPlayer2.kinorama";
 const QString kObjectPath = "/org/mpris/MediaPlayer2";
 const QString kRootInterface = "org.mpris.MediaPlayer2";
 const QString kPlayerInterface = "org.mpris.MediaPlayer2.Player";
-constexpr int kStartTimeoutMs = 5000;
 
 // The MIME types of the desktop entry the build installs.
 QStringList DesktopEntryMimeTypes() {
@@ -130,9 +130,9 @@ class MprisTest : public QObject {
         {"Pause", "Paused"}, {"Play", "Playing"}, {"PlayPause", "Paused"}, {"PlayPause", "Playing"}};
     for (const auto& [method, status] : steps) {
       Call(kPlayerInterface, method);
-      QTRY_COMPARE(Property("PlaybackStatus").toString(), status);
+      QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), status, kPatienceMs);
       QCOMPARE(form_->Engine().State(), status == "Paused" ? EngineState::Paused : EngineState::Playing);
-      QTRY_COMPARE(LastAnnouncedStatus(), status);
+      QTRY_COMPARE_WITH_TIMEOUT(LastAnnouncedStatus(), status, kPatienceMs);
     }
     QCOMPARE(recorder_.statuses, QStringList({"Playing", "Paused", "Playing", "Paused", "Playing"}));
   }
@@ -140,7 +140,7 @@ class MprisTest : public QObject {
   void metadataDescribesPlayingClip() {
     QVERIFY(Metadata().isEmpty());
     StartClip("clip.mp4");
-    QTRY_VERIFY(Metadata().contains("mpris:length"));
+    QTRY_VERIFY_WITH_TIMEOUT(Metadata().contains("mpris:length"), kPatienceMs);
     const QVariantMap metadata = Metadata();
     QCOMPARE(metadata.value("xesam:url").toString(),
              QUrl::fromLocalFile(TestMedia::Path("clip.mp4")).toString());
@@ -161,30 +161,32 @@ class MprisTest : public QObject {
     Call(kPlayerInterface, "Next");
     QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 1);
     QCOMPARE(form_->windowTitle(), TestMedia::Path("audio.ogg"));
-    QTRY_COMPARE(Property("PlaybackStatus").toString(), QString("Playing"));
+    QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kPatienceMs);
     QCOMPARE(Property("CanGoNext"), QVariant(false));
 
     Call(kPlayerInterface, "Previous");
     QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 0);
     QCOMPARE(form_->windowTitle(), TestMedia::Path("clip.mp4"));
-    QTRY_COMPARE(Metadata().value("xesam:title").toString(), QString("clip.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(Metadata().value("xesam:title").toString(), QString("clip.mp4"), kPatienceMs);
     QCOMPARE(PlaylistWindow()->Rows().Count(), 2);
   }
 
+  // A minute long, so that however slowly the checks run, playback alone never reaches the times they look
+  // for.
   void positionFollowsSetPositionAndSeek() {
-    StartClip("clip.mp4");
-    QTRY_VERIFY(Metadata().contains("mpris:length"));
+    StartClip("long.mp4");
+    QTRY_VERIFY_WITH_TIMEOUT(Metadata().contains("mpris:length"), kPatienceMs);
     const QDBusObjectPath trackId = Metadata().value("mpris:trackid").value<QDBusObjectPath>();
 
     Call(kPlayerInterface, "SetPosition",
-         {QVariant::fromValue(QDBusObjectPath("/org/kinorama/track/7")), qlonglong(4'000'000)});
-    QVERIFY(Position() < 3'000'000);
+         {QVariant::fromValue(QDBusObjectPath("/org/kinorama/track/7")), qlonglong(40'000'000)});
+    QVERIFY(Position() < 30'000'000);
 
-    Call(kPlayerInterface, "SetPosition", {QVariant::fromValue(trackId), qlonglong(3'000'000)});
-    QTRY_VERIFY(Position() >= 3'000'000);
+    Call(kPlayerInterface, "SetPosition", {QVariant::fromValue(trackId), qlonglong(30'000'000)});
+    QTRY_VERIFY_WITH_TIMEOUT(Position() >= 30'000'000, kPatienceMs);
 
-    Call(kPlayerInterface, "Seek", {qlonglong(-2'000'000)});
-    QTRY_VERIFY(Position() < 2'000'000);
+    Call(kPlayerInterface, "Seek", {qlonglong(-20'000'000)});
+    QTRY_VERIFY_WITH_TIMEOUT(Position() < 20'000'000, kPatienceMs);
   }
 
   void volumeMapsOntoSlider_data() {
@@ -199,13 +201,13 @@ class MprisTest : public QObject {
     QFETCH(double, volume);
     QFETCH(int, slider);
     Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setValue(50);
-    QTRY_COMPARE(recorder_.volumes, QList<double>{0.5});
+    QTRY_COMPARE_WITH_TIMEOUT(recorder_.volumes, QList<double>{0.5}, kPatienceMs);
 
     Call("org.freedesktop.DBus.Properties", "Set",
          {kPlayerInterface, "Volume", QVariant::fromValue(QDBusVariant(volume))});
     QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), slider);
     QCOMPARE(Property("Volume").toDouble(), slider / 100.0);
-    QTRY_COMPARE(recorder_.volumes, QList<double>({0.5, slider / 100.0}));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder_.volumes, QList<double>({0.5, slider / 100.0}), kPatienceMs);
   }
 
   void volumeThatIsNoNumberIsIgnored_data() {
@@ -251,9 +253,9 @@ class MprisTest : public QObject {
     form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(engine), .show = false});
     service_ = std::make_unique<MprisService>(form_->State(), *form_);
     engine->sink(EngineEvent::Playing, 0);
-    QTRY_COMPARE(LastAnnouncedStatus(), QString("Playing"));
+    QTRY_COMPARE_WITH_TIMEOUT(LastAnnouncedStatus(), QString("Playing"), kPatienceMs);
     engine->sink(EngineEvent::Paused, 0);
-    QTRY_COMPARE(LastAnnouncedStatus(), QString("Paused"));
+    QTRY_COMPARE_WITH_TIMEOUT(LastAnnouncedStatus(), QString("Paused"), kPatienceMs);
     QCOMPARE(Property("PlaybackStatus").toString(), QString("Paused"));
     QCOMPARE(recorder_.statuses, QStringList({"Playing", "Paused"}));
   }
@@ -287,10 +289,10 @@ class MprisTest : public QObject {
     QCOMPARE(PlaylistWindow()->Rows().Count(), 1);
     QCOMPARE(form_->windowTitle(), title);
     QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kStartTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kPatienceMs);
     QCOMPARE(Metadata().value("xesam:url").toString(), uri);
-    QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().Length(0), QString("00:00:05"), kStartTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kStartTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().Length(0), QString("00:00:05"), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kPatienceMs);
   }
 
   void quitEndsTheProgram() {
@@ -301,18 +303,18 @@ class MprisTest : public QObject {
 
   void raiseRestoresMinimizedWindow() {
     form_->showMinimized();
-    QTRY_VERIFY(form_->isMinimized());
+    QTRY_VERIFY_WITH_TIMEOUT(form_->isMinimized(), kPatienceMs);
     Call(kRootInterface, "Raise");
-    QTRY_VERIFY(!form_->isMinimized());
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->isMinimized(), kPatienceMs);
   }
 
  private:
   void StartClip(const QString& name) {
     TestMedia::DropFiles(form_.get(), {TestMedia::Path(name)});
-    QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kStartTimeoutMs);
-    QTRY_COMPARE(LastAnnouncedStatus(), QString("Playing"));
+    QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(LastAnnouncedStatus(), QString("Playing"), kPatienceMs);
     // Tearing the window down while the engine still builds its video output is not what is tested here.
-    QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kStartTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kPatienceMs);
   }
 
   // Waits with the event loop running, since the player answers on this very thread.
@@ -320,7 +322,7 @@ class MprisTest : public QObject {
     QDBusMessage message = QDBusMessage::createMethodCall(kBusName, kObjectPath, interface, method);
     message.setArguments(arguments);
     const QDBusPendingCall call = client_.asyncCall(message);
-    if (!QTest::qWaitFor([&call] { return call.isFinished(); }, 5000)) {
+    if (!QTest::qWaitFor([&call] { return call.isFinished(); }, kPatienceMs)) {
       return QDBusMessage::createError(QDBusError::Timeout, method);
     }
     return call.reply();

@@ -16,14 +16,13 @@
 #include "playlist/TForm2.h"
 #include "tests/support/EventLoopLatency.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "tests/support/ScreenFacts.h"
 #include "tests/support/ShellLinkWriter.h"
 #include "tests/support/TestMedia.h"
 #include "widgets/TPanel.h"
 
 namespace {
-
-constexpr int kPlayingTimeoutMs = 5000;
 
 void WriteFile(const QString& path, const QByteArray& content) {
   QFile file(path);
@@ -41,21 +40,24 @@ class OpeningTest : public QObject {
     const QString clip = TestMedia::Path("clip.mp4");
     QElapsedTimer sinceStart;
     sinceStart.start();
-    auto form = MakeMainWindow({.arguments = {clip, TestMedia::Path("short1.mp4")}});
+    auto form = MakeMainWindow({.arguments = {clip, TestMedia::Path("short1.mp4")}, .show = false});
     QSignalSpy videoOut(Find<TPasLibVlcPlayer>(*form, "PasLibVlcPlayer1"),
                         &TPasLibVlcPlayer::MediaPlayerVideoOutChanged);
+    // Looked at before the event loop runs, which on a loaded machine may take the two seconds.
     QVERIFY(Find<QTimer>(*form, "Timer4")->isActive());
     QCOMPARE(PlaylistWindow()->Rows().Count(), 0);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
-    QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().Count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().Count(), 1, kPatienceMs);
     // Qt's coarse timers may fire up to 5 % early.
     QVERIFY2(sinceStart.elapsed() >= 1900, "the file started before its two seconds were up");
     QCOMPARE(form->windowTitle(), clip);
     QCOMPARE(PlaylistWindow()->Rows().Path(0), clip);
     QCOMPARE(PlaylistWindow()->Rows().ImageIndex(0), PlaylistRows::kNowPlaying);
     QVERIFY(Find<TPanel>(*form, "PanelCover")->isHidden());
-    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!videoOut.isEmpty(), kPlayingTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!videoOut.isEmpty(), kPatienceMs);
     QCOMPARE(form->Engine().VideoSize(), QSize(320, 240));
     QVERIFY(!Find<QTimer>(*form, "Timer4")->isActive());
   }
@@ -80,14 +82,14 @@ class OpeningTest : public QObject {
     QCOMPARE(PlaylistWindow()->Rows().ImageIndex(0), PlaylistRows::kNowPlaying);
     QCOMPARE(PlaylistWindow()->Rows().Caption(0), QString("short1.mp4"));
     QCOMPARE(PlaylistWindow()->Rows().Length(0), QString("00:00:00"));
-    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
 
     TestMedia::DropFiles(form.get(), {clips[1]});
     QCOMPARE(form->windowTitle(), clips[1]);
     QCOMPARE(PlaylistWindow()->Rows().Count(), 2);
     QCOMPARE(PlaylistWindow()->Rows().ImageIndex(0), PlaylistRows::kNoImage);
     QCOMPARE(PlaylistWindow()->Rows().ImageIndex(1), PlaylistRows::kNowPlaying);
-    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
   // Ctrl+O offers video and sound files; the choice starts as a drop on the window does.
@@ -98,20 +100,21 @@ class OpeningTest : public QObject {
     QTest::keyClick(form->windowHandle(), Qt::Key_O, Qt::ControlModifier);
 
     QFileDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())));
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())),
+                             kPatienceMs);
     QCOMPARE(dialog->windowTitle(), QString("Datei öffnen"));
     QCOMPARE(dialog->labelText(QFileDialog::Accept), QString("Öffnen"));
     QVERIFY(dialog->nameFilters().filter("Videodateien").value(0).contains("*.mp4"));
     QVERIFY(dialog->nameFilters().filter("Audiodateien").value(0).contains("*.ogg"));
     // Typed as a person would: the dialog keeps its name field as typed while that field has the focus.
-    QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isAncestorOf(QApplication::focusWidget()), kPatienceMs);
     QTest::keyClicks(QApplication::focusWidget(), clip);
     QMetaObject::invokeMethod(dialog, "accept");
 
     QCOMPARE(form->windowTitle(), clip);
     QCOMPARE(PlaylistWindow()->Rows().Count(), 1);
     QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
   // A file of sound alone after a video: no size, and the cover's picture instead of a black area.
@@ -120,14 +123,14 @@ class OpeningTest : public QObject {
     auto* cover = Find<TPanel>(*form, "PanelCover");
     TestMedia::DropFiles(form.get(), {TestMedia::Path("clip.mp4")});
     QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form, "LabelGroesse")->text(), QString("Größe: 320x240"),
-                              kPlayingTimeoutMs);
+                              kPatienceMs);
 
     TestMedia::DropFiles(form.get(), {TestMedia::Path("audio.ogg")});
 
-    QTRY_VERIFY_WITH_TIMEOUT(cover->isVisible(), kPlayingTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(cover->isVisible(), kPatienceMs);
     QVERIFY(Find<QLabel>(*form, "LabelGroesse")->text().isEmpty());
     QCOMPARE(form->Engine().State(), EngineState::Playing);
-    QTRY_VERIFY(ScreenFacts::LitShare(cover) > 0.2);
+    QTRY_VERIFY_WITH_TIMEOUT(ScreenFacts::LitShare(cover) > 0.2, kPatienceMs);
   }
 
   void dropShowsBarsAgainWithoutChangingHeight() {
@@ -155,7 +158,7 @@ class OpeningTest : public QObject {
     QCOMPARE(form->windowTitle(), target);
     QCOMPARE(PlaylistWindow()->Rows().Path(0), target);
     QCOMPARE(PlaylistWindow()->Rows().Caption(0), QString("Film mit Ä.mp4"));
-    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
   void badInputIsListedSilently_data() {

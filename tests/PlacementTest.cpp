@@ -11,6 +11,7 @@
 #include "playback/TPasLibVlcPlayer.h"
 #include "support/FakeEngine.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "widgets/TImage.h"
 #include "widgets/TPanel.h"
 #include "widgets/WorkAreaSnap.h"
@@ -38,7 +39,7 @@ class PlacementTest : public QObject {
     QFETCH(QPoint, after);
     form_->move(placed);
     Show();
-    QTRY_VERIFY(!Find<QTimer>(*form_, "Timer2")->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form_, "Timer2")->isActive(), kPatienceMs);
     QCOMPARE(form_->pos(), after);
   }
 
@@ -47,7 +48,7 @@ class PlacementTest : public QObject {
     data_->state = EngineState::Playing;
     const QRect before = Bounds();
     DoubleClickVideo();
-    QTRY_VERIFY(form_->IsFullScreen());
+    QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
     // The window manager's full-screen state, which covers its panels as maximising does not.
     QVERIFY(form_->windowState().testFlag(Qt::WindowFullScreen));
     QVERIFY(!form_->windowState().testFlag(Qt::WindowMaximized));
@@ -56,8 +57,8 @@ class PlacementTest : public QObject {
     // The second press of the double click toggles too, before full screen switches.
     QCOMPARE(data_->calls, QStringList({"Pause", "Pause"}));
     DoubleClickVideo();
-    QTRY_VERIFY(!form_->IsFullScreen());
-    QTRY_COMPARE(Bounds(), before);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->IsFullScreen(), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Bounds(), before, kPatienceMs);
   }
 
   void barsAfterFullScreen_data() {
@@ -85,7 +86,7 @@ class PlacementTest : public QObject {
     } else {
       DoubleClickVideo();
     }
-    QTRY_VERIFY(!form_->IsFullScreen());
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->IsFullScreen(), kPatienceMs);
     QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isEnabled());
     QCOMPARE(Find<TPanel>(*form_, "Panel2")->isVisible(), menuChecked);
     QCOMPARE(Find<TPanel>(*form_, "Panel3")->isVisible(), menuChecked);
@@ -111,13 +112,13 @@ class PlacementTest : public QObject {
     QFETCH(QRect, change);
     Show();
     form_->move(300, 200);
-    QTRY_COMPARE(form_->pos(), QPoint(300, 200));
+    QTRY_COMPARE_WITH_TIMEOUT(form_->pos(), QPoint(300, 200), kPatienceMs);
     QWidget* widget = Control(control);
     const QRect before = Bounds();
     Drag(widget, QPoint(widget->width(), widget->height()) - fromRightBottom, QPoint(60, 40));
     const QRect expected(before.x() + change.x(), before.y() + change.y(), before.width() + change.width(),
                          before.height() + change.height());
-    QTRY_COMPARE(Bounds(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(Bounds(), expected, kPatienceMs);
   }
 
   void pressInAZoneWithoutMoveDoesNotResize() {
@@ -135,7 +136,7 @@ class PlacementTest : public QObject {
   void dragStopsAtTheMinimumSize() {
     Show();
     Drag(Find<TImage>(*form_, "Image7"), QPoint(8, 8), QPoint(-1000, -1000));
-    QTRY_COMPARE(form_->size(), QSize(300, 150));
+    QTRY_COMPARE_WITH_TIMEOUT(form_->size(), QSize(300, 150), kPatienceMs);
   }
 
   void fullScreenIgnoresDragsAndZones() {
@@ -186,16 +187,17 @@ class PlacementTest : public QObject {
     Show();
     const QRect workArea = form_->screen()->availableGeometry();
     form_->move(workArea.x() + 100, workArea.y() + 100);
-    QTRY_COMPARE(form_->pos(), workArea.topLeft() + QPoint(100, 100));
+    QTRY_COMPARE_WITH_TIMEOUT(form_->pos(), workArea.topLeft() + QPoint(100, 100), kPatienceMs);
     Drag(Find<TPanel>(*form_, "Panel3"), QPoint(300, 10), QPoint(-88, -85));
-    QTRY_COMPARE(form_->pos(), workArea.topLeft());
+    QTRY_COMPARE_WITH_TIMEOUT(form_->pos(), workArea.topLeft(), kPatienceMs);
   }
 
  private:
   void Show() {
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_VERIFY(!Find<QTimer>(*form_, "Timer2")->isActive());  // the placement step is over
+    // The placement step is over
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form_, "Timer2")->isActive(), kPatienceMs);
   }
   QRect Bounds() const { return QRect(form_->pos(), form_->size()); }
   QWidget* Control(const QString& name) const {
@@ -240,9 +242,10 @@ class PlacementTest : public QObject {
   }
   void EnterFullScreenByDoubleClick() {
     DoubleClickVideo();
-    QTRY_VERIFY(form_->IsFullScreen());
-    QTRY_COMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height(),
-                 form_->height());  // laid out anew
+    QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
+    // Laid out anew
+    QTRY_COMPARE_WITH_TIMEOUT(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height(), form_->height(),
+                              kPatienceMs);
   }
   void DoubleClickVideo() {
     const QPoint centre = Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->rect().center();

@@ -9,6 +9,7 @@
 #include "playlist/TForm2.h"
 #include "support/FakeEngine.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "widgets/TBCFluentSlider.h"
 
 using Playback = PlayerState::Playback;
@@ -70,7 +71,7 @@ class PlayerStateTest : public QObject {
 
   void lengthFollowsEventsAndRefresh() {
     data_->sink(EngineEvent::LengthChanged, 5000);
-    QTRY_COMPARE(form_->State().LengthMs(), qint64(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(form_->State().LengthMs(), qint64(5000), kPatienceMs);
     data_->length = 60000;
     data_->time = 70000;
     form_->Timer1Timer();
@@ -90,7 +91,7 @@ class PlayerStateTest : public QObject {
     QVERIFY(form_->State().ProgressShown());
     data_->hasPlayer = true;
     data_->sink(EngineEvent::Stopped, 0);
-    QTRY_VERIFY(!form_->State().ProgressShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->State().ProgressShown(), kPatienceMs);
   }
 
   void followsWindowSteps() {

@@ -16,6 +16,8 @@
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/PaintWatch.h"
+#include "tests/support/Patience.h"
 #include "tests/support/ShellLinkWriter.h"
 #include "tests/support/TestMedia.h"
 #include "widgets/AppCursor.h"
@@ -23,7 +25,6 @@
 
 namespace {
 
-constexpr int kPlayingTimeoutMs = 5000;
 const QPoint kListeOffset(50, 50);
 
 constexpr int kInk = 90;  // brighter than the dark list and its header, darker than the text
@@ -144,10 +145,11 @@ class PlaylistWindowTest : public QObject {
     TestMedia::DropFiles(form_.get(), {clip});
     TestMedia::DropFiles(PlaylistWindow(), {clip});
     QCursor::setPos(0, 0);
+    QTreeWidget* list = PlaylistWindow()->ListView1;
+    const PaintWatch painting(list->viewport());
     Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
-    QTreeWidget* list = PlaylistWindow()->ListView1;
-    QTest::qWait(200);  // the window manager's first paint
+    QTRY_VERIFY_WITH_TIMEOUT(painting.Painted(), kPatienceMs);  // the first paint reaches the screen
 
     const QImage shot = ScreenShotOf(PlaylistWindow());
     const QHeaderView* header = list->header();
@@ -180,14 +182,15 @@ class PlaylistWindowTest : public QObject {
     PlaylistRows& rows = PlaylistWindow()->Rows();
     QCOMPARE(rows.FirstMarked(), 1);
     QCOMPARE(form_->windowTitle(), other);
-    QTRY_VERIFY(Find<TPanel>(*form_, "PanelCover")->isHidden());
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPlayingTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Find<TPanel>(*form_, "PanelCover")->isHidden(), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPatienceMs);
   }
 
-  // The playing row goes, the file plays on, and the row that followed it plays next.
+  // The playing row goes, the file plays on, and the row that followed it plays next. The playing
+  // file lasts a minute, so it cannot end while the rows go, however slowly; then it is sent near its end.
   void deletingThePlayingRowKeepsPlaybackAndItsFollower() {
     const QStringList files = {TestMedia::Path("short1.mp4"), TestMedia::Path("short2.mp4"),
-                               TestMedia::Path("short3.mp4"), TestMedia::Path("clip.mp4")};
+                               TestMedia::Path("long.mp4"), TestMedia::Path("clip.mp4")};
     Find<QAction>(*form_, "MenuLoop")->setChecked(false);
     TestMedia::DropFiles(PlaylistWindow(), {files[0], files[1]});
     TestMedia::DropFiles(form_.get(), {files[2]});
@@ -211,7 +214,9 @@ class PlaylistWindowTest : public QObject {
     QCOMPARE(form_->State().RowCount(), 2);
     QVERIFY(form_->Engine().HasPlayer());
     QCOMPARE(form_->windowTitle(), files[2]);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->windowTitle(), files[3], 3 * kPlayingTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
+    form_->Engine().SetPositionPercent(97);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->windowTitle(), files[3], kPatienceMs);
     QCOMPARE(rows.FirstMarked(), 1);
     QCOMPARE(form_->State().CurrentRow(), 1);
   }
@@ -225,7 +230,7 @@ class PlaylistWindowTest : public QObject {
     const QString playing = TestMedia::Path("clip.mp4");
     const QString short1 = TestMedia::Path("short1.mp4");
     TestMedia::DropFiles(form_.get(), {playing});
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
 
     TestMedia::DropFiles(PlaylistWindow(), {short1, link, short1});
 
@@ -259,7 +264,7 @@ class PlaylistWindowTest : public QObject {
     const QString other = TestMedia::Path("short2.mp4");
     TestMedia::DropFiles(form_.get(), {clip});
     TestMedia::DropFiles(PlaylistWindow(), {other});
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(320, 240), kPlayingTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(320, 240), kPatienceMs);
     if (fullScreen) form_->setWindowState(Qt::WindowFullScreen);
     QCOMPARE(form_->IsFullScreen(), fullScreen);
     Find<TPanel>(*form_, "Panel2")->hide();
@@ -277,13 +282,13 @@ class PlaylistWindowTest : public QObject {
     QCOMPARE(rows.ImageIndex(0), PlaylistRows::kNoImage);
     QCOMPARE(rows.ImageIndex(1), PlaylistRows::kNowPlaying);
     QCOMPARE(form_->windowTitle(), other);
-    QTRY_VERIFY(Find<TPanel>(*form_, "PanelCover")->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(Find<TPanel>(*form_, "PanelCover")->isHidden(), kPatienceMs);
     QVERIFY(Find<QTimer>(*form_, "Timer1")->isActive());
     QCOMPARE(Find<TPanel>(*form_, "Panel2")->isVisibleTo(form_.get()), !fullScreen);
     QCOMPARE(Find<TPanel>(*form_, "Panel3")->isVisibleTo(form_.get()), !fullScreen);
     QCOMPARE(Find<QAction>(*form_, "MenuIAnAus")->isChecked(), !fullScreen);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPlayingTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
   void doubleClickBelowTheRowsDoesNothing() {
@@ -309,7 +314,7 @@ class PlaylistWindowTest : public QObject {
     QWidget* viewport = PlaylistWindow()->ListView1->viewport();
     QTest::mouseMove(viewport, QPoint(30, 30));
     QTest::mouseMove(viewport, QPoint(40, 35));
-    QTRY_VERIFY(!AppCursor::IsHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(!AppCursor::IsHidden(), kPatienceMs);
   }
 
   // The window manager's close goes through the same close event.
@@ -325,15 +330,15 @@ class PlaylistWindowTest : public QObject {
     TForm2& window = *PlaylistWindow();
     Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(window.pos(), form_->pos() + kListeOffset);
+    QTRY_COMPARE_WITH_TIMEOUT(window.pos(), form_->pos() + kListeOffset, kPatienceMs);
 
     window.resize(500, 300);
     window.move(600, 500);
-    QTRY_COMPARE(window.pos(), QPoint(600, 500));
+    QTRY_COMPARE_WITH_TIMEOUT(window.pos(), QPoint(600, 500), kPatienceMs);
     form_->move(200, 140);
-    QTRY_COMPARE(form_->pos(), QPoint(200, 140));
+    QTRY_COMPARE_WITH_TIMEOUT(form_->pos(), QPoint(200, 140), kPatienceMs);
     Find<QAction>(*form_, "MenuItem2")->trigger();
-    QTRY_COMPARE(window.pos(), form_->pos() + kListeOffset);
+    QTRY_COMPARE_WITH_TIMEOUT(window.pos(), form_->pos() + kListeOffset, kPatienceMs);
     QCOMPARE(window.size(), QSize(500, 300));
 
     TestMedia::DropFiles(&window, {TestMedia::Path("short1.mp4")});
@@ -343,7 +348,7 @@ class PlaylistWindowTest : public QObject {
     window.move(600, 500);
     Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(window.isVisible());
-    QTRY_COMPARE(window.pos(), form_->pos() + kListeOffset);
+    QTRY_COMPARE_WITH_TIMEOUT(window.pos(), form_->pos() + kListeOffset, kPatienceMs);
   }
 
  private:

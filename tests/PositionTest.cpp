@@ -15,6 +15,8 @@
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/PaintWatch.h"
+#include "tests/support/Patience.h"
 #include "tests/support/ScreenFacts.h"
 #include "tests/support/TestMedia.h"
 #include "widgets/TBCFluentSlider.h"
@@ -22,7 +24,8 @@
 
 namespace {
 const QString kClipLength = "00:00:05";  // clip.mp4
-}
+const QString kMinuteClip = "long.mp4";
+}  // namespace
 
 class PositionTest : public QObject {
   Q_OBJECT
@@ -41,12 +44,12 @@ class PositionTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(QRegularExpression("^00:00:0[0-4] - " + kClipLength + "$")
                                  .match(Find<QLabel>(*form_, "LabelZeit")->text())
                                  .hasMatch(),
-                             5000);
+                             kPatienceMs);
     QCOMPARE(PlaylistWindow()->Rows().Length(0), kClipLength);
     // A paused engine holds still, so the bar after one refresh must match it exactly.
-    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().PositionPercent() > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().PositionPercent() > 0, kPatienceMs);
     form_->Engine().Pause();
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Paused, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Paused, kPatienceMs);
     form_->Timer1Timer();
     const int expectedBar = qRound(form_->Engine().PositionPercent() * 10);
     QVERIFY2(qAbs(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->Value() - expectedBar) <= 1,
@@ -60,34 +63,37 @@ class PositionTest : public QObject {
     QTest::addColumn<qint64>("minMs");
     QTest::addColumn<qint64>("maxMs");
     QTest::addColumn<bool>("refreshed");
-    QTest::newRow("left seeks to the middle") << Qt::LeftButton << qint64(2300) << qint64(3400) << true;
-    QTest::newRow("right does nothing") << Qt::RightButton << qint64(0) << qint64(1900) << false;
+    QTest::newRow("left seeks to the middle") << Qt::LeftButton << qint64(29000) << qint64(45000) << true;
+    QTest::newRow("right does nothing") << Qt::RightButton << qint64(0) << qint64(20000) << false;
   }
   void clickOnBar() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(qint64, minMs);
     QFETCH(qint64, maxMs);
     QFETCH(bool, refreshed);
-    StartClip();
-    Find<QTimer>(*form_, "Timer1")->stop();  // whatever the label shows below comes from the click
-    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 0, 3000);
-    QVERIFY(form_->Engine().Time() < 1000);
+    // A minute long: playback alone stays far from the middle, however slowly the test runs.
+    TestMedia::DropFiles(form_.get(), {TestMedia::Path(kMinuteClip)});
+    // Stopped before the event loop runs, so whatever the label shows below comes from the click.
+    Find<QTimer>(*form_, "Timer1")->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 0, kPatienceMs);
+    QVERIFY(form_->Engine().Time() < 10000);
 
     auto* bar = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1");
     QTest::mouseClick(bar, button, {}, QPoint(bar->width() / 2, bar->height() / 2));
     QCOMPARE(!Find<QLabel>(*form_, "LabelZeit")->text().isEmpty(), refreshed);
-    QTest::qWait(500);
-    const qint64 time = form_->Engine().Time();
-    QVERIFY2(time >= minMs && time <= maxMs, qPrintable(QString("engine time %1 ms").arg(time)));
+    QTest::qWait(500);  // time for a seek that should not be to show
+    qint64 time = 0;
+    QTRY_VERIFY2_WITH_TIMEOUT((time = form_->Engine().Time()) >= minMs && time <= maxMs,
+                              qPrintable(QString("engine time %1 ms").arg(time)), kPatienceMs);
   }
 
   // Seen on the screen: the darkest pixel of the played part stands out at least 3:1 from the lightest
   // of the unplayed part, the bar's 1-px frame left aside.
   void playedPartStandsOutFromTheRest() {
     auto* bar = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1");
+    const PaintWatch painting(bar);
     bar->SetValue(500);
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTest::qWait(100);  // the repaint reaches the screen
+    QTRY_VERIFY_WITH_TIMEOUT(painting.Painted(), kPatienceMs);  // the repaint reaches the screen
     const QImage shot = ScreenFacts::Pixels(bar);
     const int middle = shot.width() / 2;
     const QRgb darkestPlayed = Extreme(shot, QRect(2, 1, middle - 4, shot.height() - 2), false);
@@ -147,12 +153,12 @@ class PositionTest : public QObject {
   // Beyond the design: the pointer over the bar tells the time under it.
   void hoverTellsTheTimeUnderThePointer() {
     StartClip();
-    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, kPatienceMs);
     auto* bar = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1");
     const int x = bar->width() * 3 / 4;
     QTest::mouseMove(bar, QPoint(x, bar->height() / 2));
     QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), FormatMediaTime(form_->Engine().Length() * x / bar->width()),
-                              2000);
+                              kPatienceMs);
     QVERIFY(QToolTip::isVisible());
   }
 
@@ -169,30 +175,33 @@ class PositionTest : public QObject {
     QFETCH(QString, control);
     QFETCH(int, wheelButton);
     QFETCH(int, volume);
-    StartClip();
+    StartClip(kMinuteClip);
     Find<QTimer>(*form_, "Timer1")->stop();  // the refresh would hand the slider's value over, too
     Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setValue(50);
     form_->Timer1Timer();
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 50, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 50, kPatienceMs);
     auto* target = Find<QWidget>(*form_, qPrintable(control));
     const QPoint at = target->mapToGlobal(target->rect().center());
     QCOMPARE(QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(at.x()),
                                            QString::number(at.y()), "click", QString::number(wheelButton)}),
              0);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), volume, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), volume, kPatienceMs);
     QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), volume);
   }
 
   void sliderVolumeReachesEngineAtNextTick() {
-    StartClip();
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 100, 3000);
+    StartClip(kMinuteClip);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 100, kPatienceMs);
+    Find<QTimer>(*form_, "Timer1")->stop();  // the test runs the tick
     Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setValue(30);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 30, 1500);
+    form_->Timer1Timer();
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 30, kPatienceMs);
   }
 
   void sizeLabelShowsRealVideoSize() {
     StartClip();
-    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "LabelGroesse")->text(), QString("Größe: 320x240"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "LabelGroesse")->text(), QString("Größe: 320x240"),
+                              kPatienceMs);
     // The whole text is on screen, not cut off by the label's edge.
     QVERIFY(Find<QLabel>(*form_, "LabelGroesse")->sizeHint().width() <=
             Find<QLabel>(*form_, "LabelGroesse")->width());
@@ -215,7 +224,7 @@ class PositionTest : public QObject {
     TestMedia::DropFiles(PlaylistWindow(), {clip, TestMedia::Path("short1.mp4")});
     TestMedia::DropFiles(form_.get(), {clip});
     Find<QTimer>(*form_, "Timer1")->stop();
-    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, kPatienceMs);
     PlaylistRows& rows = PlaylistWindow()->Rows();
     QCOMPARE(rows.Count(), 3);
 
@@ -234,10 +243,10 @@ class PositionTest : public QObject {
     StartClip();
     QSignalSpy stopped(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"),
                        &TPasLibVlcPlayer::MediaPlayerStopped);
-    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, kPatienceMs);
     form_->Timer1Timer();
     form_->Engine().Stop();
-    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, kPatienceMs);
     form_->Timer1Timer();
     QCOMPARE(Find<QLabel>(*form_, "LabelZeit")->text(), QString("00:00:00 - 00:00:00"));
   }
@@ -259,9 +268,9 @@ class PositionTest : public QObject {
     return MakeMainWindow({.engine = std::move(engine)});
   }
 
-  void StartClip() {
-    TestMedia::DropFiles(form_.get(), {TestMedia::Path("clip.mp4")});
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, 3000);
+  void StartClip(const QString& name = "clip.mp4") {
+    TestMedia::DropFiles(form_.get(), {TestMedia::Path(name)});
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
   std::unique_ptr<TForm1> form_;

@@ -18,6 +18,7 @@
 #include "playlist/TForm2.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ class PowerActionsTest : public QObject {
   void initTestCase() {
     bus_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
     QVERIFY(bus_.waitForStarted());
-    QVERIFY(bus_.waitForReadyRead(5000));
+    QVERIFY(bus_.waitForReadyRead(kPatienceMs));
     const QByteArray address = bus_.readLine().trimmed();
     QVERIFY(!address.isEmpty());
     // Must happen before anything in this process opens the system bus.
@@ -164,7 +165,7 @@ class PowerActionsTest : public QObject {
     });
 
     EndOfMedia(*form, *engine);
-    QTRY_COMPARE(quitRequests, quits ? 1 : 0);
+    QTRY_COMPARE_WITH_TIMEOUT(quitRequests, quits ? 1 : 0, kPatienceMs);
     if (!logindPresent) QVERIFY(logind_.registerService(kLogindService));
 
     QCOMPARE(manager_.Calls(), logindCalls);
@@ -207,17 +208,17 @@ class PowerActionsTest : public QObject {
     ticker.start(20);
 
     EndOfMedia(*form, *engine);
-    QTRY_COMPARE(manager_.Calls(), QStringList{call});
+    QTRY_COMPARE_WITH_TIMEOUT(manager_.Calls(), QStringList{call}, kPatienceMs);
     const int ticksAtCall = ticks;
-    QTRY_VERIFY(ticks >= ticksAtCall + 10);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= ticksAtCall + 10, kPatienceMs);
     EndOfMedia(*form, *engine);
-    QTRY_VERIFY(ticks >= ticksAtCall + 20);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= ticksAtCall + 20, kPatienceMs);
     QCOMPARE(manager_.Calls(), QStringList{call});
     QVERIFY(quit.isEmpty());
 
     if (!logged.isEmpty()) QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
     manager_.ReleaseAnswer(errorName, "Anmeldung abgebrochen");
-    QVERIFY(quit.wait(5000));
+    QVERIFY(quit.wait(kPatienceMs));
     QCOMPARE(quit.count(), 1);
   }
 
@@ -232,7 +233,7 @@ class PowerActionsTest : public QObject {
     power.Hibernate([&] { ++answers; });
 
     QCOMPARE(answers, 0);
-    QTRY_COMPARE(answers, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, kPatienceMs);
     manager_.ReleaseAnswer();
     QTest::qWait(200);
     QCOMPARE(answers, 1);
@@ -245,7 +246,7 @@ class PowerActionsTest : public QObject {
     {
       LogindPowerActions power;
       power.PowerOff([&] { ++answers; });
-      QTRY_COMPARE(manager_.Calls(), QStringList{"PowerOff(true)"});
+      QTRY_COMPARE_WITH_TIMEOUT(manager_.Calls(), QStringList{"PowerOff(true)"}, kPatienceMs);
     }
     manager_.ReleaseAnswer();
     QTest::qWait(200);
@@ -273,7 +274,7 @@ class PowerActionsTest : public QObject {
                      &TPasLibVlcPlayer::MediaPlayerEndReached);
     engine.sink(EngineEvent::TimeChanged, 900);
     engine.sink(EngineEvent::EndReached, 0);
-    QVERIFY(ended.wait(5000));
+    QVERIFY(ended.wait(kPatienceMs));
   }
 
   QProcess bus_;

@@ -17,6 +17,7 @@
 #include "app/TForm1.h"
 #include "desktop/ScreenSaverInhibitor.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
 
@@ -25,8 +26,6 @@ namespace {
 const QString kScreenSaver = "org.freedesktop.ScreenSaver";
 const QString kLogind = "org.freedesktop.login1";
 const QString kPortal = "org.freedesktop.portal.Desktop";
-constexpr int kStartTimeoutMs = 5000;
-constexpr int kClipEndTimeoutMs = 8000;
 // Long enough for any late answer of the engine.
 constexpr int kSettleMs = 800;
 
@@ -193,7 +192,7 @@ class ScreenSaverTest : public QObject {
   void holdsOnceWhileVideoPlays() {
     QFETCH(QString, ending);
     Play("clip.mp4");
-    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.inhibited.size(), 1, kStartTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.inhibited.size(), 1, kPatienceMs);
     QCOMPARE(screenSaver_.reasons, QStringList{"Video wird abgespielt"});
     QTest::qWait(kSettleMs);
     QCOMPARE(screenSaver_.inhibited.size(), 1);
@@ -201,7 +200,7 @@ class ScreenSaverTest : public QObject {
 
     if (ending == "pause") form_->TogglePlayPause();
     if (ending == "quit") form_->MenuItem1Click();
-    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.released, screenSaver_.inhibited, kClipEndTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.released, screenSaver_.inhibited, kPatienceMs);
     QTest::qWait(kSettleMs);
     QCOMPARE(screenSaver_.inhibited.size(), 1);
     QCOMPARE(screenSaver_.released.size(), 1);
@@ -209,22 +208,22 @@ class ScreenSaverTest : public QObject {
 
   void resumeHoldsAgain() {
     Play("clip.mp4");
-    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.inhibited.size(), 1, kStartTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.inhibited.size(), 1, kPatienceMs);
     form_->TogglePlayPause();
-    QTRY_COMPARE(screenSaver_.released.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.released.size(), 1, kPatienceMs);
     form_->TogglePlayPause();
-    QTRY_COMPARE(screenSaver_.inhibited.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.inhibited.size(), 2, kPatienceMs);
     inhibitor_.reset();
-    QTRY_COMPARE(screenSaver_.released, screenSaver_.inhibited);
+    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.released, screenSaver_.inhibited, kPatienceMs);
   }
 
   void grantArrivingAfterQuitIsReturned() {
     screenSaver_.holdAnswers = true;
     Play("clip.mp4");
-    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.inhibited.size(), 1, kStartTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.inhibited.size(), 1, kPatienceMs);
     inhibitor_.reset();
     screenSaver_.AnswerHeld(desktop_);
-    QTRY_COMPARE(screenSaver_.released, screenSaver_.inhibited);
+    QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.released, screenSaver_.inhibited, kPatienceMs);
   }
 
   void audioAloneHoldsNothing() {
@@ -238,11 +237,11 @@ class ScreenSaverTest : public QObject {
     QVERIFY(desktop_.unregisterService(kScreenSaver));
     Play("clip.mp4");
     QTRY_COMPARE_WITH_TIMEOUT(logind_.requests, QStringList{"idle|Kinorama|Video wird abgespielt|block"},
-                              kStartTimeoutMs);
+                              kPatienceMs);
     QTest::qWait(kSettleMs);
     QVERIFY(!logind_.LockReleased());
     form_->TogglePlayPause();
-    QTRY_VERIFY(logind_.LockReleased());
+    QTRY_VERIFY_WITH_TIMEOUT(logind_.LockReleased(), kPatienceMs);
     QCOMPARE(logind_.requests.size(), 1);
     QVERIFY(screenSaver_.inhibited.isEmpty());
   }
@@ -250,11 +249,11 @@ class ScreenSaverTest : public QObject {
   void portalComesFirst() {
     QVERIFY(desktop_.registerService(kPortal));
     Play("clip.mp4");
-    QTRY_COMPARE_WITH_TIMEOUT(portal_.requests, QStringList{"|8|Video wird abgespielt"}, kStartTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(portal_.requests, QStringList{"|8|Video wird abgespielt"}, kPatienceMs);
     QTest::qWait(kSettleMs);
     QVERIFY(!portal_.granted.front()->closed);
     form_->TogglePlayPause();
-    QTRY_VERIFY(portal_.granted.front()->closed);
+    QTRY_VERIFY_WITH_TIMEOUT(portal_.granted.front()->closed, kPatienceMs);
     QCOMPARE(portal_.requests.size(), 1);
     QVERIFY(screenSaver_.inhibited.isEmpty());
     QVERIFY(logind_.requests.isEmpty());
@@ -267,7 +266,7 @@ class ScreenSaverTest : public QObject {
     Play("clip.mp4");
     QTest::qWait(kSettleMs);
     form_->TogglePlayPause();
-    QTRY_COMPARE(form_->Engine().State(), EngineState::Paused);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Paused, kPatienceMs);
     inhibitor_.reset();
     QVERIFY(screenSaver_.inhibited.isEmpty());
     QVERIFY(logind_.requests.isEmpty());
@@ -276,7 +275,7 @@ class ScreenSaverTest : public QObject {
  private:
   void Play(const QString& clip) {
     TestMedia::DropFiles(form_.get(), {TestMedia::Path(clip)});
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kStartTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
   PrivateBus sessionBus_;

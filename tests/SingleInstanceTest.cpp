@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/ClipNamedInBytes.h"
+#include "tests/support/Patience.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/StartupMessages.h"
 #include "tests/support/TestMedia.h"
@@ -20,9 +21,6 @@
 namespace {
 
 const QString kBusName = "org.mpris.MediaPlayer2.kinorama";
-constexpr int kTimeoutMs = 10000;
-// A launch waits 5 s for a player that does not answer, then a second more for a late answer.
-constexpr int kUnansweredTimeoutMs = kTimeoutMs + 6000;
 // The shell gives the player a name that is not UTF-8, which QProcess cannot pass.
 const QString kNameNoUtf8Launch = R"sh(exec "$KINORAMA_BINARY" "$(printf 'bad\377\376.mp4')")sh";
 
@@ -51,18 +49,18 @@ class SingleInstanceTest : public QObject {
       program->waitForFinished();
     }
     programs_.clear();
-    QTRY_VERIFY(!client_.interface()->isServiceRegistered(kBusName).value());
+    QTRY_VERIFY_WITH_TIMEOUT(!client_.interface()->isServiceRegistered(kBusName).value(), kPatienceMs);
   }
 
   // A name relative to the folder of the launch, as a file manager may give it.
   void secondLaunchHandsItsFileToTheRunningPlayer() {
     QProcess& first = Launch({});
-    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kPatienceMs);
     QProcess& second = Launch({"clip.mp4"});
-    QVERIFY(second.waitForFinished(kTimeoutMs));
+    QVERIFY(second.waitForFinished(kPatienceMs));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Playing"), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Playing"), kPatienceMs);
     QCOMPARE(Url(kBusName), FileUrl(TestMedia::Path("clip.mp4")));
     QCOMPARE(first.state(), QProcess::Running);
   }
@@ -72,14 +70,14 @@ class SingleInstanceTest : public QObject {
   void handOverRaisesThePlayerAndEndsTheLaunchFeedback() {
     StartupMessages messages;
     QProcess& first = Launch({});
-    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kPatienceMs);
     const QByteArray window = Run("xdotool", {"search", "--sync", "--all", "--onlyvisible", "--pid",
                                               QString::number(first.processId()), "--name", "^Kinorama$"});
     Run("xdotool", {"windowminimize", "--sync", window});
     QProcess& second = Launch({"clip.mp4"}, {.startupId = "SingleInstanceTest launch_TIME0"});
-    QVERIFY(second.waitForFinished(kTimeoutMs));
+    QVERIFY(second.waitForFinished(kPatienceMs));
     QCOMPARE(second.exitCode(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(Run("xdotool", {"getactivewindow"}), window, kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Run("xdotool", {"getactivewindow"}), window, kPatienceMs);
     QTRY_VERIFY(messages.Received().contains(R"(remove: ID="SingleInstanceTest launch_TIME0")"));
   }
 
@@ -87,10 +85,10 @@ class SingleInstanceTest : public QObject {
   // launch has stopped waiting and plays it itself. One file, one player.
   void launchPlaysItselfWhenThePlayerDoesNotAnswer() {
     QProcess& first = Launch({});
-    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kPatienceMs);
     ::kill(pid_t(first.processId()), SIGSTOP);
     QProcess& second = Launch({"clip.mp4"});
-    QTRY_COMPARE_WITH_TIMEOUT(Status(InstanceName(second)), QString("Playing"), kUnansweredTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(InstanceName(second)), QString("Playing"), kPatienceMs);
     ::kill(pid_t(first.processId()), SIGCONT);
     // The first player reads the launch's call before this one.
     QCOMPARE(Url(kBusName), QString());
@@ -108,9 +106,9 @@ class SingleInstanceTest : public QObject {
   void launchNamingNothingToPlayEndsAtOnce() {
     QFETCH(QString, argument);
     Launch({});
-    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kPatienceMs);
     QProcess& second = Launch({argument});
-    QVERIFY(second.waitForFinished(kTimeoutMs));
+    QVERIFY(second.waitForFinished(kPatienceMs));
     QCOMPARE(second.exitCode(), 1);
     QVERIFY(second.readAllStandardError().contains(argument.toUtf8()));
     QCOMPARE(Url(kBusName), QString());
@@ -123,20 +121,20 @@ class SingleInstanceTest : public QObject {
     QVERIFY(clip.IsValid());
     const How throughShell = {.folder = clip.Folder(), .executable = "/bin/sh"};
     Launch({"-c", kNameNoUtf8Launch}, throughShell);
-    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Playing"), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Playing"), kPatienceMs);
     QCOMPARE(Url(kBusName), clip.Url());
     QProcess& second = Launch({"-c", kNameNoUtf8Launch}, throughShell);
-    QVERIFY(second.waitForFinished(kTimeoutMs));
+    QVERIFY(second.waitForFinished(kPatienceMs));
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(Url(kBusName), clip.Url());
   }
 
   void newInstancePlaysItsFileItself() {
     Launch({});
-    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kPatienceMs);
     QProcess& second = Launch({"--new-instance", "clip.mp4"});
     const QString own = InstanceName(second);
-    QTRY_COMPARE_WITH_TIMEOUT(Status(own), QString("Playing"), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(own), QString("Playing"), kPatienceMs);
     QCOMPARE(Url(own), FileUrl(TestMedia::Path("clip.mp4")));
     QCOMPARE(Status(kBusName), QString("Stopped"));
   }
@@ -145,11 +143,11 @@ class SingleInstanceTest : public QObject {
   // wait for its window and hand their files over.
   void launchesAtTheSameMomentMakeOnePlayer() {
     for (const QString& file : {"short1.mp4", "short2.mp4", "clip.mp4"}) Launch({file});
-    QTRY_COMPARE_WITH_TIMEOUT(Running(), 1, kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Running(), 1, kPatienceMs);
     for (auto& program : programs_) {
       if (program->state() == QProcess::NotRunning) QCOMPARE(program->exitCode(), 0);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!Url(kBusName).isEmpty(), kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Url(kBusName).isEmpty(), kPatienceMs);
   }
 
  private:
@@ -169,7 +167,7 @@ class SingleInstanceTest : public QObject {
   static QByteArray Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(kTimeoutMs);
+    process.waitForFinished(kPatienceMs);
     return process.readAllStandardOutput().trimmed();
   }
 
@@ -182,7 +180,7 @@ class SingleInstanceTest : public QObject {
     QDBusMessage get = QDBusMessage::createMethodCall(service, "/org/mpris/MediaPlayer2",
                                                       "org.freedesktop.DBus.Properties", "Get");
     get << "org.mpris.MediaPlayer2.Player" << name;
-    return client_.call(get, QDBus::Block, kTimeoutMs).arguments().value(0).value<QDBusVariant>().variant();
+    return client_.call(get, QDBus::Block, kPatienceMs).arguments().value(0).value<QDBusVariant>().variant();
   }
 
   static QString InstanceName(const QProcess& program) {

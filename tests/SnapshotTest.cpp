@@ -8,6 +8,7 @@
 #include "app/TForm1.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
@@ -68,7 +69,7 @@ class SnapshotTest : public QObject {
     if (plantedLink) QVERIFY(QFile::link(usersFile, desktopPath_ + "/Kinorama.jpg"));
     StartForm({});
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("clip.mp4")});
-    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 500, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 500, kPatienceMs);
 
     Find<QAction>(*form_, "MenuScreenshot")->trigger();
     Find<QAction>(*form_, "MenuScreenshot")->trigger();  // the second one replaces the first

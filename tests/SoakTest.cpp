@@ -10,8 +10,10 @@
 #include <QtTest>
 
 #include "app/TForm1.h"
+#include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
@@ -29,10 +31,7 @@ constexpr int kDefaultSwitches = 500;
 // Libraries, caches and the first rows settle in over the first hundred switches.
 constexpr int kWarmUpSwitches = 100;
 constexpr int kSwitchIntervalMs = 120;
-// Long enough for the retired players of the last switches to be stopped and released.
-constexpr int kSettleMs = 1500;
 constexpr qint64 kGrowthLimitBytes = 10 * 1024 * 1024;
-constexpr int kPlayingTimeoutMs = 5000;
 
 // Each switch gives libVLC a fresh player with fresh threads, and glibc hands new threads heap
 // arenas of their own (up to 8 per core), whose fragmentation alone moves resident memory by tens
@@ -53,8 +52,14 @@ qint64 ResidentBytes() {
   return fields.size() < 2 ? -1 : fields[1].toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
-qint64 SettledResidentBytes() {
-  QTest::qWait(kSettleMs);
+// Once the file plays and every player of the switches before has been stopped and released,
+// which hands its video surface back: one surface is left.
+qint64 SettledResidentBytes(TForm1& form) {
+  auto* video = Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1");
+  if (!QTest::qWaitFor([&] { return form.Engine().State() == EngineState::Playing; }, kPatienceMs)) return -1;
+  if (!QTest::qWaitFor([&] { return video->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() == 1; },
+                       kPatienceMs))
+    return -1;
   // Free pages inside the heap go back to the system; what stays is held by live allocations.
   malloc_trim(0);
   return ResidentBytes();
@@ -79,7 +84,7 @@ class SoakTest : public QObject {
     qint64 warmedUp = 0;
 
     for (int i = 0; i < switches; ++i) {
-      if (kMeasureMemory && i == kWarmUpSwitches) warmedUp = SettledResidentBytes();
+      if (kMeasureMemory && i == kWarmUpSwitches) warmedUp = SettledResidentBytes(form);
       if (i % 2 == 0) {
         const QString clip = clips[(i / 2) % clips.size()];
         TestMedia::DropFiles(&form, {clip});
@@ -95,14 +100,15 @@ class SoakTest : public QObject {
       if (i % 5 == 0) form.PopupMenu1Popup();
       QTest::qWait(kSwitchIntervalMs);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(form.Engine().State(), EngineState::Playing, kPlayingTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form.Engine().State(), EngineState::Playing, kPatienceMs);
 
     if (kMeasureMemory) {
-      const qint64 growth = SettledResidentBytes() - warmedUp;
+      const qint64 settled = SettledResidentBytes(form);
+      const qint64 growth = settled - warmedUp;
       qInfo("resident memory after %d switches: %+.1f MB since switch %d", switches, growth / 1048576.0,
             kWarmUpSwitches);
       QVERIFY(kOneHeapArena);
-      QVERIFY(warmedUp > 0);
+      QVERIFY(warmedUp > 0 && settled > 0);
       QVERIFY2(growth < kGrowthLimitBytes, qPrintable(QString("grew by %1 bytes").arg(growth)));
     }
   }

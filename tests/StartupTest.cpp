@@ -11,6 +11,7 @@
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "widgets/TBCFluentSlider.h"
 #include "widgets/TBGRAFlashProgressBar.h"
 #include "widgets/TImage.h"
@@ -93,7 +94,7 @@ class StartupTest : public QObject {
     const int barWidth = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->width();
 
     form_->resize(widthBefore + 200, form_->height());
-    QTRY_COMPARE(form_->width(), widthBefore + 200);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->width(), widthBefore + 200, kPatienceMs);
 
     for (int i = 0; i < rightAnchored.size(); ++i) QCOMPARE(distanceToRight(rightAnchored[i]), before[i]);
     QCOMPARE(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->width(), barWidth + 200);

@@ -13,13 +13,12 @@
 #include "menu/SubtitleExtraction.h"
 #include "playlist/TForm2.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
 
 const QString kOutputFolderName = "0 - Untertitel - 0";
-// Long enough for any real run here; the tests that wait for it set a short limit.
-constexpr int kRunWaitMs = 60000;
 // What a fake extract tool does unless told otherwise: it writes each output file.
 const QString kWriteEachOutput =
     "for a in \"$@\"; do case $a in *:*) echo \"track ${a%%:*}\" > \"${a#*:}\";; esac; done";
@@ -292,7 +291,7 @@ class SubtitleExtractionTest : public QObject {
                         &SubtitleExtraction::SubtitleExtractionFinished);
 
     Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!ReadText(toolPid).isEmpty() && !ReadText(childPid).isEmpty(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ReadText(toolPid).isEmpty() && !ReadText(childPid).isEmpty(), kPatienceMs);
     const pid_t tool = ReadText(toolPid).toInt();
     const pid_t child = ReadText(childPid).toInt();
     QVERIFY(IsAlive(tool) && IsAlive(child));  // the click has returned while the tool runs
@@ -301,8 +300,8 @@ class SubtitleExtractionTest : public QObject {
     if (closeWindow)
       form_.reset();
     else
-      QVERIFY(finished.wait(kRunWaitMs) && finished.size() == 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!IsAlive(tool) && !IsAlive(child), 10000);
+      QVERIFY(finished.wait(kPatienceMs) && finished.size() == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!IsAlive(tool) && !IsAlive(child), kPatienceMs);
     const QString runs = ReadText(RunLog());
     QCOMPARE(runs.count("mkvmerge") + runs.count("mkvextract"), 2);  // no second run
     QCOMPARE(FoldersIn(work_.path()), QStringList());
@@ -330,7 +329,7 @@ class SubtitleExtractionTest : public QObject {
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
     otherPlayer_.start(QCoreApplication::applicationFilePath(), {kOtherPlayerOption, video});
-    QTRY_VERIFY_WITH_TIMEOUT(!ReadText(toolPid).isEmpty(), kRunWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!ReadText(toolPid).isEmpty(), kPatienceMs);
     const pid_t tool = ReadText(toolPid).toInt();
     const QString scratch = FoldersIn(work_.path()).value(0);
     const QStringList scratchFiles = FilesIn(work_.filePath(scratch));
@@ -375,7 +374,7 @@ class SubtitleExtractionTest : public QObject {
 
     QVERIFY2(PeakResidentKilobytes() - before < 64 * 1024,
              qPrintable(QString("grew by %1 kB").arg(PeakResidentKilobytes() - before)));
-    QTRY_VERIFY_WITH_TIMEOUT(!IsAlive(ReadText(toolPid).toInt()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!IsAlive(ReadText(toolPid).toInt()), kPatienceMs);
     QVERIFY(!ReadText(RunLog()).contains("mkvextract"));
     QCOMPARE(FoldersIn(work_.path()), QStringList());
   }
@@ -392,7 +391,7 @@ class SubtitleExtractionTest : public QObject {
     QSignalSpy finished(Find<SubtitleExtraction>(*form_, "SubtitleExtractor"),
                         &SubtitleExtraction::SubtitleExtractionFinished);
     QVERIFY(Find<SubtitleExtraction>(*form_, "SubtitleExtractor")->IsRunning());
-    QVERIFY(finished.wait(kRunWaitMs));
+    QVERIFY(finished.wait(kPatienceMs));
   }
 
   // The logged runs, each extract argument with its scratch folder, which must lie in the video's

@@ -13,6 +13,7 @@
 #include "app/TForm1.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
@@ -142,7 +143,7 @@ class TrackMenusTest : public QObject {
     QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")), QStringList({"MenuIAudioSpur1"}));
     QVERIFY(!Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible());
 
-    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled(), kPatienceMs);
     QVERIFY(Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
     QVERIFY(Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible());
 
@@ -167,18 +168,18 @@ class TrackMenusTest : public QObject {
     QCOMPARE(CheckedEntry(audio)->data().toInt(), form_->Engine().CurrentAudioPosition());
 
     audio->actions()[4]->trigger();
-    QTRY_COMPARE(form_->Engine().CurrentAudioPosition(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().CurrentAudioPosition(), 2, kPatienceMs);
     const int secondSubtitle = subtitles->actions()[4]->data().toInt();
     subtitles->actions()[4]->trigger();
-    QTRY_COMPARE(form_->Engine().CurrentSubtitle(), secondSubtitle);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().CurrentSubtitle(), secondSubtitle, kPatienceMs);
     form_->PopupMenu1Popup();
     QCOMPARE(CheckedEntry(audio), audio->actions()[4]);
     QCOMPARE(CheckedEntry(subtitles), subtitles->actions()[4]);
 
     subtitles->actions()[0]->trigger();
-    QTRY_COMPARE(form_->Engine().CurrentSubtitle(), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().CurrentSubtitle(), -1, kPatienceMs);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled(), kPatienceMs);
     QVERIFY(!Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
     QCOMPARE(audio->actions().size(), 5);  // entries stay until the next rebuild
   }
@@ -195,7 +196,7 @@ class TrackMenusTest : public QObject {
     QVERIFY2(setlocale(LC_ALL, "de_DE.UTF-8"), "no German locale: scripts/setup.sh makes one");
     StartForm(nullptr);
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("multi.mkv")});
-    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled(), kPatienceMs);
     QCOMPARE(Find<QMenu>(*form_, "MenuAudioSpur")->actions()[2]->text(), QString("Deaktivieren"));
     QCOMPARE(Find<QMenu>(*form_, "MenuUntertitel")->actions()[2]->text(), QString("Deaktivieren (ID: -1)"));
   }
@@ -243,7 +244,7 @@ class TrackMenusTest : public QObject {
     auto data = std::make_shared<FakeEngine::Data>(OddCases()[3].data);
     StartForm(data);
     data->sink(EngineEvent::Playing, 0);
-    QTRY_VERIFY(Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled(), kPatienceMs);
     QVERIFY(Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled());
     QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")), OddCases()[3].audioEntries);
     QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), OddCases()[3].subtitleEntries);

@@ -14,6 +14,7 @@
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Patience.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/ScreenFacts.h"
 #include "tests/support/TestMedia.h"
@@ -25,7 +26,6 @@ constexpr int kSwitches = 40;
 #else
 constexpr int kSwitches = 100;
 #endif
-constexpr int kPictureTimeoutMs = 8000;
 // testsrc pictures are mostly colour; a black or missing picture lights almost nothing.
 constexpr double kMinLitShare = 0.3;
 
@@ -80,14 +80,13 @@ class VideoWindowTest : public QObject {
       Start(form, path, clip);
       const QString context =
           QString("switch %1 by way %2 to %3").arg(i).arg(int(path)).arg(form.windowTitle());
-      QVERIFY2(QTest::qWaitFor([&] { return !videoOutputs.isEmpty(); }, kPictureTimeoutMs),
-               qPrintable(context));
+      QVERIFY2(QTest::qWaitFor([&] { return !videoOutputs.isEmpty(); }, kPatienceMs), qPrintable(context));
       QVERIFY2(QTest::qWaitFor(
                    [&] {
                      return ScreenFacts::LitShare(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1")) >
                             kMinLitShare;
                    },
-                   kPictureTimeoutMs),
+                   kPatienceMs),
                qPrintable(context + ": no picture in the video area"));
       const QString strange = StrangeWindows();
       QVERIFY2(strange.isEmpty(), qPrintable(context + ": windows not ours: " + strange));
@@ -104,11 +103,10 @@ class VideoWindowTest : public QObject {
       case StartPath::OpenUri: return OpenUri(QUrl::fromLocalFile(clip));
       case StartPath::EndOfFile: {
         // Near its end the playing file runs out by itself and the next row starts.
-        QVERIFY(QTest::qWaitFor([&] { return form.Engine().State() == EngineState::Playing; },
-                                kPictureTimeoutMs));
+        QVERIFY(QTest::qWaitFor([&] { return form.Engine().State() == EngineState::Playing; }, kPatienceMs));
         const int ended = rows.FirstMarked();
         form.Engine().SetPositionPercent(97);
-        QVERIFY(QTest::qWaitFor([&] { return rows.FirstMarked() != ended; }, kPictureTimeoutMs));
+        QVERIFY(QTest::qWaitFor([&] { return rows.FirstMarked() != ended; }, kPatienceMs));
         return;
       }
     }
@@ -127,7 +125,7 @@ class VideoWindowTest : public QObject {
                                        "org.mpris.MediaPlayer2.Player", "OpenUri");
     message.setArguments({url.toString()});
     const QDBusPendingCall call = client_.asyncCall(message);
-    QVERIFY(QTest::qWaitFor([&call] { return call.isFinished(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&call] { return call.isFinished(); }, kPatienceMs));
     QVERIFY(!call.isError());
   }
 

@@ -9,13 +9,14 @@
 #include <QtTest>
 
 #include "support/TestMedia.h"
+#include "tests/support/Patience.h"
 
 namespace {
 
 QByteArray Run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  process.waitForFinished(10000);
+  process.waitForFinished(kPatienceMs);
   return process.readAllStandardOutput();
 }
 
@@ -39,18 +40,19 @@ class WindowEndToEndTest : public QObject {
 
   void spacePausesAndResumes() {
     const QByteArray blank = TimeLabel();
-    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != blank, 10000);  // the file started, the label shows its time
+    // The file started, the label shows its time
+    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != blank, kPatienceMs);
     const QByteArray started = TimeLabel();
-    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != started, 5000);  // and the time goes on
+    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != started, kPatienceMs);  // and the time goes on
 
     Xdotool({"key", "space"});
-    QTest::qWait(1300);
-    const QByteArray paused = TimeLabel();
+    QByteArray paused;
+    QTRY_VERIFY_WITH_TIMEOUT(TimeLabelHoldsStill(&paused), kPatienceMs);
     QTest::qWait(2500);
     QCOMPARE(TimeLabel(), paused);
 
     Xdotool({"key", "space"});
-    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != paused, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != paused, kPatienceMs);
   }
 
   void doubleClickOnTheVideoTogglesFullScreen() {
@@ -58,18 +60,19 @@ class WindowEndToEndTest : public QObject {
     QCOMPARE(normal.size(), QSize(640, 415));
     const QPoint video = normal.topLeft() + QPoint(320, 150);
     DoubleClick(video);
-    QTRY_COMPARE_WITH_TIMEOUT(Geometry().size(), QSize(1600, 1000), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Geometry().size(), QSize(1600, 1000), kPatienceMs);
     DoubleClick(video);
-    QTRY_COMPARE_WITH_TIMEOUT(Geometry(), normal, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Geometry(), normal, kPatienceMs);
   }
 
   // The window manager's close (Alt+F4 under openbox) ends the program, not only the main window.
   void closingTheMainWindowWithTheListOpenEndsTheProgram() {
     OpenContextMenuAt(Geometry().topLeft() + QPoint(320, 150));
     Xdotool({"key", "--delay", "100", "Down", "Down", "Return"});  // "Menü", then "Liste"
-    QTRY_VERIFY_WITH_TIMEOUT(!Xdotool({"search", "--onlyvisible", "--name", "^Liste$"}).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Xdotool({"search", "--onlyvisible", "--name", "^Liste$"}).isEmpty(),
+                             kPatienceMs);
     Xdotool({"windowactivate", "--sync", window_, "key", "alt+F4"});
-    QVERIFY(program_.waitForFinished(10000));
+    QVERIFY(program_.waitForFinished(kPatienceMs));
   }
 
   // Qt must neither take the file for its option "-reverse" nor turn the layout right to left.
@@ -78,7 +81,8 @@ class WindowEndToEndTest : public QObject {
     QVERIFY(QFile::copy(TestMedia::Path("clip.mp4"), folder.filePath("-reverse")));
     cleanup();
     Launch({"-reverse"}, folder.path());
-    QTRY_COMPARE_WITH_TIMEOUT(Xdotool({"getwindowname", window_}).trimmed(), QByteArray("-reverse"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Xdotool({"getwindowname", window_}).trimmed(), QByteArray("-reverse"),
+                              kPatienceMs);
     const QPoint press = Geometry().topLeft() + QPoint(320, 150);
     const QRect menu = OpenContextMenuAt(press);
     QVERIFY2(menu.left() >= press.x(), "the context menu opens to the left of the pointer");
@@ -92,10 +96,13 @@ class WindowEndToEndTest : public QObject {
     Xdotool({"mousedown", "1"});
     for (int step = 0; step < 10; ++step) Xdotool({"mousemove_relative", "--sync", "--", "10", "5"});
     Xdotool({"mouseup", "1"});
-    QTRY_VERIFY_WITH_TIMEOUT(Geometry().topLeft() != before.topLeft(), 3000);
-    QTest::qWait(300);
-    const QPoint moved = Geometry().topLeft() - before.topLeft();
-    QVERIFY2(moved.x() >= 60 && moved.x() <= 100 && moved.y() >= 30 && moved.y() <= 50,
+    QPoint moved;
+    const auto movedAlong = [&] {
+      moved = Geometry().topLeft() - before.topLeft();
+      return moved.x() >= 60 && moved.x() <= 100 && moved.y() >= 30 && moved.y() <= 50;
+    };
+    // The window manager follows the pointer in its own time.
+    QVERIFY2(QTest::qWaitFor(movedAlong, kPatienceMs),
              qPrintable(QString("moved by %1,%2").arg(moved.x()).arg(moved.y())));
     QCOMPARE(Geometry().size(), before.size());
   }
@@ -108,7 +115,7 @@ class WindowEndToEndTest : public QObject {
     Xdotool({"mousemove", "--sync", QString::number(video.x()), QString::number(video.y())});
     Xdotool({"mousedown", "1"});
     for (int step = 0; step < 10; ++step) Xdotool({"mousemove_relative", "--sync", "--", "3", "2"});
-    QTRY_COMPARE_WITH_TIMEOUT(Geometry().topLeft() - before.topLeft(), QPoint(30, 20), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(Geometry().topLeft() - before.topLeft(), QPoint(30, 20), kPatienceMs);
     Xdotool({"mouseup", "1"});
     QTest::qWait(300);
     QCOMPARE(Geometry().topLeft() - before.topLeft(), QPoint(30, 20));
@@ -120,7 +127,7 @@ class WindowEndToEndTest : public QObject {
     program_.setWorkingDirectory(folder);
     program_.start(qEnvironmentVariable("KINORAMA_BINARY"), arguments);
     QVERIFY(program_.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!(window_ = FindWindows().value(0)).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(window_ = FindWindows().value(0)).isEmpty(), kPatienceMs);
     Xdotool({"windowactivate", "--sync", window_});
   }
 
@@ -161,6 +168,13 @@ class WindowEndToEndTest : public QObject {
       if (pair[0] == "HEIGHT") rect.setHeight(value);
     }
     return rect;
+  }
+
+  // Paused, the label shows the same time over more than one refresh (a second apart).
+  bool TimeLabelHoldsStill(QByteArray* label) {
+    *label = TimeLabel();
+    QTest::qWait(1300);
+    return TimeLabel() == *label;
   }
 
   // The pixels of the time label at the left of the top bar.

@@ -3,9 +3,11 @@
 
 #include <QDBusConnection>
 
+#include "tests/support/Patience.h"
+
 PrivateBus::PrivateBus() {
   daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-  if (daemon_.waitForReadyRead(5000)) address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+  if (daemon_.waitForReadyRead(kPatienceMs)) address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
 }
 
 PrivateBus::~PrivateBus() {
