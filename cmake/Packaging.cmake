@@ -2,13 +2,18 @@
 # What a distribution needs: the installed files and a Debian package (cpack -G DEB).
 include(GNUInstallDirs)
 
+# The application's id names the desktop entry and the metainfo. The program hands it to the
+# desktop (Wayland's app id, MPRIS, the launcher entry), which finds the entry by it.
+set(KINORAMA_APP_ID io.github.kinorama.kinorama)
+target_compile_definitions(kinorama_desktop PUBLIC KINORAMA_APP_ID="${KINORAMA_APP_ID}")
+
 # One list of MIME types makes both the desktop entry and the program's MPRIS answer.
 file(STRINGS assets/mime-types.list KINORAMA_MIME_TYPES REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS assets/mime-types.list)
 set(KINORAMA_DESKTOP_MIME_TYPES "${KINORAMA_MIME_TYPES};")
 list(JOIN KINORAMA_MIME_TYPES "\", \"" KINORAMA_MIME_TYPES_CXX)
 set(KINORAMA_MIME_TYPES_CXX "\"${KINORAMA_MIME_TYPES_CXX}\"")
-configure_file(assets/kinorama.desktop.in kinorama.desktop @ONLY)
+configure_file(assets/${KINORAMA_APP_ID}.desktop.in ${KINORAMA_APP_ID}.desktop @ONLY)
 configure_file(cmake/MimeTypes.h.in generated/assets/MimeTypes.h @ONLY)
 target_include_directories(kinorama_desktop PRIVATE ${PROJECT_BINARY_DIR}/generated)
 
@@ -19,9 +24,9 @@ add_custom_command(OUTPUT kinorama.1.gz DEPENDS ${PROJECT_BINARY_DIR}/kinorama.1
 add_custom_target(manpage ALL DEPENDS kinorama.1.gz)
 
 install(TARGETS kinorama RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_BINARY_DIR}/kinorama.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_BINARY_DIR}/${KINORAMA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES assets/kinorama.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES assets/io.github.kinorama.Kinorama.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES assets/${KINORAMA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_BINARY_DIR}/kinorama.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kinorama RENAME copyright)
 

@@ -11,7 +11,7 @@
 #include "tests/support/TestMedia.h"
 
 namespace {
-const QString kApplicationId = "application://kinorama.desktop";
+const QString kApplicationId = "application://io.github.kinorama.kinorama.desktop";
 }
 
 class LauncherProgressTest : public QObject {

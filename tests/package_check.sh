@@ -32,7 +32,9 @@ done
 test -x "$root/usr/bin/kinorama"
 test -s "$root/usr/share/icons/hicolor/scalable/apps/kinorama.svg"
 test -s "$root/usr/share/doc/kinorama/copyright"
-desktop-file-validate "$root/usr/share/applications/kinorama.desktop"
-appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null
+desktop-file-validate "$root/usr/share/applications/io.github.kinorama.kinorama.desktop"
+# Even the pedantic remarks of the validator are taken as faults.
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/io.github.kinorama.kinorama.metainfo.xml" |
+  { ! grep '^[EWIP]: '; }
 zcat "$root/usr/share/man/man1/kinorama.1.gz" | grep -q '^\.SH SYNOPSIS'
 echo "the package holds program, desktop entry, icon, man page and metainfo and depends on what they need"
