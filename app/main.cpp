@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
   QApplication application(qtArgc, argv);
   QApplication::setApplicationName("Kinorama");
   QApplication::setApplicationVersion(KINORAMA_VERSION);
-  QGuiApplication::setDesktopFileName("kinorama");
+  QGuiApplication::setDesktopFileName(KINORAMA_APP_ID);
   if (const auto exitCode = EndedByRunningPlayer(commandLine, startupId)) return *exitCode;
   TForm1 form1(TForm1::Setup{.arguments = commandLine.Arguments()});
   HandOverReceiver handOverReceiver(form1);

@@ -8,7 +8,7 @@
 namespace {
 const QString kObjectPath = "/org/kinorama/LauncherEntry";
 const QString kInterface = "com.canonical.Unity.LauncherEntry";
-const QString kApplicationId = "application://kinorama.desktop";
+const QString kApplicationId = "application://" KINORAMA_APP_ID ".desktop";
 }  // namespace
 
 std::unique_ptr<LauncherProgress> LauncherProgress::Create(const PlayerState& state) {

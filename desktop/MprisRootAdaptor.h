@@ -22,7 +22,7 @@ class MprisRootAdaptor : public QDBusAbstractAdaptor {
   MprisRootAdaptor(QObject* service, PlayerCommands& commands);
 
   QString Identity() const { return "Kinorama"; }
-  QString DesktopEntry() const { return "kinorama"; }
+  QString DesktopEntry() const { return KINORAMA_APP_ID; }
   bool CanQuit() const { return true; }
   bool CanRaise() const { return true; }
   bool HasTrackList() const { return false; }

@@ -14,6 +14,7 @@ packages=(
   xvfb openbox tint2 xdotool x11-utils imagemagick
   dbus desktop-file-utils locales playerctl
   dpkg-dev appstream man-db
+  lintian devscripts  # the package test's checkers (hardening-check comes with devscripts)
 )
 
 missing=()

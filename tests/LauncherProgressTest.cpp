@@ -13,7 +13,7 @@
 #include "tests/support/TestMedia.h"
 
 namespace {
-const QString kApplicationId = "application://kinorama.desktop";
+const QString kApplicationId = "application://io.github.kinorama.kinorama.desktop";
 const QString kMarkerInterface = "org.kinorama.Test";
 }  // namespace
 

@@ -92,7 +92,7 @@ class MprisTest : public QObject {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("expected");
     QTest::newRow("Identity") << "Identity" << QVariant("Kinorama");
-    QTest::newRow("DesktopEntry") << "DesktopEntry" << QVariant("kinorama");
+    QTest::newRow("DesktopEntry") << "DesktopEntry" << QVariant("io.github.kinorama.kinorama");
     QTest::newRow("CanQuit") << "CanQuit" << QVariant(true);
     QTest::newRow("CanRaise") << "CanRaise" << QVariant(true);
     QTest::newRow("HasTrackList") << "HasTrackList" << QVariant(false);

@@ -8,7 +8,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 test -x "$prefix/bin/kinorama"
 test -s "$prefix/share/icons/hicolor/scalable/apps/kinorama.svg"
-entry=$prefix/share/applications/kinorama.desktop
+entry=$prefix/share/applications/io.github.kinorama.kinorama.desktop
 desktop-file-validate "$entry"
 grep -qx 'Exec=kinorama %f' "$entry"
 grep -qx 'TryExec=kinorama' "$entry"
@@ -16,7 +16,8 @@ grep -qx 'StartupNotify=true' "$entry"
 for type in video/mp4 video/vnd.avi application/ogg audio/flac; do
   grep -q "^MimeType=\(.*;\)\?$type;" "$entry"
 done
-appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml >/dev/null
-grep -q '<launchable type="desktop-id">kinorama.desktop</launchable>' "$prefix"/share/metainfo/*.metainfo.xml
+metainfo=$prefix/share/metainfo/io.github.kinorama.kinorama.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >/dev/null
+grep -q '<launchable type="desktop-id">io.github.kinorama.kinorama.desktop</launchable>' "$metainfo"
 man --warnings -l "$prefix/share/man/man1/kinorama.1.gz" 2>&1 >/dev/null | { ! grep .; }
 echo "installed program, desktop entry, icon, man page and metainfo are in place and valid"

@@ -31,8 +31,26 @@ done
 
 test -x "$root/usr/bin/kinorama"
 test -s "$root/usr/share/icons/hicolor/scalable/apps/kinorama.svg"
-test -s "$root/usr/share/doc/kinorama/copyright"
-desktop-file-validate "$root/usr/share/applications/kinorama.desktop"
-appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null
+desktop-file-validate "$root/usr/share/applications/io.github.kinorama.kinorama.desktop"
+# Even the pedantic remarks of the validator are taken as faults.
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/io.github.kinorama.kinorama.metainfo.xml" |
+  { ! grep '^[EWIP]: '; }
 zcat "$root/usr/share/man/man1/kinorama.1.gz" | grep -q '^\.SH SYNOPSIS'
-echo "the package holds program, desktop entry, icon, man page and metainfo and depends on what they need"
+
+# The changelog's latest entry is the packaged version.
+zcat "$root/usr/share/doc/kinorama/changelog.gz" >"$scratch/changelog"
+test "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$(dpkg-deb -f "$package" Version)"
+# Built with Debian's hardening. Two of the checker's marks no program here can earn: fortified
+# libc calls (the program makes none that a size known at build time could check; lintian, too,
+# passes the bare memcpy, memmove and memset that remain) and control-flow protection (Debian 12's
+# C start files lack it, so the linker drops it from every program).
+hardening-check --nofortify --nocfprotection "$root/usr/bin/kinorama"
+# Stripped as Debian strips, of the compiler's notes too (lintian only remarks on them).
+readelf -SW "$root/usr/bin/kinorama" | { ! grep -E ' \.(comment|note) '; }
+# As Debian's policy checker wants a package: its errors and warnings fail, its remarks are shown.
+# Run as root, as in a container, it wants to be told that this is meant.
+allow_root=()
+[ "$(id -u)" -ne 0 ] || allow_root=(--allow-root)
+lintian --pedantic --display-info --fail-on error,warning "${allow_root[@]}" "$package"
+echo "the package holds program, desktop entry, icon, man page, metainfo, copyright and changelog, depends on"
+echo "what they need, is hardened and passes lintian"
