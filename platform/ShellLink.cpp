@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ShellLinkInfo.h"
 #include "platform/ShellLinkTail.h"
 
 namespace {
@@ -52,13 +53,13 @@ LinkHandle Open(const QString& linkPath) {
 }
 
 // Real shortcuts are a few kilobytes; a large file under that name is not read into memory.
-constexpr qint64 LargestMendedShortcut = 1 << 20;
+constexpr qint64 LargestShortcut = 1 << 20;
 
 // liblnk opens only named files, so the mended bytes go to a private temporary copy, which has to
 // outlive the handle.
 LinkHandle OpenMendedCopy(const QString& linkPath, QTemporaryFile& copy) {
   QFile original(linkPath);
-  if (original.size() > LargestMendedShortcut || !original.open(QIODevice::ReadOnly))
+  if (original.size() > LargestShortcut || !original.open(QIODevice::ReadOnly))
     return {nullptr, CloseAndFree};
   const std::optional<QByteArray> mended = ShellLinkTail::CutBeforeBrokenBlock(original.readAll());
   if (!mended || !copy.open() || copy.write(*mended) != mended->size() || !copy.flush())
@@ -95,6 +96,12 @@ QString ExistingBesideLink(const QString& linkPath, const QString& relativePath)
   return QFileInfo(candidate).isFile() ? candidate : QString();
 }
 
+bool HasSoundLinkInfo(const QString& linkPath) {
+  QFile link(linkPath);
+  return link.size() <= LargestShortcut && link.open(QIODevice::ReadOnly) &&
+         ShellLinkInfo::IsSound(link.readAll());
+}
+
 QString TargetOf(liblnk_file_t* link, const QString& linkPath) {
   const QString relative =
       ReadText(link, liblnk_file_get_utf8_relative_path_size, liblnk_file_get_utf8_relative_path);
@@ -112,7 +119,7 @@ QString TargetOf(liblnk_file_t* link, const QString& linkPath) {
 
 QString ShellLink::Resolve(const QString& linkPath) {
   // Directories and pipes would make liblnk fail or block.
-  if (!QFileInfo(linkPath).isFile()) return {};
+  if (!QFileInfo(linkPath).isFile() || !HasSoundLinkInfo(linkPath)) return {};
   QTemporaryFile mendedCopy;
   LinkHandle link = Open(linkPath);
   if (!link) link = OpenMendedCopy(linkPath, mendedCopy);
