@@ -41,11 +41,13 @@ QSet<WId> OwnTopLevelWindows() {
   return own;
 }
 
-QString StrangeWindows() {
+// Windows that were there before the test (a program of an earlier test may still be ending on a
+// loaded machine) are not the engine's.
+QString StrangeWindows(const QList<WId>& before) {
   const QSet<WId> own = OwnTopLevelWindows();
   QStringList strange;
   for (WId window : ScreenFacts::ManagedWindows()) {
-    if (!own.contains(window)) strange << QString::number(window, 16);
+    if (!own.contains(window) && !before.contains(window)) strange << QString::number(window, 16);
   }
   return strange.join(' ');
 }
@@ -63,6 +65,7 @@ class VideoWindowTest : public QObject {
   void pictureStaysInTheMainWindowAcrossSwitches() {
     const QStringList clips = {TestMedia::Path("clip.mp4"), TestMedia::Path("multi.mkv"),
                                TestMedia::Path("hd.mp4")};
+    const QList<WId> before = ScreenFacts::ManagedWindows();
     const std::unique_ptr<TForm1> window = MakeMainWindow();
     TForm1& form = *window;
     MprisService mpris(form.State(), form);
@@ -88,7 +91,7 @@ class VideoWindowTest : public QObject {
                    },
                    kPatienceMs),
                qPrintable(context + ": no picture in the video area"));
-      const QString strange = StrangeWindows();
+      const QString strange = StrangeWindows(before);
       QVERIFY2(strange.isEmpty(), qPrintable(context + ": windows not ours: " + strange));
     }
   }
