@@ -3,7 +3,7 @@
 
 #include <QtGlobal>
 
-// The key handler speaks in the 16-bit virtual-key codes of the original design; 0 means consumed.
+// The key handler speaks in 16-bit virtual-key codes; 0 means consumed.
 namespace KeyCodes {
 
 constexpr quint16 kEscape = 27;

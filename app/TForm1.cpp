@@ -112,12 +112,12 @@ EngineBackend& TForm1::Engine() { return PasLibVlcPlayer1->Engine(); }
 
 const EngineBackend& TForm1::Engine() const { return PasLibVlcPlayer1->Engine(); }
 
-// A borderless window maximised covers the taskbar on the original platform; an X11 window manager
+// A borderless window maximised is meant to cover the taskbar; an X11 window manager
 // leaves its panels in view of a maximised window and hides them only from a window in its
 // full-screen state. So that state is what full screen means for placement, the bars and Esc.
 bool TForm1::IsFullScreen() const { return windowState().testFlag(Qt::WindowFullScreen); }
 
-// Every control is found by its design name, as the original toolkit's streaming found it.
+// Every control is found by its object name, which tests and behaviour are traced by.
 void TForm1::NameControls() {
   const std::initializer_list<std::pair<QObject*, const char*>> controls = {
       {Panel1, "Panel1"},
@@ -197,7 +197,7 @@ void TForm1::BuildTopBar() {
   Panel3->Place(LabelZeit, QRect(5, -1, timeWidth, 20));
   LabelGroesse = MakeBarLabel(Panel3);
   LabelGroesse->setText("1920x1080");
-  // The labels grew with their captions in the original design; the size label keeps its 8 px gap.
+  // The labels grow with their captions; the size label keeps its 8 px gap.
   Panel3->Place(LabelGroesse, QRect(5 + timeWidth + 8, -1,
                                     WidthOfWidest(LabelGroesse, tr("Größe: %1x%2").arg(3840).arg(2160)), 20));
 }
@@ -440,7 +440,7 @@ bool TForm1::FilterKeyPress(QObject* watched, QKeyEvent* event) {
   return key == 0;
 }
 
-// Each control's moves go to its own handler only, as they would on the original toolkit.
+// Each control's moves go to its own handler only, never to its parent's as well.
 bool TForm1::DispatchMouseMove(QObject* watched, QMouseEvent* event) {
   const Qt::MouseButtons buttons = event->buttons();
   const QPoint pos = event->position().toPoint();
