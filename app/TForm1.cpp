@@ -9,15 +9,15 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtMath>
 
-#include "app/KeyCodes.h"
 #include "desktop/LauncherProgress.h"
 #include "menu/TForm3.h"
 #include "platform/LogindPowerActions.h"
+#include "platform/SoftwareOpenGl.h"
+#include "playback/LibVlcEngine.h"
 #include "playback/PathText.h"
 #include "playback/TPasLibVlcPlayer.h"
 #include "playlist/TForm2.h"
@@ -84,7 +84,9 @@ QMenu* MakeTrackSubmenu(QMenu* parent, const QString& designCaption, const QStri
 
 TForm1::TForm1(Setup setup)
     : arguments_(setup.arguments.value_or(QCoreApplication::arguments().mid(1))),
-      power_(setup.power ? std::move(setup.power) : std::make_unique<LogindPowerActions>()) {
+      controller_(std::make_unique<PlaybackController>(
+          setup.engine ? std::move(setup.engine) : std::make_unique<LibVlcEngine>(SoftwareOpenGl::Likely()),
+          setup.power ? std::move(setup.power) : std::make_unique<LogindPowerActions>())) {
   // Only the video and the cover need X windows of their own; native siblings (the bars) make
   // the window manager place a window moved from the top bar wrongly.
   QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
@@ -96,21 +98,18 @@ TForm1::TForm1(Setup setup)
   setFont(font);
   setMinimumSize(300, 150);
   setAcceptDrops(true);
-  PasLibVlcPlayer1 = new TPasLibVlcPlayer(nullptr, std::move(setup.engine));
+  PasLibVlcPlayer1 = new TPasLibVlcPlayer(nullptr);
+  controller_->ShowVideoIn(PasLibVlcPlayer1);
   BuildDesign();
   ConnectHandlers();
   FormCreate();
-  Form2 = std::make_unique<TForm2>();
+  Form2 = std::make_unique<TForm2>(controller_->Playlist());
   Form3 = std::make_unique<TForm3>();
-  ConnectPlayerState();
+  ConnectController();
   NameControls();
 }
 
 TForm1::~TForm1() { qApp->removeEventFilter(this); }
-
-EngineBackend& TForm1::Engine() { return PasLibVlcPlayer1->Engine(); }
-
-const EngineBackend& TForm1::Engine() const { return PasLibVlcPlayer1->Engine(); }
 
 // A borderless window maximised is meant to cover the taskbar; an X11 window manager
 // leaves its panels in view of a maximised window and hides them only from a window in its
@@ -158,6 +157,7 @@ void TForm1::NameControls() {
       {Form3.get(), "Form3"},
       {&SubtitleExtractor, "SubtitleExtractor"},
       {TaskbarProgress.get(), "TaskbarProgress"},
+      {controller_.get(), "PlaybackController"},
   };
   for (const auto& [control, name] : controls) {
     if (control) control->setObjectName(name);
@@ -285,15 +285,6 @@ void TForm1::BuildPopupMenu() {
 
 void TForm1::ConnectHandlers() {
   auto* player = PasLibVlcPlayer1;
-  connect(player, &TPasLibVlcPlayer::MediaPlayerPlaying, this, &TForm1::PasLibVlcPlayer1MediaPlayerPlaying);
-  connect(player, &TPasLibVlcPlayer::MediaPlayerStopped, this, &TForm1::PasLibVlcPlayer1MediaPlayerStopped);
-  connect(player, &TPasLibVlcPlayer::MediaPlayerEndReached, this,
-          &TForm1::PasLibVlcPlayer1MediaPlayerEndReached);
-  connect(player, &TPasLibVlcPlayer::MediaPlayerTimeChanged, this,
-          &TForm1::PasLibVlcPlayer1MediaPlayerTimeChanged);
-  connect(player, &TPasLibVlcPlayer::MediaPlayerVideoOutChanged, this,
-          &TForm1::PasLibVlcPlayer1MediaPlayerVideoOutChanged);
-  connect(player, &TPasLibVlcPlayer::MediaPlayerPlaying, this, &TForm1::ShowCoverWithoutVideo);
   connect(player, &TPasLibVlcPlayer::MouseDown, this, &TForm1::PasLibVlcPlayer1MouseDown);
   connect(player, &TPasLibVlcPlayer::MouseMove, this, &TForm1::PasLibVlcPlayer1MouseMove);
   connect(player, &TPasLibVlcPlayer::DblClick, this, &TForm1::PasLibVlcPlayer1DblClick);
@@ -315,10 +306,6 @@ void TForm1::ConnectHandlers() {
 
   OnMenuItemClick(MenuIAnAus, [this] { MenuIAnAusClick(); });
   OnMenuItemClick(MenuItem2, [this] { MenuItem2Click(); });
-  OnMenuItemClick(MenuLoop, [this] { MenuLoopClick(); });
-  OnMenuItemClick(MenuProgrammBeenden, [this] { MenuProgrammBeendenClick(); });
-  OnMenuItemClick(MenuPCStandbyModus, [this] { MenuPCStandbyModusClick(); });
-  OnMenuItemClick(MenuPCRunterfahren, [this] { MenuPCRunterfahrenClick(); });
   OnMenuItemClick(MenuScreenshot, [this] { MenuScreenshotClick(); });
   OnMenuItemClick(MenuUntertitelSpeichern, [this] { MenuUntertitelSpeichernClick(); });
   OnMenuItemClick(MenuInfo, [this] { MenuInfoClick(); });
@@ -336,51 +323,37 @@ void TForm1::ConnectHandlers() {
   qApp->installEventFilter(this);
 }
 
-// The state follows the engine's events, the slider, the menu checks and the rows; its stops come
-// from PasLibVlcPlayer1MediaPlayerStopped and from an end that starts no further row, and its file
-// from the steps that set the caption.
-void TForm1::ConnectPlayerState() {
-  using Playback = PlayerState::Playback;
-  auto* player = PasLibVlcPlayer1;
-  const auto enter = [this](Playback playback) { return [this, playback] { state_.SetState(playback); }; };
-  connect(player, &TPasLibVlcPlayer::MediaPlayerPlaying, &state_, enter(Playback::Playing));
-  // The demuxer has read the file's tags by the time it plays.
-  connect(player, &TPasLibVlcPlayer::MediaPlayerPlaying, &state_,
-          [this] { state_.SetTags(Engine().Tags()); });
-  connect(player, &TPasLibVlcPlayer::MediaPlayerPaused, &state_, enter(Playback::Paused));
-  connect(player, &TPasLibVlcPlayer::MediaPlayerEncounteredError, &state_, enter(Playback::Stopped));
-  connect(player, &TPasLibVlcPlayer::MediaPlayerLengthChanged, &state_, &PlayerState::SetLength);
-  connect(BCFluentSlider1, &QAbstractSlider::valueChanged, &state_, &PlayerState::SetVolume);
-  state_.SetVolume(BCFluentSlider1->value());
-  connect(MenuLoop, &QAction::toggled, &state_, &PlayerState::SetLoop);
-  state_.SetLoop(MenuLoop->isChecked());
-  // The state is the context of these connections: the playlist clears its rows while the window
-  // is torn down, after the state is gone.
-  for (QAction* item : {MenuProgrammBeenden, MenuPCStandbyModus, MenuPCRunterfahren}) {
-    connect(item, &QAction::toggled, &state_, [this] { ShowAfterLastRowInState(); });
-  }
-  ShowAfterLastRowInState();
-  // Every change of a row, its now-playing mark included, passes through the list's model.
-  QAbstractItemModel* rows = Form2->ListView1->model();
-  const auto showRows = [this] { ShowRowsInState(); };
-  connect(rows, &QAbstractItemModel::dataChanged, &state_, showRows);
-  connect(rows, &QAbstractItemModel::rowsInserted, &state_, showRows);
-  connect(rows, &QAbstractItemModel::rowsRemoved, &state_, showRows);
-  connect(rows, &QAbstractItemModel::modelReset, &state_, showRows);
-  connect(Form2.get(), &TForm2::RowActivated, this, &TForm1::Form2RowActivated);
-  connect(Form2.get(), &TForm2::FilesDropped, this, &TForm1::Form2FilesDropped);
-}
+// The window shows what the controller reports and hands the user's choices back to it.
+void TForm1::ConnectController() {
+  PlaybackController& controller = *controller_;
+  const PlayerState& state = controller.State();
+  connect(&controller, &PlaybackController::FileStarting, this, &TForm1::ShowFileStarting);
+  connect(&controller, &PlaybackController::Playing, this, &TForm1::PasLibVlcPlayer1MediaPlayerPlaying);
+  connect(&controller, &PlaybackController::Playing, this, &TForm1::ShowCoverWithoutVideo);
+  connect(&controller, &PlaybackController::VideoOutChanged, this,
+          &TForm1::PasLibVlcPlayer1MediaPlayerVideoOutChanged);
+  connect(&controller, &PlaybackController::EndReached, this, &TForm1::PasLibVlcPlayer1MediaPlayerEndReached);
+  connect(&controller, &PlaybackController::QuitRequested, this, &TForm1::MenuItem1Click);
+  connect(&controller, &PlaybackController::RaiseRequested, this, &TForm1::Raise);
+  connect(&controller, &PlaybackController::RowSelected, Form2.get(), &TForm2::SelectRow);
+  connect(Form2.get(), &TForm2::RowActivated, &controller, &PlaybackController::StartRow);
+  connect(Form2.get(), &TForm2::FilesDropped, &controller, &PlaybackController::AppendFiles);
 
-void TForm1::ShowAfterLastRowInState() {
-  using After = PlayerState::AfterPlayback;
-  After action = After::Nothing;
-  if (MenuProgrammBeenden->isChecked()) action = After::Quit;
-  if (MenuPCStandbyModus->isChecked()) action = After::Hibernate;
-  if (MenuPCRunterfahren->isChecked()) action = After::PowerOff;
-  state_.SetAfterLastRow(action);
+  connect(BCFluentSlider1, &QAbstractSlider::valueChanged, &controller, &PlaybackController::SetVolume);
+  connect(&state, &PlayerState::VolumeChanged, BCFluentSlider1,
+          [this, &state] { BCFluentSlider1->setValue(state.Volume()); });
+  BCFluentSlider1->setValue(state.Volume());
+  // The check marks and the controller follow each other; each side signals real changes only.
+  connect(MenuLoop, &QAction::toggled, &controller, &PlaybackController::SetLoop);
+  connect(&state, &PlayerState::LoopChanged, MenuLoop,
+          [this, &state] { MenuLoop->setChecked(state.Loop()); });
+  MenuLoop->setChecked(state.Loop());
+  BindAfterLastRow(MenuProgrammBeenden, PlayerState::AfterPlayback::Quit);
+  BindAfterLastRow(MenuPCStandbyModus, PlayerState::AfterPlayback::Hibernate);
+  BindAfterLastRow(MenuPCRunterfahren, PlayerState::AfterPlayback::PowerOff);
+  connect(&state, &PlayerState::AfterLastRowChanged, this, &TForm1::ShowAfterLastRow);
+  ShowAfterLastRow();
 }
-
-void TForm1::ShowRowsInState() { state_.SetRows(Form2->Rows().FirstMarked(), Form2->Rows().Count()); }
 
 void TForm1::FormCreate() {
   resize(640, 415);
@@ -398,12 +371,9 @@ void TForm1::FormCreate() {
   PanelCover->show();
   if (!arguments_.isEmpty()) {
     CommandLineFile = arguments_.first();
-    if (PathText::IsExistingFile(CommandLineFile)) {
-      CommandLineFile = ResolvedIfShortcut(CommandLineFile);
-      Timer4->start();
-    }
+    if (PathText::IsExistingFile(CommandLineFile)) Timer4->start();
   }
-  TaskbarProgress = LauncherProgress::Create(state_);
+  TaskbarProgress = LauncherProgress::Create(controller_->State());
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -435,9 +405,7 @@ bool TForm1::FilterKeyPress(QObject* watched, QKeyEvent* event) {
     OpenFileDialog();
     return true;
   }
-  quint16 key = KeyCodes::FromQtKey(event->key());
-  FormKeyDown(key);
-  return key == 0;
+  return FormKeyDown(event->key());
 }
 
 // Each control's moves go to its own handler only, never to its parent's as well.

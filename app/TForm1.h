@@ -9,12 +9,10 @@
 #include <memory>
 #include <optional>
 
+#include "control/PlaybackController.h"
 #include "menu/SubtitleExtraction.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"
-#include "playback/PlayerCommands.h"
-#include "playback/PlayerState.h"
-#include "playlist/PlaylistPass.h"
 #include "widgets/WindowDrag.h"
 
 class QAction;
@@ -30,8 +28,9 @@ class TImage;
 class TPanel;
 class TPasLibVlcPlayer;
 
-// The main window. Its handlers are defined in the folder of the subsystem they belong to.
-class TForm1 : public QWidget, public PlayerCommands {
+// The main window: it shows the playback controller's state and hands the user's input to it.
+// Its handlers are spread over app/TForm1_*.cpp by subject.
+class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
@@ -48,7 +47,6 @@ class TForm1 : public QWidget, public PlayerCommands {
   // The window's handlers that tests and the desktop's media controls drive directly. Controls are
   // private: tests find them by their object names, which are the member names.
   void FormDropFiles(const QStringList& paths);
-  void StartPlayback(const QString& path);
   void Timer1Timer();
   void Timer3Timer();
   void EnterFullScreen();
@@ -62,23 +60,14 @@ class TForm1 : public QWidget, public PlayerCommands {
   void MenuItem1Click();
   void SubtitleItemClick(QObject* sender);
   void AudioTrackItemClick(QObject* sender);
-
-  // What the desktop's media controls ask for.
-  void TogglePlayPause() override;
-  void StopPlayback() override;
-  void StartRow(int row) override;
-  void SeekTo(qint64 ms) override;
-  qint64 PlaybackTimeMs() const override;
-  void OpenFile(const QString& path) override;
-  void SetVolume(int volume) override;
-  void SetLoop(bool loop) override;
-  void Quit() override;
-  void Raise(const QByteArray& startupId) override;
+  // startupId: the launch whose file this player took (its feedback ends), or empty.
+  void Raise(const QByteArray& startupId);
 
   bool IsFullScreen() const;
-  EngineBackend& Engine();
-  const EngineBackend& Engine() const;
-  PlayerState& State() { return state_; }
+  PlaybackController& Controller() { return *controller_; }
+  EngineBackend& Engine() { return controller_->Engine(); }
+  const EngineBackend& Engine() const { return controller_->Engine(); }
+  PlayerState& State() { return controller_->State(); }
 
  signals:
   // The event loop ends; the windows are then destroyed as usual.
@@ -140,25 +129,22 @@ class TForm1 : public QWidget, public PlayerCommands {
   // Start-up and opening files.
   void FormCreate();
   void Timer4Timer();
-  QString ResolveShellLink(const QString& linkPath);
-  QString ResolvedIfShortcut(const QString& path);
-  // Starts the file and appends it to the playlist as the row now playing.
-  void StartNowPlaying(const QString& path);
   // Ctrl+O: the chosen file starts as a drop on the window does.
   void OpenFileDialog();
+  void ShowFileStarting(bool byUser);
 
   // Position, time and volume.
   void BGRAFlashProgressBar1MouseDown(Qt::MouseButton button, int x);
   void BGRAFlashProgressBar1MouseMove(Qt::MouseButtons buttons, int x);
   void VolumeWheel(QPoint angleDelta);
-  void PasLibVlcPlayer1MediaPlayerStopped();
   void PasLibVlcPlayer1MediaPlayerVideoOutChanged(int count);
-  void PasLibVlcPlayer1MediaPlayerTimeChanged(qint64 ms);
   void ShowCoverWithoutVideo();
 
   // End of playback.
   void PasLibVlcPlayer1MediaPlayerEndReached();
   void MenuPCRunterfahrenClick();
+  void BindAfterLastRow(QAction* item, PlayerState::AfterPlayback action);
+  void ShowAfterLastRow();
   void MenuItem2Click();
 
   // Placement, resizing and full screen.
@@ -182,7 +168,7 @@ class TForm1 : public QWidget, public PlayerCommands {
   void Image1Click();
   void Image2Click();
   void PasLibVlcPlayer1MouseDown(Qt::MouseButton button);
-  void FormKeyDown(quint16& key);
+  bool FormKeyDown(int key);
 
   // Context menu, tracks and extras.
   void MenuInfoClick();
@@ -202,18 +188,10 @@ class TForm1 : public QWidget, public PlayerCommands {
   void BuildTimers();
   void BuildPopupMenu();
   void ConnectHandlers();
-  void ConnectPlayerState();
-  void ShowAfterLastRowInState();
-  void ShowRowsInState();
-  void Form2RowActivated(int row);
-  void Form2FilesDropped(const QStringList& paths);
+  void ConnectController();
   bool DispatchMouseMove(QObject* watched, QMouseEvent* event);
   bool FilterKeyPress(QObject* watched, QKeyEvent* event);
   void Terminate();
-  // The file before it has just ended by itself: no stop, and bars, volume and Timer1 stay as they are.
-  void StartRowAfterEnd(int row, bool selectRow);
-  bool LoopsBackToFirstRow();
-  void RunAfterPlaybackAction();
   bool IsNormalState() const;
   // The window's own 8-pixel resize strips; none outside the normal state.
   Qt::Edges WindowEdgesAt(QPoint pos) const;
@@ -221,9 +199,9 @@ class TForm1 : public QWidget, public PlayerCommands {
   void FollowResize(QPoint pointer);
 
   QStringList arguments_;
-  std::unique_ptr<PowerActions> power_;
-  PlaylistPass pass_;
-  PlayerState state_;
+  // A member, so that it goes before the child widgets: the engine's players draw into the video's
+  // surfaces until they are released.
+  std::unique_ptr<PlaybackController> controller_;
   bool terminating_ = false;
 
   QRect SavedBounds;

@@ -7,11 +7,7 @@
 
 #include "app/TForm1.h"
 #include "platform/NativeFileName.h"
-#include "platform/ShellLink.h"
 #include "playback/PathText.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
-#include "widgets/TBCFluentSlider.h"
 #include "widgets/TPanel.h"
 
 namespace {
@@ -22,38 +18,21 @@ void StartIfStopped(QTimer* timer) {
 
 }  // namespace
 
-void TForm1::StartPlayback(const QString& path) {
-  pass_.UserStarted();
-  setWindowTitle(NativeFileName::Shown(path));
-  state_.SetMedia(path);
-  Engine().Stop();
+void TForm1::ShowFileStarting(bool byUser) {
+  setWindowTitle(NativeFileName::Shown(controller_->State().Path()));
+  PanelCover->hide();
+  if (!byUser) return;
   if (!IsFullScreen()) {
     Panel2->show();
     Panel3->show();
     MenuIAnAus->setChecked(true);
   }
-  PasLibVlcPlayer1->Play(path);
-  PanelCover->hide();
-  Engine().SetVolume(BCFluentSlider1->value());
   StartIfStopped(Timer1);
-}
-
-QString TForm1::ResolveShellLink(const QString& linkPath) { return ShellLink::Resolve(linkPath); }
-
-// A name that names no file leaves what plays as it is.
-void TForm1::StartNowPlaying(const QString& path) {
-  if (!PathText::IsExistingFile(path)) return;
-  StartPlayback(path);
-  Form2->Rows().AppendNowPlaying(path);
-}
-
-QString TForm1::ResolvedIfShortcut(const QString& path) {
-  return PathText::IsShortcut(path) ? ResolveShellLink(path) : path;
+  BuildSubtitleMenu(MenuUntertitel);
 }
 
 void TForm1::FormDropFiles(const QStringList& paths) {
-  if (!paths.isEmpty()) StartNowPlaying(ResolvedIfShortcut(paths.first()));
-  BuildSubtitleMenu(MenuUntertitel);
+  if (!paths.isEmpty()) controller_->OpenFile(paths.first());
 }
 
 void TForm1::OpenFileDialog() {
@@ -74,22 +53,9 @@ void TForm1::OpenFileDialog() {
   dialog->open();
 }
 
-void TForm1::Form2FilesDropped(const QStringList& paths) {
-  for (const QString& path : paths) Form2->Rows().Append(ResolvedIfShortcut(path), PlaylistRows::kNoImage);
-}
-
-void TForm1::Form2RowActivated(int row) {
-  StartPlayback(Form2->Rows().Path(row));
-  Form2->Rows().MarkOnly(row);
-}
-
 void TForm1::Timer4Timer() {
   Timer4->stop();
   if (arguments_.isEmpty()) return;
   CommandLineFile = arguments_.first();
-  if (PathText::IsExistingFile(CommandLineFile)) {
-    CommandLineFile = ResolvedIfShortcut(CommandLineFile);
-    StartNowPlaying(CommandLineFile);
-  }
-  BuildSubtitleMenu(MenuUntertitel);
+  if (PathText::IsExistingFile(CommandLineFile)) controller_->OpenFile(CommandLineFile);
 }

@@ -97,14 +97,15 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(KINORAMA_APP_ID);
   if (const auto exitCode = EndedByRunningPlayer(commandLine, startupId)) return *exitCode;
   TForm1 form1(TForm1::Setup{.arguments = commandLine.Arguments()});
-  HandOverReceiver handOverReceiver(form1);
-  MprisService mpris(form1.State(), form1);
-  ScreenSaverInhibitor screenSaverInhibitor(form1.State());
+  PlaybackController& controller = form1.Controller();
+  HandOverReceiver handOverReceiver(controller);
+  MprisService mpris(controller.State(), controller);
+  ScreenSaverInhibitor screenSaverInhibitor(controller.State());
   QObject::connect(&form1, &TForm1::TerminateRequested, &screenSaverInhibitor, &ScreenSaverInhibitor::Finish);
   QObject::connect(&form1, &TForm1::TerminateRequested, &application, &QCoreApplication::quit,
                    Qt::QueuedConnection);
   QuitSignals quitSignals;  // a logout ends the player as "Beenden" does
-  QObject::connect(&quitSignals, &QuitSignals::QuitRequested, &form1, &TForm1::Quit);
+  QObject::connect(&quitSignals, &QuitSignals::QuitRequested, &controller, &PlaybackController::Quit);
   form1.show();
   return application.exec();
 }

@@ -45,12 +45,11 @@ int main(int argc, char* argv[]) {
   TForm1 form(TForm1::Setup{.arguments = QStringList()});
   QElapsedTimer sinceDrop;
   bool framed = false;
-  QObject::connect(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"),
-                   &TPasLibVlcPlayer::MediaPlayerVideoOutChanged, [&](int count) {
-                     if (count <= 0 || framed) return;
-                     framed = true;
-                     std::printf("first_frame_ms %lld\n", sinceDrop.elapsed());
-                   });
+  QObject::connect(&form.Controller(), &PlaybackController::VideoOutChanged, [&](int count) {
+    if (count <= 0 || framed) return;
+    framed = true;
+    std::printf("first_frame_ms %lld\n", sinceDrop.elapsed());
+  });
   QObject::connect(&form, &TForm1::TerminateRequested, [] {
     PrintUsage();
     QCoreApplication::quit();

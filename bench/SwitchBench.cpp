@@ -61,10 +61,9 @@ int main(int argc, char* argv[]) {
   StallMeter stalls;
   QElapsedTimer sinceDrop;
   qint64 firstFrameMs = -1;
-  QObject::connect(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"),
-                   &TPasLibVlcPlayer::MediaPlayerVideoOutChanged, [&](int count) {
-                     if (count > 0 && firstFrameMs < 0) firstFrameMs = sinceDrop.elapsed();
-                   });
+  QObject::connect(&form.Controller(), &PlaybackController::VideoOutChanged, [&](int count) {
+    if (count > 0 && firstFrameMs < 0) firstFrameMs = sinceDrop.elapsed();
+  });
 
   QList<qint64> dropMs, frameMs, stallMs;
   for (int i = 0; i < kSwitches; ++i) {

@@ -76,9 +76,9 @@ void MprisPlayerAdaptor::SetLoopStatus(const QString& status) {
   if (status == kLoopList || status == kNoLoop) commands_.SetLoop(status == kLoopList);
 }
 
-bool MprisPlayerAdaptor::CanGoNext() const { return NextRow() < state_.RowCount(); }
+bool MprisPlayerAdaptor::CanGoNext() const { return state_.HasNextRow(); }
 
-bool MprisPlayerAdaptor::CanGoPrevious() const { return state_.CurrentRow() > 0; }
+bool MprisPlayerAdaptor::CanGoPrevious() const { return state_.HasPreviousRow(); }
 
 // Play starts the row now marked when nothing plays.
 bool MprisPlayerAdaptor::CanPlay() const {
@@ -110,9 +110,9 @@ void MprisPlayerAdaptor::Pause() {
 
 void MprisPlayerAdaptor::Stop() { commands_.StopPlayback(); }
 
-void MprisPlayerAdaptor::Next() { commands_.StartRow(NextRow()); }
+void MprisPlayerAdaptor::Next() { commands_.Next(); }
 
-void MprisPlayerAdaptor::Previous() { commands_.StartRow(state_.CurrentRow() - 1); }
+void MprisPlayerAdaptor::Previous() { commands_.Previous(); }
 
 void MprisPlayerAdaptor::Seek(qlonglong offset) {
   if (!HasFile()) return;
@@ -140,12 +140,6 @@ QDBusObjectPath MprisPlayerAdaptor::TrackId() const {
 }
 
 bool MprisPlayerAdaptor::HasFile() const { return !state_.Path().isEmpty(); }
-
-// After the last row, a looping list goes on with the first.
-int MprisPlayerAdaptor::NextRow() const {
-  const int next = state_.CurrentRow() + 1;
-  return next >= state_.RowCount() && state_.Loop() && state_.CurrentRow() >= 0 ? 0 : next;
-}
 
 void MprisPlayerAdaptor::AnnounceSeek(qint64 ms) {
   if (HasFile()) emit Seeked(ms * kMicrosecondsPerMs);

@@ -68,7 +68,6 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
  private:
   QDBusObjectPath TrackId() const;
   bool HasFile() const;
-  int NextRow() const;  // past the last row when there is none
   void AnnounceSeek(qint64 ms);
   QVariantMap WatchedProperties() const;
   void AnnounceChanges();

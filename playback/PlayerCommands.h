@@ -6,7 +6,7 @@
 #include <QtGlobal>
 
 // What the desktop's media controls may ask of the player, carried out as the window's own
-// buttons, rows and menu items would. The main window implements it.
+// buttons, rows and menu items would. The playback controller implements it.
 class PlayerCommands {
  public:
   virtual ~PlayerCommands() = default;
@@ -14,6 +14,8 @@ class PlayerCommands {
   virtual void TogglePlayPause() = 0;  // only while playing or paused
   virtual void StopPlayback() = 0;
   virtual void StartRow(int row) = 0;  // as a double click on the row; rows outside the list are ignored
+  virtual void Next() = 0;  // the row after the current one; after the last, the first when looping
+  virtual void Previous() = 0;
   virtual void SeekTo(qint64 ms) = 0;
   virtual qint64 PlaybackTimeMs() const = 0;       // inside the file
   virtual void OpenFile(const QString& path) = 0;  // as a drop on the window

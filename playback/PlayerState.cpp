@@ -32,10 +32,14 @@ void PlayerState::SetProgressShown(bool shown) {
 
 void PlayerState::SetVolume(int volume) { Change(volume_, volume, &PlayerState::VolumeChanged); }
 
-void PlayerState::SetRows(int currentRow, int rowCount) {
-  if (currentRow == currentRow_ && rowCount == rowCount_) return;
+void PlayerState::SetRows(int currentRow, int rowCount, bool hasNextRow, bool hasPreviousRow) {
+  if (currentRow == currentRow_ && rowCount == rowCount_ && hasNextRow == hasNextRow_ &&
+      hasPreviousRow == hasPreviousRow_)
+    return;
   currentRow_ = currentRow;
   rowCount_ = rowCount;
+  hasNextRow_ = hasNextRow;
+  hasPreviousRow_ = hasPreviousRow;
   emit RowsChanged();
 }
 

@@ -6,10 +6,9 @@
 
 #include "playback/MediaTags.h"
 
-// What the program shows and what the desktop services read, without any widget: the main
-// window feeds it from the same steps that set its caption, slider and menu checks, and the
-// services follow its change signals instead of looking at the window. A signal is emitted only
-// when its value really changes.
+// What the program shows and what the desktop services read, without any widget: the playback
+// controller keeps it, and the windows and the services follow its change signals. A signal is
+// emitted only when its value really changes.
 class PlayerState : public QObject {
   Q_OBJECT
 
@@ -29,6 +28,9 @@ class PlayerState : public QObject {
   int Volume() const { return volume_; }          // 0..100, as the slider shows it
   int CurrentRow() const { return currentRow_; }  // -1 when no row plays
   int RowCount() const { return rowCount_; }
+  // Whether a next or previous row exists for the desktop's controls (looping included).
+  bool HasNextRow() const { return hasNextRow_; }
+  bool HasPreviousRow() const { return hasPreviousRow_; }
   bool Loop() const { return loop_; }
   AfterPlayback AfterLastRow() const { return afterPlayback_; }
 
@@ -41,7 +43,7 @@ class PlayerState : public QObject {
   void SetVideoShown(bool shown);
   void SetProgressShown(bool shown);
   void SetVolume(int volume);
-  void SetRows(int currentRow, int rowCount);
+  void SetRows(int currentRow, int rowCount, bool hasNextRow, bool hasPreviousRow);
   void SetLoop(bool loop);
   void SetAfterLastRow(AfterPlayback action);
   // A jump inside the file, by a key, the position bar or the desktop: an event, not a value.
@@ -75,6 +77,8 @@ class PlayerState : public QObject {
   int volume_ = 0;
   int currentRow_ = -1;
   int rowCount_ = 0;
+  bool hasNextRow_ = false;
+  bool hasPreviousRow_ = false;
   bool loop_ = false;
   AfterPlayback afterPlayback_ = AfterPlayback::Nothing;
 };

@@ -4,10 +4,11 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QStatusBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "playback/PathText.h"
@@ -48,23 +49,23 @@ const char* const kHeaderStyle =
 
 }  // namespace
 
-TForm2::TForm2()
+TForm2::TForm2(PlaylistModel& rows)
     : QWidget(nullptr,
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ListView1(new QTreeWidget(this)),
-      rows_(ListView1, ImageList1) {
+      ListView1(new QTreeView(this)),
+      rows_(rows) {
   BuildDesign();
-  FormCreate();
+  setWindowTitle(tr("Liste"));
 }
 
 void TForm2::BuildDesign() {
   resize(674, 201);
   setAcceptDrops(true);
-  ListView1->setColumnCount(3);
-  ListView1->setHeaderLabels({tr("Datei"), tr("Länge"), tr("Ordner")});
+  ListView1->setModel(&rows_);
   SizeColumns(ListView1->header());
   ListView1->setRootIsDecorated(false);
-  ListView1->setIconSize(PlaylistRows::kPictureSize);
+  ListView1->setUniformRowHeights(true);
+  ListView1->setIconSize(PlaylistModel::kPictureSize);
   ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -92,20 +93,20 @@ void TForm2::BuildDesign() {
   layout->addWidget(StatusBar1);
 }
 
-void TForm2::FormCreate() {
-  setWindowTitle(tr("Liste"));
-  ListView1->headerItem()->setIcon(0, ImageList1.value(0));
-  ListView1->clear();
+int TForm2::SelectedRow() const {
+  const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+  return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void TForm2::FormDropFiles(const QStringList& paths) { emit FilesDropped(paths); }
+void TForm2::SelectRow(int row) {
+  ListView1->selectionModel()->select(rows_.index(row, PlaylistModel::kFile),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
 
 void TForm2::ListView1DblClick() {
-  const int row = rows_.Selected();
+  const int row = SelectedRow();
   if (row >= 0) emit RowActivated(row);
 }
-
-void TForm2::ListView1MouseMove() { AppCursor::Reveal(); }
 
 // Enter plays the selected row as a double click does; Delete removes the selected rows.
 bool TForm2::ListView1KeyDown(int key) {
@@ -114,7 +115,8 @@ bool TForm2::ListView1KeyDown(int key) {
     return true;
   }
   if (key == Qt::Key_Delete) {
-    rows_.RemoveSelected();
+    const int row = SelectedRow();
+    if (row >= 0) rows_.Remove({row});
     return true;
   }
   return false;
@@ -125,7 +127,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     return ListView1KeyDown(static_cast<QKeyEvent*>(event)->key());
   }
   if (watched != ListView1->viewport()) return false;
-  if (event->type() == QEvent::MouseMove) ListView1MouseMove();
+  if (event->type() == QEvent::MouseMove) AppCursor::Reveal();
   // The press before it has already selected the row under the pointer, if any.
   if (event->type() == QEvent::MouseButtonDblClick) ListView1DblClick();
   return false;
@@ -136,6 +138,6 @@ void TForm2::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TForm2::dropEvent(QDropEvent* event) {
-  FormDropFiles(PathText::LocalPaths(event->mimeData()->urls()));
+  emit FilesDropped(PathText::LocalPaths(event->mimeData()->urls()));
   event->acceptProposedAction();
 }

@@ -1,34 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QIcon>
-#include <QList>
 #include <QWidget>
 
-#include "playlist/PlaylistRows.h"
+#include "control/PlaylistModel.h"
 
 class QStatusBar;
-class QTreeWidget;
+class QTreeView;
 
-// The playlist window: every file opened in this run, one row each. What the user asks of a row or
-// with a drop is left to whoever listens.
+// The playlist window: it shows the playlist model, one row per file. What the user asks of a row
+// or with a drop is left to whoever listens; Delete removes the selected row from the model.
 class TForm2 : public QWidget {
   Q_OBJECT
 
  public:
-  TForm2();
+  explicit TForm2(PlaylistModel& rows);
 
-  QTreeWidget* ListView1 = nullptr;
-  QStatusBar* StatusBar1 = nullptr;
-  // Picture 0 is both the now-playing mark and the "Datei" header picture.
-  const QList<QIcon> ImageList1{QIcon(":/assets/clapperboard.svg")};
+  QTreeView* ListView1 = nullptr;    // the rows
+  QStatusBar* StatusBar1 = nullptr;  // an empty strip below them
 
-  PlaylistRows& Rows() { return rows_; }
+  PlaylistModel& Rows() { return rows_; }
+  int SelectedRow() const;  // -1 when none
+  // Without scrolling: a row started at the end of a file must not move the list.
+  void SelectRow(int row);
 
-  void FormCreate();
-  void FormDropFiles(const QStringList& paths);
   void ListView1DblClick();
-  void ListView1MouseMove();
   bool ListView1KeyDown(int key);  // true when the key was used
 
  signals:
@@ -43,5 +39,5 @@ class TForm2 : public QWidget {
  private:
   void BuildDesign();
 
-  PlaylistRows rows_;
+  PlaylistModel& rows_;
 };

@@ -11,7 +11,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 #include <functional>
 
@@ -106,7 +106,7 @@ class BadMediaTest : public QObject {
 
   void dropsOnTheMainWindowOneAfterAnother() {
     auto form = MakeMainWindow();
-    PlaylistRows& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = PlaylistWindow()->Rows();
     const QStringList drops = {kEmpty,  kNoiseMkv, kNoiseMp4, kNoiseMp3, kHalfMp4, kHalfMkv,
                                kFolder, kMissing,  kOddName,  kDash,     kFifo};
     // Names of no file leave the list and what plays as they are.

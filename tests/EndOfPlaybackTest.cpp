@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include "app/TForm1.h"
@@ -46,8 +46,8 @@ class RecordingPowerActions final : public PowerActions {
 QString RowPath(int row) { return QString("/media/film%1.mp4").arg(row); }
 
 // Through the window system, so that the view sees press, release, double click and release.
-void DoubleClickRow(QTreeWidget* list, int row) {
-  const QPoint centre = list->visualItemRect(list->topLevelItem(row)).center();
+void DoubleClickRow(QTreeView* list, int row) {
+  const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
   QTest::mouseDClick(list->window()->windowHandle(), Qt::LeftButton, {},
                      list->viewport()->mapTo(list->window(), centre));
 }
@@ -79,7 +79,7 @@ class EndOfPlaybackTest : public QObject {
   // Three one-second clips run through the list with the real engine.
   void playlistRunsThroughLoopsAndStops() {
     ShowForm(nullptr);
-    PlaylistRows& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = PlaylistWindow()->Rows();
     const QStringList clips = {TestMedia::Path("short1.mp4"), TestMedia::Path("short2.mp4"),
                                TestMedia::Path("short3.mp4")};
     TestMedia::DropFiles(PlaylistWindow(), clips);
@@ -96,14 +96,14 @@ class EndOfPlaybackTest : public QObject {
 
     for (int row : {1, 2}) {
       QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), row, kPatienceMs);
-      QCOMPARE(rows.Selected(), row);
+      QCOMPARE(PlaylistWindow()->SelectedRow(), row);
       QCOMPARE(form_->windowTitle(), clips[row]);
       QVERIFY(Find<TPanel>(*form_, "PanelCover")->isHidden());
       QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
     }
 
     QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), 0, kPatienceMs);
-    QCOMPARE(rows.Selected(), 2);
+    QCOMPARE(PlaylistWindow()->SelectedRow(), 2);
     QCOMPARE(form_->windowTitle(), clips[0]);
     Find<QAction>(*form_, "MenuLoop")->trigger();
     QVERIFY(!Find<QAction>(*form_, "MenuLoop")->isChecked());
@@ -199,10 +199,10 @@ class EndOfPlaybackTest : public QObject {
     QFETCH(int, selectedAfter);
     auto engine = std::make_shared<FakeEngine::Data>();
     ShowForm(std::make_unique<FakeEngine>(engine));
-    PlaylistRows& rows = PlaylistWindow()->Rows();
-    for (int row = 0; row < rowCount; ++row) rows.Append(RowPath(row), PlaylistRows::kNoImage);
-    if (markedRow >= 0) rows.SetImageIndex(markedRow, PlaylistRows::kNowPlaying);
-    if (selectedRow >= 0) rows.Select(selectedRow);
+    PlaylistModel& rows = PlaylistWindow()->Rows();
+    for (int row = 0; row < rowCount; ++row) rows.Append(RowPath(row));
+    if (markedRow >= 0) rows.MarkOnly(markedRow);
+    if (selectedRow >= 0) PlaylistWindow()->SelectRow(selectedRow);
     if (Find<QAction>(*form_, "MenuLoop")->isChecked() != loop) Find<QAction>(*form_, "MenuLoop")->trigger();
     Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->setEnabled(true);
     Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->setEnabled(true);
@@ -212,9 +212,8 @@ class EndOfPlaybackTest : public QObject {
     EndOfMedia(*engine, played);
 
     QCOMPARE(rows.FirstMarked(), startedRow);
-    for (int row = startedRow + 1; row < rowCount; ++row)
-      QCOMPARE(rows.ImageIndex(row), PlaylistRows::kNoImage);
-    QCOMPARE(rows.Selected(), selectedAfter);
+    for (int row = startedRow + 1; row < rowCount; ++row) QVERIFY(!rows.IsNowPlaying(row));
+    QCOMPARE(PlaylistWindow()->SelectedRow(), selectedAfter);
     const QStringList expectedCalls =
         startedRow < 0 ? QStringList() : QStringList{QString("Play(%1)").arg(RowPath(startedRow))};
     QCOMPARE(engine->calls, expectedCalls);
@@ -231,7 +230,7 @@ class EndOfPlaybackTest : public QObject {
   void restingListRunsTheChosenAction() {
     auto engine = std::make_shared<FakeEngine::Data>();
     ShowForm(std::make_unique<FakeEngine>(engine));
-    PlaylistWindow()->Rows().Append(RowPath(0), PlaylistRows::kNowPlaying);
+    PlaylistWindow()->Rows().AppendNowPlaying(RowPath(0));
     Item("PC Runterfahren")->trigger();
     QSignalSpy quit(form_.get(), &TForm1::TerminateRequested);
 
@@ -246,9 +245,9 @@ class EndOfPlaybackTest : public QObject {
   void nextRowDoesNotScrollTheList() {
     auto engine = std::make_shared<FakeEngine::Data>();
     ShowForm(std::make_unique<FakeEngine>(engine));
-    PlaylistRows& rows = PlaylistWindow()->Rows();
-    for (int row = 0; row < 60; ++row) rows.Append(RowPath(row), PlaylistRows::kNoImage);
-    rows.SetImageIndex(40, PlaylistRows::kNowPlaying);
+    PlaylistModel& rows = PlaylistWindow()->Rows();
+    for (int row = 0; row < 60; ++row) rows.Append(RowPath(row));
+    rows.MarkOnly(40);
     Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
     QScrollBar* scroll = PlaylistWindow()->ListView1->verticalScrollBar();
@@ -257,7 +256,7 @@ class EndOfPlaybackTest : public QObject {
 
     EndOfMedia(*engine, true);
 
-    QCOMPARE(rows.Selected(), 41);
+    QCOMPARE(PlaylistWindow()->SelectedRow(), 41);
     QCOMPARE(scroll->value(), 0);
   }
 
@@ -307,8 +306,7 @@ class EndOfPlaybackTest : public QObject {
 
   // The events take the engine's own road: queued to the player, then to the handlers.
   void EndOfMedia(FakeEngine::Data& engine, bool played) {
-    QSignalSpy ended(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"),
-                     &TPasLibVlcPlayer::MediaPlayerEndReached);
+    QSignalSpy ended(&form_->Controller(), &PlaybackController::EndReached);
     if (played) engine.sink(EngineEvent::TimeChanged, 900);
     engine.sink(EngineEvent::EndReached, 0);
     QVERIFY(ended.wait(kPatienceMs));

@@ -59,7 +59,9 @@ class KeysTest : public QObject {
     QTest::addColumn<int>("state");
     QTest::addColumn<bool>("fullScreen");
     QTest::addColumn<QStringList>("engineCalls");
-    QTest::addColumn<int>("refreshes");  // a modifier is a key press of its own
+    // Each refresh hands the engine the volume again, as does a move of the slider; a modifier is a
+    // key press of its own.
+    QTest::addColumn<int>("volumeSets");
     QTest::addColumn<bool>("consumed");
     QTest::addColumn<bool>("fullScreenAfter");
 
@@ -88,7 +90,8 @@ class KeysTest : public QObject {
         << int(Qt::Key_Escape) << none << playing << true << QStringList() << 1 << true << false;
     QTest::newRow("Esc in normal window")
         << int(Qt::Key_Escape) << none << playing << false << QStringList() << 1 << false << false;
-    QTest::newRow("Home") << int(Qt::Key_Home) << none << playing << false << QStringList() << 1 << false
+    // Left to the slider, which goes to 0.
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << playing << false << QStringList() << 2 << false
                           << false;
     QTest::newRow("F") << int(Qt::Key_F) << none << playing << true << QStringList() << 1 << false << true;
   }
@@ -99,7 +102,7 @@ class KeysTest : public QObject {
     QFETCH(int, state);
     QFETCH(bool, fullScreen);
     QFETCH(QStringList, engineCalls);
-    QFETCH(int, refreshes);
+    QFETCH(int, volumeSets);
     QFETCH(bool, consumed);
     QFETCH(bool, fullScreenAfter);
     if (fullScreen) {
@@ -114,7 +117,7 @@ class KeysTest : public QObject {
     QStringList commands = data_->calls;
     commands.removeIf([](const QString& call) { return call.startsWith("SetVolume"); });
     QCOMPARE(commands, engineCalls);
-    QCOMPARE(data_->calls.filter("SetVolume").size(), refreshes);
+    QCOMPARE(data_->calls.filter("SetVolume").size(), volumeSets);
     QCOMPARE(arrivals_.count > 0, !consumed);
     if (consumed) QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), sliderBefore);
     QTRY_COMPARE_WITH_TIMEOUT(form_->IsFullScreen(), fullScreenAfter, kPatienceMs);

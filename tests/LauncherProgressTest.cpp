@@ -83,7 +83,7 @@ class LauncherProgressTest : public QObject {
     TForm1& form = *window;
     TestMedia::DropFiles(&form, {TestMedia::Path("long.mp4")});
     QTRY_VERIFY_WITH_TIMEOUT(form.Engine().Time() >= 500, kPatienceMs);
-    form.TogglePlayPause();
+    form.Controller().TogglePlayPause();
     QTRY_COMPARE_WITH_TIMEOUT(form.Engine().State(), EngineState::Paused, kPatienceMs);
     QCoreApplication::sendPostedEvents();  // what the engine reported before the pause
     form.Timer1Timer();

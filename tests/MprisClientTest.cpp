@@ -129,7 +129,7 @@ class MprisClientTest : public QObject {
   }
 
   void loopStatusIsTheLoopMenuItem() {
-    form_->SetLoop(true);
+    form_->Controller().SetLoop(true);
     QCOMPARE(Playerctl({"loop"}), QString("Playlist"));
     Playerctl({"loop", "None"});
     QVERIFY(!form_->State().Loop());
@@ -145,17 +145,17 @@ class MprisClientTest : public QObject {
   void capabilitiesTellTheTruth() {
     const QStringList names = {"CanPlay", "CanPause", "CanSeek", "CanGoNext", "CanGoPrevious"};
     QCOMPARE(Properties(names), QVariantList({false, false, false, false, false}));
-    form_->SetLoop(false);
+    form_->Controller().SetLoop(false);
     StartClip(TestMedia::Path("long.mp4"));
     QTRY_COMPARE_WITH_TIMEOUT(Properties(names), QVariantList({true, true, true, false, false}), kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(announced_.lastChanged.value("CanSeek"), QVariant(true), kPatienceMs);
-    form_->SetLoop(true);
+    form_->Controller().SetLoop(true);
     QCOMPARE(Properties(names), QVariantList({true, true, true, true, false}));
     QTRY_COMPARE_WITH_TIMEOUT(announced_.lastChanged.value("CanGoNext"), QVariant(true), kPatienceMs);
   }
 
   void nextFileFollowsWithoutAStop() {
-    form_->SetLoop(false);
+    form_->Controller().SetLoop(false);
     StartClip(TestMedia::Path("short1.mp4"));
     StartClip(TestMedia::Path("short2.mp4"));
     Playerctl({"previous"});  // the first row again, with the second to follow
@@ -169,7 +169,7 @@ class MprisClientTest : public QObject {
   void Open(std::shared_ptr<FakeEngine::Data> engine) {
     service_.reset();
     form_ = MakeMainWindow({.engine = engine ? std::make_unique<FakeEngine>(engine) : nullptr});
-    service_ = std::make_unique<MprisService>(form_->State(), *form_);
+    service_ = std::make_unique<MprisService>(form_->State(), form_->Controller());
     announced_.statuses.clear();
     announced_.lastChanged.clear();
   }

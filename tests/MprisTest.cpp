@@ -78,7 +78,7 @@ class MprisTest : public QObject {
   void init() {
     form_ = MakeMainWindow();
     Find<QAction>(*form_, "MenuLoop")->setChecked(false);
-    service_ = std::make_unique<MprisService>(form_->State(), *form_);
+    service_ = std::make_unique<MprisService>(form_->State(), form_->Controller());
     recorder_.statuses.clear();
     recorder_.volumes.clear();
   }
@@ -116,7 +116,7 @@ class MprisTest : public QObject {
   void secondPlayerTakesInstanceName() {
     service_.reset();
     QVERIFY(client_.registerService(kBusName));
-    service_ = std::make_unique<MprisService>(form_->State(), *form_);
+    service_ = std::make_unique<MprisService>(form_->State(), form_->Controller());
     const QString instanceName = kBusName + ".instance" + QString::number(QCoreApplication::applicationPid());
     QCOMPARE(client_.interface()->serviceOwner(instanceName).value(),
              QDBusConnection::sessionBus().baseService());
@@ -242,7 +242,7 @@ class MprisTest : public QObject {
     engine->time = engineTime;
     service_.reset();
     form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(engine), .show = false});
-    service_ = std::make_unique<MprisService>(form_->State(), *form_);
+    service_ = std::make_unique<MprisService>(form_->State(), form_->Controller());
     QCOMPARE(Position(), position);
   }
 
@@ -251,7 +251,7 @@ class MprisTest : public QObject {
     auto engine = std::make_shared<FakeEngine::Data>();
     service_.reset();
     form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(engine), .show = false});
-    service_ = std::make_unique<MprisService>(form_->State(), *form_);
+    service_ = std::make_unique<MprisService>(form_->State(), form_->Controller());
     engine->sink(EngineEvent::Playing, 0);
     QTRY_COMPARE_WITH_TIMEOUT(LastAnnouncedStatus(), QString("Playing"), kPatienceMs);
     engine->sink(EngineEvent::Paused, 0);

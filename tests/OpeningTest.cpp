@@ -41,8 +41,7 @@ class OpeningTest : public QObject {
     QElapsedTimer sinceStart;
     sinceStart.start();
     auto form = MakeMainWindow({.arguments = {clip, TestMedia::Path("short1.mp4")}, .show = false});
-    QSignalSpy videoOut(Find<TPasLibVlcPlayer>(*form, "PasLibVlcPlayer1"),
-                        &TPasLibVlcPlayer::MediaPlayerVideoOutChanged);
+    QSignalSpy videoOut(&form->Controller(), &PlaybackController::VideoOutChanged);
     // Looked at before the event loop runs, which on a loaded machine may take the two seconds.
     QVERIFY(Find<QTimer>(*form, "Timer4")->isActive());
     QCOMPARE(PlaylistWindow()->Rows().Count(), 0);
@@ -54,7 +53,7 @@ class OpeningTest : public QObject {
     QVERIFY2(sinceStart.elapsed() >= 1900, "the file started before its two seconds were up");
     QCOMPARE(form->windowTitle(), clip);
     QCOMPARE(PlaylistWindow()->Rows().Path(0), clip);
-    QCOMPARE(PlaylistWindow()->Rows().ImageIndex(0), PlaylistRows::kNowPlaying);
+    QVERIFY(PlaylistWindow()->Rows().IsNowPlaying(0));
     QVERIFY(Find<TPanel>(*form, "PanelCover")->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
     QTRY_VERIFY_WITH_TIMEOUT(!videoOut.isEmpty(), kPatienceMs);
@@ -79,7 +78,7 @@ class OpeningTest : public QObject {
     TestMedia::DropFiles(form.get(), clips);
     QCOMPARE(form->windowTitle(), clips[0]);
     QCOMPARE(PlaylistWindow()->Rows().Count(), 1);
-    QCOMPARE(PlaylistWindow()->Rows().ImageIndex(0), PlaylistRows::kNowPlaying);
+    QVERIFY(PlaylistWindow()->Rows().IsNowPlaying(0));
     QCOMPARE(PlaylistWindow()->Rows().Caption(0), QString("short1.mp4"));
     QCOMPARE(PlaylistWindow()->Rows().Length(0), QString("00:00:00"));
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
@@ -87,8 +86,8 @@ class OpeningTest : public QObject {
     TestMedia::DropFiles(form.get(), {clips[1]});
     QCOMPARE(form->windowTitle(), clips[1]);
     QCOMPARE(PlaylistWindow()->Rows().Count(), 2);
-    QCOMPARE(PlaylistWindow()->Rows().ImageIndex(0), PlaylistRows::kNoImage);
-    QCOMPARE(PlaylistWindow()->Rows().ImageIndex(1), PlaylistRows::kNowPlaying);
+    QVERIFY(!PlaylistWindow()->Rows().IsNowPlaying(0));
+    QVERIFY(PlaylistWindow()->Rows().IsNowPlaying(1));
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 

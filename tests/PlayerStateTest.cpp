@@ -107,11 +107,11 @@ class PlayerStateTest : public QObject {
     Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setValue(37);
     QCOMPARE(form_->State().Volume(), 37);
 
-    PlaylistWindow()->FormDropFiles({"/films/a.mp4", "/films/b.mp4"});
+    emit PlaylistWindow()->FilesDropped({"/films/a.mp4", "/films/b.mp4"});
     QCOMPARE(form_->State().RowCount(), 2);
     QCOMPARE(form_->State().CurrentRow(), -1);
     QVERIFY(form_->State().Path().isEmpty());
-    form_->StartRow(1);
+    form_->Controller().StartRow(1);
     QCOMPARE(form_->State().CurrentRow(), 1);
     QCOMPARE(form_->State().Path(), QString("/films/b.mp4"));
     QCOMPARE(form_->windowTitle(), form_->State().Path());
@@ -142,9 +142,9 @@ class PlayerStateTest : public QObject {
     state.SetVolume(0);
     state.SetVolume(40);
     state.SetVolume(40);
-    state.SetRows(-1, 0);
-    state.SetRows(0, 1);
-    state.SetRows(0, 1);
+    state.SetRows(-1, 0, false, false);
+    state.SetRows(0, 1, false, false);
+    state.SetRows(0, 1, false, false);
     QCOMPARE(volume.count(), 1);
     QCOMPARE(rows.count(), 1);
   }

@@ -9,7 +9,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include "app/TForm1.h"
@@ -54,13 +54,13 @@ QPair<int, int> InkColumns(const QImage& image, const QRect& area) {
 }
 
 // A cell of the list in the window's coordinates.
-QRect CellInWindow(QTreeWidget* list, int row, int column) {
+QRect CellInWindow(QTreeView* list, int row, int column) {
   const QRect cell = list->visualRect(list->model()->index(row, column));
   return QRect(list->viewport()->mapTo(list->window(), cell.topLeft()), cell.size());
 }
 
 // How wide the time text's ink is when nothing cuts it, drawn as the list draws it.
-int WholeTimeInkWidth(QTreeWidget* list, const QString& text) {
+int WholeTimeInkWidth(QTreeView* list, const QString& text) {
   QImage image(400, 40, QImage::Format_RGB32);
   image.fill(QColor(20, 20, 20));
   QPainter painter(&image);
@@ -72,12 +72,10 @@ int WholeTimeInkWidth(QTreeWidget* list, const QString& text) {
   return ink.second - ink.first;
 }
 
-QPoint RowCentre(QTreeWidget* list, int row) {
-  return list->visualItemRect(list->topLevelItem(row)).center();
-}
+QPoint RowCentre(QTreeView* list, int row) { return list->visualRect(list->model()->index(row, 0)).center(); }
 
 // Through the window system, so that the view sees press, release, double click and release.
-void DoubleClick(QTreeWidget* list, QPoint pos) {
+void DoubleClick(QTreeView* list, QPoint pos) {
   QWidget* window = list->window();
   QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, list->viewport()->mapTo(window, pos));
 }
@@ -113,26 +111,26 @@ class PlaylistWindowTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-    QTreeWidget* list = window.ListView1;
+    QTreeView* list = window.ListView1;
     QCOMPARE(list->geometry(), QRect(0, 0, 674, 201 - 15));
     QCOMPARE(list->palette().color(QPalette::Base), QColor(20, 20, 20));
     QCOMPARE(list->palette().color(QPalette::Text), QColor(170, 170, 170));
     QCOMPARE(list->font().pixelSize(), 19);
     QCOMPARE(list->frameShape(), QFrame::NoFrame);
-    QCOMPARE(list->headerItem()->text(0), QString("Datei"));
-    QCOMPARE(list->headerItem()->text(1), QString("Länge"));
-    QCOMPARE(list->headerItem()->text(2), QString("Ordner"));
+    QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), QString("Datei"));
+    QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), QString("Länge"));
+    QCOMPARE(list->model()->headerData(2, Qt::Horizontal).toString(), QString("Ordner"));
     // "Datei" takes what "Länge" and "Ordner" leave.
     QCOMPARE(list->columnWidth(2), 115);
     QCOMPARE(list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2), list->viewport()->width());
-    QVERIFY(!list->headerItem()->icon(0).isNull());
+    const QIcon markPicture = list->model()->headerData(0, Qt::Horizontal, Qt::DecorationRole).value<QIcon>();
+    QVERIFY(!markPicture.isNull());
 
     QCOMPARE(window.StatusBar1->geometry(), QRect(0, 201 - 15, 674, 15));
     QCOMPARE(window.StatusBar1->palette().color(QPalette::Window), QColor(22, 22, 22));
     QCOMPARE(window.StatusBar1->font().pixelSize(), 11);
 
-    QCOMPARE(window.ImageList1.size(), 1);
-    const QImage mark = window.ImageList1[0].pixmap(16, 16).toImage();
+    const QImage mark = markPicture.pixmap(16, 16).toImage();
     QCOMPARE(mark.size(), QSize(16, 16));
     QVERIFY(mark.hasAlphaChannel());
     QCOMPARE(mark.pixelColor(0, 0).alpha(), 0);
@@ -145,7 +143,7 @@ class PlaylistWindowTest : public QObject {
     TestMedia::DropFiles(form_.get(), {clip});
     TestMedia::DropFiles(PlaylistWindow(), {clip});
     QCursor::setPos(0, 0);
-    QTreeWidget* list = PlaylistWindow()->ListView1;
+    QTreeView* list = PlaylistWindow()->ListView1;
     const PaintWatch painting(list->viewport());
     Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
@@ -174,12 +172,12 @@ class PlaylistWindowTest : public QObject {
     TestMedia::DropFiles(PlaylistWindow(), {other});
     Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
-    QTreeWidget* list = PlaylistWindow()->ListView1;
+    QTreeView* list = PlaylistWindow()->ListView1;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 1));
 
     QTest::keyClick(list, Qt::Key_Return);
 
-    PlaylistRows& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = PlaylistWindow()->Rows();
     QCOMPARE(rows.FirstMarked(), 1);
     QCOMPARE(form_->windowTitle(), other);
     QTRY_VERIFY_WITH_TIMEOUT(Find<TPanel>(*form_, "PanelCover")->isHidden(), kPatienceMs);
@@ -197,8 +195,8 @@ class PlaylistWindowTest : public QObject {
     TestMedia::DropFiles(PlaylistWindow(), {files[3]});
     Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
-    QTreeWidget* list = PlaylistWindow()->ListView1;
-    PlaylistRows& rows = PlaylistWindow()->Rows();
+    QTreeView* list = PlaylistWindow()->ListView1;
+    PlaylistModel& rows = PlaylistWindow()->Rows();
     QCOMPARE(rows.FirstMarked(), 2);
 
     for (int row : {2, 0}) {  // the playing row, then one above the row that follows it
@@ -234,7 +232,7 @@ class PlaylistWindowTest : public QObject {
 
     TestMedia::DropFiles(PlaylistWindow(), {short1, link, short1});
 
-    PlaylistRows& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = PlaylistWindow()->Rows();
     const QStringList paths = {playing, short1, target, short1};
     const QStringList captions = {"clip.mp4", "short1.mp4", "Ziel.mp4", "short1.mp4"};
     QCOMPARE(rows.Count(), paths.size());
@@ -242,10 +240,10 @@ class PlaylistWindowTest : public QObject {
       QCOMPARE(rows.Path(row), paths[row]);
       QCOMPARE(rows.Caption(row), captions[row]);
       QCOMPARE(rows.Length(row), QString("00:00:00"));
-      QCOMPARE(rows.ImageIndex(row), PlaylistRows::kNoImage);
+      QVERIFY(!rows.IsNowPlaying(row));
     }
     QCOMPARE(rows.FirstMarked(), 0);
-    QCOMPARE(rows.Selected(), -1);
+    QCOMPARE(PlaylistWindow()->SelectedRow(), -1);
     QCOMPARE(form_->windowTitle(), playing);
     QCOMPARE(form_->Engine().State(), EngineState::Playing);
     QCOMPARE(form_->Engine().VideoSize(), QSize(320, 240));
@@ -273,14 +271,14 @@ class PlaylistWindowTest : public QObject {
     Find<QTimer>(*form_, "Timer1")->stop();
     Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
-    QTreeWidget* list = PlaylistWindow()->ListView1;
+    QTreeView* list = PlaylistWindow()->ListView1;
 
     DoubleClick(list, RowCentre(list, 1));
 
-    PlaylistRows& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = PlaylistWindow()->Rows();
     QCOMPARE(rows.Count(), 2);
-    QCOMPARE(rows.ImageIndex(0), PlaylistRows::kNoImage);
-    QCOMPARE(rows.ImageIndex(1), PlaylistRows::kNowPlaying);
+    QVERIFY(!rows.IsNowPlaying(0));
+    QVERIFY(rows.IsNowPlaying(1));
     QCOMPARE(form_->windowTitle(), other);
     QTRY_VERIFY_WITH_TIMEOUT(Find<TPanel>(*form_, "PanelCover")->isHidden(), kPatienceMs);
     QVERIFY(Find<QTimer>(*form_, "Timer1")->isActive());
@@ -295,9 +293,9 @@ class PlaylistWindowTest : public QObject {
     TestMedia::DropFiles(PlaylistWindow(), {TestMedia::Path("short1.mp4")});
     Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
-    QTreeWidget* list = PlaylistWindow()->ListView1;
+    QTreeView* list = PlaylistWindow()->ListView1;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 0));
-    QCOMPARE(PlaylistWindow()->Rows().Selected(), 0);
+    QCOMPARE(PlaylistWindow()->SelectedRow(), 0);
 
     DoubleClick(list, QPoint(20, list->viewport()->height() - 5));
 

@@ -212,11 +212,13 @@ class PositionTest : public QObject {
     auto engine = std::make_shared<FakeEngine::Data>();
     engine->videoSize = QSize(1280, 720);
     form_ = MakeForm(std::make_unique<FakeEngine>(engine));
-    emit Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->MediaPlayerVideoOutChanged(1);
-    QCOMPARE(Find<QLabel>(*form_, "LabelGroesse")->text(), QString("Größe: 1280x720"));
+    engine->sink(EngineEvent::VideoOutChanged, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "LabelGroesse")->text(), QString("Größe: 1280x720"),
+                              kPatienceMs);
     engine->videoSize = QSize(0, 0);
-    emit Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->MediaPlayerVideoOutChanged(0);
-    QCOMPARE(Find<QLabel>(*form_, "LabelGroesse")->text(), QString("Größe: 0x0"));
+    engine->sink(EngineEvent::VideoOutChanged, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "LabelGroesse")->text(), QString("Größe: 0x0"),
+                              kPatienceMs);
   }
 
   void rowsOfTheSamePathFillOnePerTickFromTheTop() {
@@ -225,10 +227,10 @@ class PositionTest : public QObject {
     TestMedia::DropFiles(form_.get(), {clip});
     Find<QTimer>(*form_, "Timer1")->stop();
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, kPatienceMs);
-    PlaylistRows& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = PlaylistWindow()->Rows();
     QCOMPARE(rows.Count(), 3);
 
-    const QString unknown = PlaylistRows::kUnknownLength;
+    const QString unknown = PlaylistModel::kUnknownLength;
     const QList<QStringList> afterEachTick = {{kClipLength, unknown, unknown},
                                               {kClipLength, unknown, kClipLength},
                                               {kClipLength, unknown, kClipLength}};
@@ -241,12 +243,12 @@ class PositionTest : public QObject {
   void withoutSessionBusPlaysAndStopsWithoutLauncher() {
     QVERIFY(!form_->findChild<LauncherProgress*>("TaskbarProgress"));
     StartClip();
-    QSignalSpy stopped(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"),
-                       &TPasLibVlcPlayer::MediaPlayerStopped);
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, kPatienceMs);
     form_->Timer1Timer();
+    // The engine's stop hides the progress.
+    QVERIFY(form_->State().ProgressShown());
     form_->Engine().Stop();
-    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->State().ProgressShown(), kPatienceMs);
     form_->Timer1Timer();
     QCOMPARE(Find<QLabel>(*form_, "LabelZeit")->text(), QString("00:00:00 - 00:00:00"));
   }

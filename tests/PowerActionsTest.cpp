@@ -170,7 +170,7 @@ class PowerActionsTest : public QObject {
 
     QCOMPARE(manager_.Calls(), logindCalls);
     QCOMPARE(callsWhenQuitting, logindCalls);
-    PlaylistRows& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = PlaylistWindow()->Rows();
     QCOMPARE(rows.FirstMarked(), startedRow);
     const QStringList plays =
         startedRow < 0 ? QStringList() : QStringList{QString("Play(%1)").arg(RowPath(startedRow))};
@@ -258,9 +258,9 @@ class PowerActionsTest : public QObject {
   std::unique_ptr<TForm1> ShowFormWithLogind(std::shared_ptr<FakeEngine::Data> engine, int rowCount,
                                              int markedRow, bool loop, const QString& checkedItem) {
     auto form = MakeMainWindow({.engine = std::make_unique<FakeEngine>(engine), .show = false});
-    PlaylistRows& rows = PlaylistWindow()->Rows();
-    for (int row = 0; row < rowCount; ++row) rows.Append(RowPath(row), PlaylistRows::kNoImage);
-    rows.SetImageIndex(markedRow, PlaylistRows::kNowPlaying);
+    PlaylistModel& rows = PlaylistWindow()->Rows();
+    for (int row = 0; row < rowCount; ++row) rows.Append(RowPath(row));
+    rows.MarkOnly(markedRow);
     if (Find<QAction>(*form, "MenuLoop")->isChecked() != loop) Find<QAction>(*form, "MenuLoop")->trigger();
     for (QAction* item : Find<QMenu>(*form, "MenuItem3")->actions()) {
       if (item->text() == checkedItem) item->trigger();
@@ -270,8 +270,7 @@ class PowerActionsTest : public QObject {
 
   // A file that played, then ended; the events take the engine's own road to the handlers.
   static void EndOfMedia(TForm1& form, FakeEngine::Data& engine) {
-    QSignalSpy ended(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"),
-                     &TPasLibVlcPlayer::MediaPlayerEndReached);
+    QSignalSpy ended(&form.Controller(), &PlaybackController::EndReached);
     engine.sink(EngineEvent::TimeChanged, 900);
     engine.sink(EngineEvent::EndReached, 0);
     QVERIFY(ended.wait(kPatienceMs));

@@ -198,7 +198,7 @@ class ScreenSaverTest : public QObject {
     QCOMPARE(screenSaver_.inhibited.size(), 1);
     QVERIFY(screenSaver_.released.isEmpty());
 
-    if (ending == "pause") form_->TogglePlayPause();
+    if (ending == "pause") form_->Controller().TogglePlayPause();
     if (ending == "quit") form_->MenuItem1Click();
     QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.released, screenSaver_.inhibited, kPatienceMs);
     QTest::qWait(kSettleMs);
@@ -209,9 +209,9 @@ class ScreenSaverTest : public QObject {
   void resumeHoldsAgain() {
     Play("clip.mp4");
     QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.inhibited.size(), 1, kPatienceMs);
-    form_->TogglePlayPause();
+    form_->Controller().TogglePlayPause();
     QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.released.size(), 1, kPatienceMs);
-    form_->TogglePlayPause();
+    form_->Controller().TogglePlayPause();
     QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.inhibited.size(), 2, kPatienceMs);
     inhibitor_.reset();
     QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.released, screenSaver_.inhibited, kPatienceMs);
@@ -240,7 +240,7 @@ class ScreenSaverTest : public QObject {
                               kPatienceMs);
     QTest::qWait(kSettleMs);
     QVERIFY(!logind_.LockReleased());
-    form_->TogglePlayPause();
+    form_->Controller().TogglePlayPause();
     QTRY_VERIFY_WITH_TIMEOUT(logind_.LockReleased(), kPatienceMs);
     QCOMPARE(logind_.requests.size(), 1);
     QVERIFY(screenSaver_.inhibited.isEmpty());
@@ -252,7 +252,7 @@ class ScreenSaverTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(portal_.requests, QStringList{"|8|Video wird abgespielt"}, kPatienceMs);
     QTest::qWait(kSettleMs);
     QVERIFY(!portal_.granted.front()->closed);
-    form_->TogglePlayPause();
+    form_->Controller().TogglePlayPause();
     QTRY_VERIFY_WITH_TIMEOUT(portal_.granted.front()->closed, kPatienceMs);
     QCOMPARE(portal_.requests.size(), 1);
     QVERIFY(screenSaver_.inhibited.isEmpty());
@@ -265,7 +265,7 @@ class ScreenSaverTest : public QObject {
     inhibitor_ = std::make_unique<ScreenSaverInhibitor>(form_->State(), noBus, QDBusConnection::systemBus());
     Play("clip.mp4");
     QTest::qWait(kSettleMs);
-    form_->TogglePlayPause();
+    form_->Controller().TogglePlayPause();
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Paused, kPatienceMs);
     inhibitor_.reset();
     QVERIFY(screenSaver_.inhibited.isEmpty());

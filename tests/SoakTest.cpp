@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include "app/TForm1.h"
@@ -80,7 +80,7 @@ class SoakTest : public QObject {
     TForm1& form = *window;
     Find<QAction>(form, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
-    PlaylistRows& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = PlaylistWindow()->Rows();
     qint64 warmedUp = 0;
 
     for (int i = 0; i < switches; ++i) {

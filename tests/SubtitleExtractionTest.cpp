@@ -203,8 +203,8 @@ class SubtitleExtractionTest : public QObject {
     InstallFakeTools("cat '" + work_.filePath("listing.txt") + "'");
     const QString video = work_.filePath("Der Film.mkv");
     WriteFile(video, "not really Matroska");
-    PlaylistWindow()->Rows().Append(video, PlaylistRows::kNowPlaying);
-    PlaylistWindow()->Rows().Append(work_.filePath("other.mkv"), PlaylistRows::kNowPlaying);
+    PlaylistWindow()->Rows().AppendNowPlaying(video);
+    PlaylistWindow()->Rows().Append(work_.filePath("other.mkv"));
 
     Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     AwaitEnd();
@@ -257,7 +257,8 @@ class SubtitleExtractionTest : public QObject {
     if (!extractToolFound) QVERIFY(QFile::remove(PluginsFolder() + "/mkvextract"));
     const QString video = work_.filePath("Film.mkv");
     if (videoExists) WriteFile(video, "x");
-    PlaylistWindow()->Rows().Append(video, marked ? PlaylistRows::kNowPlaying : PlaylistRows::kNoImage);
+    PlaylistWindow()->Rows().Append(video);
+    if (marked) PlaylistWindow()->Rows().MarkOnly(0);
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", work_.path().toUtf8());  // the system's mkvtoolnix out of reach
 

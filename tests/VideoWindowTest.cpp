@@ -68,13 +68,12 @@ class VideoWindowTest : public QObject {
     const QList<WId> before = ScreenFacts::ManagedWindows();
     const std::unique_ptr<TForm1> window = MakeMainWindow();
     TForm1& form = *window;
-    MprisService mpris(form.State(), form);
+    MprisService mpris(form.State(), form.Controller());
     Find<QAction>(form, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
     TestMedia::DropFiles(&form, {clips[0]});
     TestMedia::DropFiles(PlaylistWindow(), clips.mid(1));
-    QSignalSpy videoOutputs(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1"),
-                            &TPasLibVlcPlayer::MediaPlayerVideoOutChanged);
+    QSignalSpy videoOutputs(&form.Controller(), &PlaybackController::VideoOutChanged);
 
     for (int i = 0; i < kSwitches; ++i) {
       const StartPath path = kStartPaths[i % 4];
@@ -98,7 +97,7 @@ class VideoWindowTest : public QObject {
 
  private:
   void Start(TForm1& form, StartPath path, const QString& clip) {
-    PlaylistRows& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = PlaylistWindow()->Rows();
     switch (path) {
       case StartPath::Drop: return TestMedia::DropFiles(&form, {clip});
       case StartPath::DoubleClick:
@@ -115,7 +114,7 @@ class VideoWindowTest : public QObject {
     }
   }
 
-  static int RowOf(PlaylistRows& rows, const QString& clip) {
+  static int RowOf(PlaylistModel& rows, const QString& clip) {
     for (int row = rows.Count() - 1; row >= 0; --row) {
       if (rows.Path(row) == clip) return row;
     }

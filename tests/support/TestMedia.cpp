@@ -5,7 +5,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 #include <QWidget>
 
@@ -25,10 +25,10 @@ void DropFiles(QWidget* target, const QStringList& paths) {
   QCoreApplication::sendEvent(target, &drop);
 }
 
-void DoubleClickRow(QTreeWidget* list, int row) {
-  QTreeWidgetItem* item = list->topLevelItem(row);
-  list->scrollToItem(item);
-  const QPoint centre = list->visualItemRect(item).center();
+void DoubleClickRow(QTreeView* list, int row) {
+  const QModelIndex item = list->model()->index(row, 0);
+  list->scrollTo(item);
+  const QPoint centre = list->visualRect(item).center();
   QTest::mouseDClick(list->window()->windowHandle(), Qt::LeftButton, {},
                      list->viewport()->mapTo(list->window(), centre));
 }

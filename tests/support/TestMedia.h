@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class QTreeWidget;
+class QTreeView;
 class QWidget;
 
 namespace TestMedia {
@@ -16,6 +16,6 @@ QString Path(const QString& name);
 void DropFiles(QWidget* target, const QStringList& paths);
 
 // Through the window system, so that the view sees press, release, double click and release.
-void DoubleClickRow(QTreeWidget* list, int row);
+void DoubleClickRow(QTreeView* list, int row);
 
 }  // namespace TestMedia

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "playlist/PlaylistPass.h"
+#include "control/PlaylistPass.h"
 
 void PlaylistPass::UserStarted() {
   currentPlayed_ = false;

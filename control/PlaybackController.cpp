@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "control/PlaybackController.h"
+
+#include "platform/ShellLink.h"
+#include "playback/MediaTime.h"
+#include "playback/PathText.h"
+#include "playback/VideoSurfaces.h"
+
+namespace {
+
+QString ResolvedIfShortcut(const QString& path) {
+  return PathText::IsShortcut(path) ? ShellLink::Resolve(path) : path;
+}
+
+}  // namespace
+
+PlaybackController::PlaybackController(std::unique_ptr<EngineBackend> engine,
+                                       std::unique_ptr<PowerActions> power)
+    : engine_(std::move(engine)), power_(std::move(power)) {
+  engine_->SetEventSink([this](EngineEvent event, qint64 value) {
+    QMetaObject::invokeMethod(
+        this, [this, event, value] { Deliver(event, value); }, Qt::QueuedConnection);
+  });
+  state_.SetVolume(kInitialVolume);
+  state_.SetLoop(true);
+  // Every change of a row, its now-playing mark included, passes through the model.
+  const auto showRows = [this] { ShowRowsInState(); };
+  connect(&playlist_, &QAbstractItemModel::dataChanged, this, showRows);
+  connect(&playlist_, &QAbstractItemModel::rowsInserted, this, showRows);
+  connect(&playlist_, &QAbstractItemModel::rowsRemoved, this, showRows);
+  connect(&state_, &PlayerState::LoopChanged, this, showRows);
+}
+
+// The engine goes first: its players draw into the window's surfaces until they are released.
+PlaybackController::~PlaybackController() { engine_.reset(); }
+
+void PlaybackController::Deliver(EngineEvent event, qint64 value) {
+  using Playback = PlayerState::Playback;
+  switch (event) {
+    case EngineEvent::Playing: return OnPlaying();
+    case EngineEvent::Paused: return state_.SetState(Playback::Paused);
+    case EngineEvent::Stopped: return OnStopped();
+    case EngineEvent::EndReached: return OnEndReached();
+    case EngineEvent::Error: return state_.SetState(Playback::Stopped);
+    // A moving clock, not the playing event, tells that the file really plays: libVLC raises that
+    // event for a text file as well, just before the end.
+    case EngineEvent::TimeChanged: return pass_.FileProgressed();
+    case EngineEvent::LengthChanged: return state_.SetLength(value);
+    case EngineEvent::VideoOutChanged: return OnVideoOutChanged(int(value));
+    case EngineEvent::VideoWindowReleased:
+      if (surfaces_) surfaces_->DestroySurface(WId(value));
+      return;
+  }
+}
+
+void PlaybackController::OnPlaying() {
+  state_.SetState(PlayerState::Playback::Playing);
+  // The demuxer has read the file's tags by the time it plays.
+  state_.SetTags(engine_->Tags());
+  emit Playing();
+}
+
+// A retired player reports its stop when the next file may already play: only a stop that leaves
+// no player behind stops the playback. Any stop hides the taskbar progress until the next refresh.
+void PlaybackController::OnStopped() {
+  state_.SetProgressShown(false);
+  if (!engine_->HasPlayer()) state_.SetState(PlayerState::Playback::Stopped);
+}
+
+void PlaybackController::OnVideoOutChanged(int count) {
+  state_.SetVideoShown(!engine_->VideoSize().isEmpty());
+  emit VideoOutChanged(count);
+}
+
+void PlaybackController::OnEndReached() {
+  emit EndReached();
+  pass_.FileEnded();
+  // Also when the ended file's row was removed while it played: the row after it comes next.
+  const int next = playlist_.NextAfterNowPlaying();
+  playlist_.ClearMarks();
+  if (next >= 0 && next < playlist_.Count()) {
+    StartRowAfterEnd(next, true);
+    return;
+  }
+  const bool lastEnded = next >= 0;
+  // A file that follows keeps the playback going: the desktop sees no stop between the two.
+  if (LoopsBackToFirstRow()) {
+    StartRowAfterEnd(0, false);
+  } else {
+    state_.SetState(PlayerState::Playback::Stopped);
+  }
+  if (lastEnded) RunAfterPlaybackAction();
+}
+
+// An empty list has no first row to loop back to. A list that has just been through every row
+// without a file playing comes to rest as if looping were off, and the chosen action runs as usual.
+bool PlaybackController::LoopsBackToFirstRow() const {
+  const int rowCount = playlist_.Count();
+  return state_.Loop() && rowCount > 0 && !pass_.FullPassWithoutPlaying(rowCount);
+}
+
+void PlaybackController::StartRowAfterEnd(int row, bool selectRow) {
+  playlist_.MarkOnly(row);
+  if (selectRow) emit RowSelected(row);
+  const QString path = playlist_.Path(row);
+  state_.SetMedia(path);
+  emit FileStarting(false);
+  PlayInEngine(path);
+}
+
+// The program quits once the system has answered, whatever it said; the window stays alive meanwhile,
+// as the system may first ask the user to authenticate.
+void PlaybackController::RunAfterPlaybackAction() {
+  using After = PlayerState::AfterPlayback;
+  switch (state_.AfterLastRow()) {
+    case After::Nothing: return;
+    case After::Quit: return Quit();
+    case After::Hibernate: return power_->Hibernate([this] { Quit(); });
+    case After::PowerOff: return power_->PowerOff([this] { Quit(); });
+  }
+}
+
+void PlaybackController::StartByUser(const QString& path) {
+  pass_.UserStarted();
+  state_.SetMedia(path);
+  engine_->Stop();
+  emit FileStarting(true);
+  PlayInEngine(path);
+  engine_->SetVolume(state_.Volume());
+}
+
+// A name the engine refuses (no file) ends as a file that cannot be read does: with an error.
+void PlaybackController::PlayInEngine(const QString& path) {
+  const WId surface = surfaces_ ? surfaces_->ShowNewSurface() : 0;
+  if (engine_->Play(path, surface)) return;
+  if (surfaces_) surfaces_->DestroySurface(surface);
+  QMetaObject::invokeMethod(
+      this, [this] { Deliver(EngineEvent::Error, 0); }, Qt::QueuedConnection);
+}
+
+void PlaybackController::OpenFile(const QString& path) {
+  const QString file = ResolvedIfShortcut(path);
+  if (!PathText::IsExistingFile(file)) return;
+  StartByUser(file);
+  playlist_.AppendNowPlaying(file);
+}
+
+void PlaybackController::AppendFiles(const QStringList& paths) {
+  for (const QString& path : paths) playlist_.Append(ResolvedIfShortcut(path));
+}
+
+void PlaybackController::StartRow(int row) {
+  if (row < 0 || row >= playlist_.Count()) return;
+  emit RowSelected(row);
+  StartByUser(playlist_.Path(row));
+  playlist_.MarkOnly(row);
+}
+
+// After the last row, a looping list goes on with the first.
+int PlaybackController::NextRow() const {
+  const int current = playlist_.FirstMarked();
+  const int next = current + 1;
+  return next >= playlist_.Count() && state_.Loop() && current >= 0 ? 0 : next;
+}
+
+void PlaybackController::Next() { StartRow(NextRow()); }
+
+void PlaybackController::Previous() { StartRow(playlist_.FirstMarked() - 1); }
+
+void PlaybackController::ShowRowsInState() {
+  const int current = playlist_.FirstMarked();
+  state_.SetRows(current, playlist_.Count(), NextRow() < playlist_.Count(), current > 0);
+}
+
+// One reading: libVLC's input thread may carry out the pause and report it before a second
+// reading, which would then resume at once and lose the press.
+void PlaybackController::TogglePlayPause() {
+  const EngineState engineState = engine_->State();
+  if (engineState == EngineState::Playing) engine_->Pause();
+  if (engineState == EngineState::Paused) engine_->Resume();
+}
+
+void PlaybackController::StopPlayback() { engine_->Stop(); }
+
+void PlaybackController::SeekTo(qint64 ms) {
+  engine_->SetTime(ms);
+  state_.ReportSeek(ms);
+  Refresh();
+}
+
+// libVLC takes a time before the start or past the end as it is and then reports times outside the file.
+void PlaybackController::SeekBy(qint64 stepMs) {
+  const qint64 target = ClampToMedia(engine_->Time() + stepMs, engine_->Length());
+  engine_->SetTime(target);
+  state_.ReportSeek(target);
+}
+
+void PlaybackController::SeekToPercent(double percent) {
+  engine_->SetPositionPercent(percent);
+  state_.ReportSeek(qint64(percent / 100 * double(engine_->Length())));
+}
+
+qint64 PlaybackController::PlaybackTimeMs() const { return ClampToMedia(engine_->Time(), engine_->Length()); }
+
+void PlaybackController::SetVolume(int volume) {
+  state_.SetVolume(volume);
+  engine_->SetVolume(volume);
+}
+
+void PlaybackController::SetLoop(bool loop) { state_.SetLoop(loop); }
+
+void PlaybackController::SetAfterLastRow(PlayerState::AfterPlayback action) {
+  state_.SetAfterLastRow(action);
+}
+
+void PlaybackController::Refresh() {
+  const qint64 length = engine_->Length();
+  const QString lengthText = FormatMediaTime(length);
+  if (lengthText != PlaylistModel::kUnknownLength) playlist_.FillLength(state_.Path(), lengthText);
+  engine_->SetVolume(state_.Volume());
+  state_.SetLength(length);
+  state_.SetTime(ClampToMedia(engine_->Time(), length));
+  if (length > 0) state_.SetProgressShown(true);
+}
+
+QString PlaybackController::NowPlayingPath() const {
+  const int row = playlist_.FirstMarked();
+  return row >= 0 ? playlist_.Path(row) : QString();
+}

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QtGui/qwindowdefs.h>
+
+// Where the engine's players draw. Each player needs a native window of its own: libVLC refuses a
+// window another player still holds and opens a top-level window of its own instead.
+class VideoSurfaces {
+ public:
+  virtual ~VideoSurfaces() = default;
+
+  virtual WId ShowNewSurface() = 0;  // on top of the older ones
+  // Once its player has let it go, or when no player took it.
+  virtual void DestroySurface(WId surface) = 0;
+};
