@@ -30,7 +30,7 @@ class TImage;
 class TPanel;
 class TPasLibVlcPlayer;
 
-// The main window. Its handlers are defined in the folder of the subsystem they belong to.
+// The main window. Its handlers are defined in app/TForm1_*.cpp, one file per concern.
 class TForm1 : public QWidget, public PlayerCommands {
   Q_OBJECT
 
