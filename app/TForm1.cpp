@@ -360,7 +360,7 @@ void TForm1::FormCreate() {
   Panel1->Fill(PasLibVlcPlayer1);
   LabelZeit->clear();
   LabelGroesse->clear();
-  // The design's middle value could not be seen in the old bar colours; the visible bar starts empty.
+  // Nothing has played yet.
   BGRAFlashProgressBar1->SetValue(0);
   QCoreApplication::processEvents();
   Timer2->start();

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds everything with AddressSanitizer, LeakSanitizer and UBSan into build-asan/ and runs the
-# whole test suite there on a private X server. Any report from our code fails the run, also one
-# from a program a test starts (reports go to files, which are checked afterwards).
+# Builds everything with AddressSanitizer, LeakSanitizer and UBSan into build-asan/ (the preset
+# "sanitize" of CMakePresets.json) and runs the whole test suite there on a private X server. Any
+# report from our code fails the run, also one from a program a test starts (reports go to files,
+# which are checked afterwards).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-asan
 suppressions=$root/tests/sanitizers
 
-cmake -S "$root" -B "$build" -DBUILD_TESTING=ON -DKINORAMA_SANITIZE=ON >/dev/null
-cmake --build "$build" -j2 >/dev/null
+# CMake looks for presets in the working folder.
+(cd "$root" && cmake --preset sanitize >/dev/null && cmake --build --preset sanitize >/dev/null)
 
 reports=$build/sanitizer-reports
 rm -rf "$reports"

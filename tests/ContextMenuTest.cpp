@@ -197,7 +197,7 @@ class ContextMenuTest : public QObject {
     QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
   }
 
-  void infoWindowDesign() {
+  void infoWindowLayout() {
     TForm3& info = *InfoWindow();
     QCOMPARE(info.windowTitle(), QString("info..."));
     QVERIFY(info.windowFlags().testFlag(Qt::Tool));

@@ -130,7 +130,7 @@ class PositionTest : public QObject {
             Find<QLabel>(*form_, "LabelGroesse")->geometry().left());
   }
 
-  // Beyond the design: the held button keeps seeking along the bar; after the release, moves do not.
+  // As in every player, the held button keeps seeking along the bar; after the release, moves do not.
   void dragAlongTheBarKeepsSeeking() {
     auto engine = std::make_shared<FakeEngine::Data>();
     engine->hasPlayer = true;
@@ -150,7 +150,7 @@ class PositionTest : public QObject {
     QCOMPARE(seeks().size(), 3);
   }
 
-  // Beyond the design: the pointer over the bar tells the time under it.
+  // As in every player, the pointer over the bar tells the time under it.
   void hoverTellsTheTimeUnderThePointer() {
     StartClip();
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, kPatienceMs);
@@ -162,7 +162,7 @@ class PositionTest : public QObject {
     QVERIFY(QToolTip::isVisible());
   }
 
-  // Beyond the design: a notch of the real wheel over the video or the slider turns the volume by 5,
+  // As in every player, a notch of the real wheel over the video or the slider turns the volume by 5,
   // into the engine at once.
   void wheelTurnsTheVolume_data() {
     QTest::addColumn<QString>("control");

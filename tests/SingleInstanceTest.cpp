@@ -142,7 +142,7 @@ class SingleInstanceTest : public QObject {
   // Several files opened at once: the first launch to claim the player's name plays, the others
   // wait for its window and hand their files over.
   void launchesAtTheSameMomentMakeOnePlayer() {
-    for (const QString& file : {"short1.mp4", "short2.mp4", "clip.mp4"}) Launch({file});
+    for (const char* file : {"short1.mp4", "short2.mp4", "clip.mp4"}) Launch({file});
     QTRY_COMPARE_WITH_TIMEOUT(Running(), 1, kPatienceMs);
     for (auto& program : programs_) {
       if (program->state() == QProcess::NotRunning) QCOMPARE(program->exitCode(), 0);

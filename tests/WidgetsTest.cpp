@@ -38,11 +38,14 @@ void WidgetsTest::panelKeepsAnchoredDistances() {
   QCOMPARE(filled.geometry(), QRect(0, 0, 300, 150));
 }
 
+// A value outside the range leaves the one shown before.
+constexpr int kShownBefore = 300;
+
 void WidgetsTest::progressBarIgnoresValuesOutsideRange_data() {
   QTest::addColumn<int>("given");
   QTest::addColumn<int>("expected");
-  QTest::newRow("below") << -1 << 500;
-  QTest::newRow("above") << 1001 << 500;
+  QTest::newRow("below") << -1 << kShownBefore;
+  QTest::newRow("above") << 1001 << kShownBefore;
   QTest::newRow("minimum") << 0 << 0;
   QTest::newRow("maximum") << 1000 << 1000;
 }
@@ -51,6 +54,7 @@ void WidgetsTest::progressBarIgnoresValuesOutsideRange() {
   QFETCH(int, given);
   QFETCH(int, expected);
   TBGRAFlashProgressBar bar;
+  bar.SetValue(kShownBefore);
   bar.SetValue(given);
   QCOMPARE(bar.Value(), expected);
 }

@@ -7,14 +7,12 @@ namespace {
 
 const QColor BackgroundColor(15, 15, 15);
 const QColor ControlColor(18, 18, 18);
-// The played part is the bar's graph; the design's (20, 20, 20) to (21, 21, 21) all but vanished on
-// the (15, 15, 15) background. These greys, like the labels' (100, 100, 100), stand out by more than
-// 3:1 (WCAG contrast) from the unplayed part and keep the graph's shading and its lit top line.
+// The played part is the bar's graph; greys near the (15, 15, 15) background all but vanish. These,
+// like the labels' (100, 100, 100), stand out by more than 3:1 (WCAG contrast) from the unplayed part
+// and keep the graph's shading and its lit top line.
 const QColor BarColor(100, 100, 100);
 const QColor BarColorSecond(112, 112, 112);
 const QColor BarTopLineColor(150, 150, 150);
-const QColor CaptionColor(70, 70, 70);
-constexpr int CaptionPixelSize = 27;
 
 }  // namespace
 
@@ -28,16 +26,10 @@ void TBGRAFlashProgressBar::SetValue(int newValue) {
   update();
 }
 
-void TBGRAFlashProgressBar::SetCaption(const QString& newCaption) {
-  caption = newCaption;
-  update();
-}
-
 void TBGRAFlashProgressBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), BackgroundColor);
   PaintBar(painter);
-  if (!caption.isEmpty()) PaintCaption(painter);
 }
 
 void TBGRAFlashProgressBar::PaintBar(QPainter& painter) const {
@@ -53,12 +45,4 @@ void TBGRAFlashProgressBar::PaintBar(QPainter& painter) const {
   painter.fillRect(filled, shade);
   painter.setPen(BarTopLineColor);
   painter.drawLine(filled.topLeft(), filled.topRight());
-}
-
-void TBGRAFlashProgressBar::PaintCaption(QPainter& painter) const {
-  QFont font("Arial");
-  font.setPixelSize(CaptionPixelSize);
-  painter.setFont(font);
-  painter.setPen(CaptionColor);
-  painter.drawText(rect(), Qt::AlignCenter, caption);
 }

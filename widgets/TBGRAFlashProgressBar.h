@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
 #include <QWidget>
 
 // Dark "graph style" position bar; presses are handled by its owner.
@@ -15,15 +14,12 @@ class TBGRAFlashProgressBar : public QWidget {
 
   int Value() const;
   void SetValue(int value);
-  void SetCaption(const QString& caption);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void PaintBar(QPainter& painter) const;
-  void PaintCaption(QPainter& painter) const;
 
-  int value = 500;
-  QString caption;
+  int value = MinValue;
 };

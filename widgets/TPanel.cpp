@@ -6,10 +6,10 @@
 namespace {
 
 // Keeps the distances to whichever edges are anchored; with neither anchored
-// the start stays where it was designed.
-std::pair<int, int> AnchoredSpan(int start, int length, int designExtent, int extent, bool nearAnchored,
+// the start stays where it was placed.
+std::pair<int, int> AnchoredSpan(int start, int length, int placedExtent, int extent, bool nearAnchored,
                                  bool farAnchored) {
-  const int farDistance = designExtent - (start + length);
+  const int farDistance = placedExtent - (start + length);
   if (nearAnchored && farAnchored) return {start, extent - start - farDistance};
   if (farAnchored) return {extent - farDistance - length, length};
   return {start, length};
@@ -17,10 +17,10 @@ std::pair<int, int> AnchoredSpan(int start, int length, int designExtent, int ex
 
 }  // namespace
 
-TPanel::TPanel(QWidget* parent, QSize designSize) : QFrame(parent), designSize(designSize) {
+TPanel::TPanel(QWidget* parent, QSize placedSize) : QFrame(parent), placedSize(placedSize) {
   setFrameShape(QFrame::NoFrame);
   setAutoFillBackground(true);
-  resize(designSize);
+  resize(placedSize);
 }
 
 void TPanel::SetColor(const QColor& color) {
@@ -29,8 +29,8 @@ void TPanel::SetColor(const QColor& color) {
   setPalette(colored);
 }
 
-void TPanel::Place(QWidget* child, QRect designRect, Anchors anchors) {
-  Record({child, designRect, anchors, false});
+void TPanel::Place(QWidget* child, QRect placedRect, Anchors anchors) {
+  Record({child, placedRect, anchors, false});
 }
 
 void TPanel::Fill(QWidget* child) { Record({child, QRect(), Anchors(), true}); }
@@ -55,10 +55,10 @@ void TPanel::Arrange(const Placement& placement) const {
     placement.child->setGeometry(contentsRect());
     return;
   }
-  const QRect& r = placement.designRect;
-  const auto [x, w] = AnchoredSpan(r.x(), r.width(), designSize.width(), width(), placement.anchors & akLeft,
+  const QRect& r = placement.placedRect;
+  const auto [x, w] = AnchoredSpan(r.x(), r.width(), placedSize.width(), width(), placement.anchors & akLeft,
                                    placement.anchors & akRight);
-  const auto [y, h] = AnchoredSpan(r.y(), r.height(), designSize.height(), height(),
+  const auto [y, h] = AnchoredSpan(r.y(), r.height(), placedSize.height(), height(),
                                    placement.anchors & akTop, placement.anchors & akBottom);
   placement.child->setGeometry(x, y, w, h);
 }

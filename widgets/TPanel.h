@@ -7,17 +7,17 @@
 #include <QRect>
 #include <QSize>
 
-// Plain coloured panel whose children follow Delphi-style anchors.
+// Plain coloured panel whose children keep their distances to the edges they are anchored to.
 class TPanel : public QFrame {
   Q_OBJECT
  public:
   enum Anchor { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
   Q_DECLARE_FLAGS(Anchors, Anchor)
 
-  TPanel(QWidget* parent, QSize designSize);
+  TPanel(QWidget* parent, QSize placedSize);
 
   void SetColor(const QColor& color);
-  void Place(QWidget* child, QRect designRect, Anchors anchors = Anchors(akLeft | akTop));
+  void Place(QWidget* child, QRect placedRect, Anchors anchors = Anchors(akLeft | akTop));
   void Fill(QWidget* child);
 
  protected:
@@ -26,7 +26,7 @@ class TPanel : public QFrame {
  private:
   struct Placement {
     QPointer<QWidget> child;
-    QRect designRect;
+    QRect placedRect;
     Anchors anchors;
     bool fills;
   };
@@ -34,7 +34,7 @@ class TPanel : public QFrame {
   void Arrange(const Placement& placement) const;
   void Record(const Placement& placement);
 
-  QSize designSize;
+  QSize placedSize;
   QList<Placement> placements;
 };
 

@@ -21,7 +21,7 @@ struct MainWindowOptions {
 // Builds the main window and, unless told otherwise, shows it and waits until it is exposed.
 std::unique_ptr<TForm1> MakeMainWindow(MainWindowOptions options = {});
 
-// A control by its design name, which is its object name; a missing one ends the test program.
+// A control by its object name; a missing one ends the test program.
 QObject* NamedControl(const QObject& form, const char* name);
 
 template <typename Control>
