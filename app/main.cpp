@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "app/MainWindow.h"
 #include "app/QtTextsInGerman.h"
-#include "app/TForm1.h"
 #include "desktop/HandOverReceiver.h"
 #include "desktop/InstanceHandOver.h"
 #include "desktop/MprisService.h"
@@ -96,13 +96,14 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(KINORAMA_VERSION);
   QGuiApplication::setDesktopFileName(KINORAMA_APP_ID);
   if (const auto exitCode = EndedByRunningPlayer(commandLine, startupId)) return *exitCode;
-  TForm1 form1(TForm1::Setup{.arguments = commandLine.Arguments()});
+  MainWindow form1(MainWindow::Setup{.arguments = commandLine.Arguments()});
   PlaybackController& controller = form1.Controller();
   HandOverReceiver handOverReceiver(controller);
   MprisService mpris(controller.State(), controller);
   ScreenSaverInhibitor screenSaverInhibitor(controller.State());
-  QObject::connect(&form1, &TForm1::TerminateRequested, &screenSaverInhibitor, &ScreenSaverInhibitor::Finish);
-  QObject::connect(&form1, &TForm1::TerminateRequested, &application, &QCoreApplication::quit,
+  QObject::connect(&form1, &MainWindow::TerminateRequested, &screenSaverInhibitor,
+                   &ScreenSaverInhibitor::Finish);
+  QObject::connect(&form1, &MainWindow::TerminateRequested, &application, &QCoreApplication::quit,
                    Qt::QueuedConnection);
   QuitSignals quitSignals;  // a logout ends the player as "Beenden" does
   QObject::connect(&quitSignals, &QuitSignals::QuitRequested, &controller, &PlaybackController::Quit);

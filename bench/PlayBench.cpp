@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/TForm1.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "tests/support/MainWindow.h"
+#include "app/MainWindow.h"
+#include "playback/VideoView.h"
+#include "tests/support/WindowFixture.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void PrintUsage() {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   if (argc < 2) return 2;
-  TForm1 form(TForm1::Setup{.arguments = QStringList()});
+  MainWindow form(MainWindow::Setup{.arguments = QStringList()});
   QElapsedTimer sinceDrop;
   bool framed = false;
   QObject::connect(&form.Controller(), &PlaybackController::VideoOutChanged, [&](int count) {
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     framed = true;
     std::printf("first_frame_ms %lld\n", sinceDrop.elapsed());
   });
-  QObject::connect(&form, &TForm1::TerminateRequested, [] {
+  QObject::connect(&form, &MainWindow::TerminateRequested, [] {
     PrintUsage();
     QCoreApplication::quit();
   });
@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
   QTimer::singleShot(0, [&] {
     std::printf("window_shown_ms %.0f\n", MsSinceProcessStart());
     sinceDrop.start();
-    form.FormDropFiles({QString::fromLocal8Bit(argv[1])});
+    form.OpenDroppedFiles({QString::fromLocal8Bit(argv[1])});
   });
   return application.exec();
 }

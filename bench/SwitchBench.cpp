@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/TForm1.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "tests/support/MainWindow.h"
+#include "app/MainWindow.h"
+#include "playback/VideoView.h"
+#include "tests/support/WindowFixture.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const QString media = argc > 1 ? argv[1] : ".";
   const QStringList files = {media + "/clip.mp4", media + "/multi.mkv"};
-  TForm1 form;
+  MainWindow form;
   form.show();
   Wait(500);
 
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     stalls.TakeWorst();
     firstFrameMs = -1;
     sinceDrop.start();
-    form.FormDropFiles({files[i % files.size()]});
+    form.OpenDroppedFiles({files[i % files.size()]});
     dropMs << sinceDrop.elapsed();
     Wait(400);
     frameMs << firstFrameMs;

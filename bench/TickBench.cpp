@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "desktop/LauncherProgress.h"
-#include "playlist/TForm2.h"
+#include "playlist/PlaylistWindow.h"
 #include "tests/support/FakeEngine.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/TestMedia.h"
+#include "tests/support/WindowFixture.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   data->positionPercent = 13.962963f;
   auto engine = std::make_unique<CountingEngine>(data);
   CountingEngine* counter = engine.get();
-  TForm1 form(TForm1::Setup{.engine = std::move(engine), .arguments = QStringList()});
+  MainWindow form(MainWindow::Setup{.engine = std::move(engine), .arguments = QStringList()});
   form.show();
   QCoreApplication::processEvents();
 
@@ -109,22 +109,22 @@ int main(int argc, char** argv) {
                                              : "off (no session bus)");
   form.setWindowTitle(RowPath(kRows - 1));
   counter->ResetReads();
-  form.Timer1Timer();
+  form.RefreshDisplay();
   std::printf("engine reads per refresh: %d\n", counter->Reads());
 
-  const Microseconds empty = Measure(kTicks, [&] { form.Timer1Timer(); });
+  const Microseconds empty = Measure(kTicks, [&] { form.RefreshDisplay(); });
   std::printf("one refresh, empty playlist: median %.1f us, mean %.1f us\n", empty.median, empty.mean);
 
   QStringList paths;
   for (int row = 0; row < kRows; ++row) paths << RowPath(row);
-  const Microseconds drop = Measure(1, [&] { TestMedia::DropFiles(PlaylistWindow(), paths); });
+  const Microseconds drop = Measure(1, [&] { TestMedia::DropFiles(FindPlaylistWindow(), paths); });
   std::printf("dropping %d files on the playlist: %.1f ms\n", kRows, drop.median / 1000);
 
   // The playing row is the last; once its length is in, every refresh walks all rows for nothing.
-  form.Timer1Timer();
-  const Microseconds full = Measure(kTicks, [&] { form.Timer1Timer(); });
+  form.RefreshDisplay();
+  const Microseconds full = Measure(kTicks, [&] { form.RefreshDisplay(); });
   std::printf("one refresh, %d rows: median %.1f us, mean %.1f us (rows now: %d, last length %s)\n", kRows,
-              full.median, full.mean, PlaylistWindow()->Rows().Count(),
-              qPrintable(PlaylistWindow()->Rows().Length(kRows - 1)));
+              full.median, full.mean, FindPlaylistWindow()->Rows().Count(),
+              qPrintable(FindPlaylistWindow()->Rows().Length(kRows - 1)));
   return 0;
 }

@@ -10,7 +10,7 @@ TrackMenuEntry Choice(const QString& caption, int tag, bool checked) {
   return {TrackMenuEntry::Kind::Choice, caption, tag, checked};
 }
 
-// A plain line: the original toolkit's "-" caption only marks the item as a separator.
+// A plain line: the "-" caption only marks the item as a separator.
 TrackMenuEntry Separator() { return {TrackMenuEntry::Kind::Separator, {}, 0, false}; }
 
 TrackMenuEntry NoTracks(const QString& caption) {

@@ -3,18 +3,19 @@
 // driven by real pointer events on the offscreen platform.
 #include <QLabel>
 #include <QMenu>
+#include <QToolButton>
 #include <QtTest>
 
-#include "app/TForm1.h"
-#include "playback/TPasLibVlcPlayer.h"
+#include "app/MainWindow.h"
+#include "playback/VideoView.h"
 #include "support/FakeEngine.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/Patience.h"
+#include "tests/support/WindowFixture.h"
+#include "widgets/AnchorPanel.h"
 #include "widgets/AppCursor.h"
-#include "widgets/TBCFluentSlider.h"
-#include "widgets/TBGRAFlashProgressBar.h"
-#include "widgets/TImage.h"
-#include "widgets/TPanel.h"
+#include "widgets/Picture.h"
+#include "widgets/PositionBar.h"
+#include "widgets/VolumeSlider.h"
 
 class AutoHideTest : public QObject {
   Q_OBJECT
@@ -75,7 +76,7 @@ class AutoHideTest : public QObject {
 
   void contextMenuUnderThePointerKeepsItVisible() {
     Find<QMenu>(*form_, "PopupMenu1")
-        ->popup(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->mapToGlobal(QPoint(50, 50)));
+        ->popup(Find<VideoView>(*form_, "PasLibVlcPlayer1")->mapToGlobal(QPoint(50, 50)));
     QVERIFY(QTest::qWaitForWindowExposed(Find<QMenu>(*form_, "PopupMenu1")));
     QCursor::setPos(Find<QMenu>(*form_, "PopupMenu1")->geometry().center());
     for (int check = 0; check < 2; ++check) {
@@ -104,52 +105,53 @@ class AutoHideTest : public QObject {
     QFETCH(bool, shown);
     form_->EnterFullScreen();
     QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
-    QVERIFY(Find<TPanel>(*form_, "Panel2")->isHidden());
-    QTRY_COMPARE_WITH_TIMEOUT(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height(), form_->height(),
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(Find<VideoView>(*form_, "PasLibVlcPlayer1")->height(), form_->height(),
                               kPatienceMs);
     for (int distance : distancesFromBottom) {
       const QPoint inWindow(400, form_->height() - distance);
-      MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"),
-                  Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->mapFrom(form_.get(), inWindow));
+      MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"),
+                  Find<VideoView>(*form_, "PasLibVlcPlayer1")->mapFrom(form_.get(), inWindow));
       // A hand is slower than the layout: the video has made room for the bar before the next move.
-      const int barHeight =
-          Find<TPanel>(*form_, "Panel2")->isVisible() ? Find<TPanel>(*form_, "Panel2")->height() : 0;
-      QTRY_COMPARE_WITH_TIMEOUT(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() + barHeight,
+      const int barHeight = Find<AnchorPanel>(*form_, "Panel2")->isVisible()
+                                ? Find<AnchorPanel>(*form_, "Panel2")->height()
+                                : 0;
+      QTRY_COMPARE_WITH_TIMEOUT(Find<VideoView>(*form_, "PasLibVlcPlayer1")->height() + barHeight,
                                 form_->height(), kPatienceMs);
     }
-    QCOMPARE(Find<TPanel>(*form_, "Panel2")->isVisible(), shown);
-    QVERIFY(Find<TPanel>(*form_, "Panel3")->isHidden());
+    QCOMPARE(Find<AnchorPanel>(*form_, "Panel2")->isVisible(), shown);
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel3")->isHidden());
   }
 
   void barsStayInTheNormalWindow() {
-    Find<TPanel>(*form_, "Panel2")->hide();
-    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"),
-                QPoint(100, Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() - 5));
-    QVERIFY(Find<TPanel>(*form_, "Panel2")->isHidden());
-    Find<TPanel>(*form_, "Panel2")->show();
-    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(100, 5));
-    QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
+    Find<AnchorPanel>(*form_, "Panel2")->hide();
+    MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"),
+                QPoint(100, Find<VideoView>(*form_, "PasLibVlcPlayer1")->height() - 5));
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isHidden());
+    Find<AnchorPanel>(*form_, "Panel2")->show();
+    MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"), QPoint(100, 5));
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isVisible());
   }
 
  private:
-  static std::unique_ptr<TForm1> MakeWindow(bool show) {
+  static std::unique_ptr<MainWindow> MakeWindow(bool show) {
     return MakeMainWindow(
         {.engine = std::make_unique<FakeEngine>(std::make_shared<FakeEngine::Data>()), .show = show});
   }
-  void RunOutCountdown() { form_->Timer3Timer(); }
+  void RunOutCountdown() { form_->HideIdlePointer(); }
   QWidget* Control(const QString& name) const {
     const QHash<QString, QWidget*> controls{
-        {"Panel3", Find<TPanel>(*form_, "Panel3")},
+        {"Panel3", Find<AnchorPanel>(*form_, "Panel3")},
         {"LabelZeit", Find<QLabel>(*form_, "LabelZeit")},
-        {"Image4", Find<TImage>(*form_, "Image4")},
-        {"BGRAFlashProgressBar1", Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")},
-        {"Panel2", Find<TPanel>(*form_, "Panel2")},
-        {"Image1", Find<TImage>(*form_, "Image1")},
-        {"Image2", Find<TImage>(*form_, "Image2")},
-        {"Image7", Find<TImage>(*form_, "Image7")},
-        {"BCFluentSlider1", Find<TBCFluentSlider>(*form_, "BCFluentSlider1")},
-        {"BildCover", Find<TImage>(*form_, "BildCover")},
-        {"PasLibVlcPlayer1", Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")},
+        {"Image4", Find<QToolButton>(*form_, "Image4")},
+        {"BGRAFlashProgressBar1", Find<PositionBar>(*form_, "BGRAFlashProgressBar1")},
+        {"Panel2", Find<AnchorPanel>(*form_, "Panel2")},
+        {"Image1", Find<QToolButton>(*form_, "Image1")},
+        {"Image2", Find<QToolButton>(*form_, "Image2")},
+        {"Image7", Find<Picture>(*form_, "Image7")},
+        {"BCFluentSlider1", Find<VolumeSlider>(*form_, "BCFluentSlider1")},
+        {"BildCover", Find<Picture>(*form_, "BildCover")},
+        {"PasLibVlcPlayer1", Find<VideoView>(*form_, "PasLibVlcPlayer1")},
     };
     return controls.value(name);
   }
@@ -163,7 +165,7 @@ class AutoHideTest : public QObject {
     QTest::mouseMove(native->windowHandle(), native->mapFromGlobal(global));
   }
 
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 int main(int argc, char** argv) {

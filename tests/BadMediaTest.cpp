@@ -15,13 +15,13 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/TForm1.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
+#include "app/MainWindow.h"
+#include "playback/VideoView.h"
+#include "playlist/PlaylistWindow.h"
 #include "tests/support/EventLoopLatency.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
+#include "tests/support/WindowFixture.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ int WorstLatencyDuring(int ms) {
   return WorstLatencyUntil([] { return false; }, ms);
 }
 
-int MsToClose(std::unique_ptr<TForm1>& form) {
+int MsToClose(std::unique_ptr<MainWindow>& form) {
   QElapsedTimer clock;
   clock.start();
   form.reset();
@@ -106,7 +106,7 @@ class BadMediaTest : public QObject {
 
   void dropsOnTheMainWindowOneAfterAnother() {
     auto form = MakeMainWindow();
-    PlaylistModel& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
     const QStringList drops = {kEmpty,  kNoiseMkv, kNoiseMp4, kNoiseMp3, kHalfMp4, kHalfMkv,
                                kFolder, kMissing,  kOddName,  kDash,     kFifo};
     // Names of no file leave the list and what plays as they are.
@@ -151,13 +151,13 @@ class BadMediaTest : public QObject {
       paths << Item(name);
     auto form = MakeMainWindow();
     QVERIFY(Find<QAction>(*form, "MenuLoop")->isChecked());
-    TestMedia::DropFiles(PlaylistWindow(), paths);
-    QCOMPARE(PlaylistWindow()->Rows().Count(), paths.size());
+    TestMedia::DropFiles(FindPlaylistWindow(), paths);
+    QCOMPARE(FindPlaylistWindow()->Rows().Count(), paths.size());
     Find<QAction>(*form, "MenuItem2")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
     QSignalSpy starts(form.get(), &QWidget::windowTitleChanged);
 
-    TestMedia::DoubleClickRow(PlaylistWindow()->ListView1, 1);
+    TestMedia::DoubleClickRow(FindPlaylistWindow()->ListView1, 1);
 
     int latency = WorstLatencyUntil([&] { return starts.count() >= paths.size(); }, kPatienceMs);
     QStringList started;
@@ -165,7 +165,7 @@ class BadMediaTest : public QObject {
     QCOMPARE(started, paths.mid(1) << paths.first());
     latency = std::max(latency, WorstLatencyDuring(1500));
     QCOMPARE(starts.count(), paths.size());
-    QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 0);
+    QCOMPARE(FindPlaylistWindow()->Rows().FirstMarked(), 0);
     QVERIFY2(latency < kLatencyLimitMs, qPrintable(QString("GUI blocked %1 ms").arg(latency)));
     QVERIFY(MsToClose(form) < kCloseLimitMs);
   }
@@ -175,8 +175,8 @@ class BadMediaTest : public QObject {
     const QString workingFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder_.path()));
     auto form = MakeMainWindow({.arguments = {kDash}});
-    QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().Count(), 1, kPatienceMs);
-    QCOMPARE(PlaylistWindow()->Rows().Path(0), kDash);
+    QTRY_COMPARE_WITH_TIMEOUT(FindPlaylistWindow()->Rows().Count(), 1, kPatienceMs);
+    QCOMPARE(FindPlaylistWindow()->Rows().Path(0), kDash);
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().VideoSize(), QSize(160, 120), kPatienceMs);
     QVERIFY(QDir::setCurrent(workingFolder));
   }

@@ -9,16 +9,16 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/TForm1.h"
-#include "menu/TForm3.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "tests/support/MainWindow.h"
+#include "app/MainWindow.h"
+#include "menu/InfoWindow.h"
+#include "playback/VideoView.h"
 #include "tests/support/PaintWatch.h"
 #include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
+#include "tests/support/WindowFixture.h"
+#include "widgets/AnchorPanel.h"
 #include "widgets/AppCursor.h"
-#include "widgets/TImage.h"
-#include "widgets/TPanel.h"
+#include "widgets/Picture.h"
 
 class ContextMenuTest : public QObject {
   Q_OBJECT
@@ -32,14 +32,14 @@ class ContextMenuTest : public QObject {
   }
   void cleanup() {
     Find<QMenu>(*form_, "PopupMenu1")->hide();
-    InfoWindow()->hide();
+    FindInfoWindow()->hide();
     form_.reset();
     AppCursor::Reveal();
   }
 
   void rightClickOnVideoOpensMenuWithPointerShown() {
     AppCursor::Hide();
-    RightClick(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"));
+    RightClick(Find<VideoView>(*form_, "PasLibVlcPlayer1"));
     QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "PopupMenu1")->isVisible(), kPatienceMs);
     QVERIFY(!AppCursor::IsHidden());
     // Rebuilt even though nothing has enabled the submenus yet.
@@ -57,9 +57,9 @@ class ContextMenuTest : public QObject {
   }
   void rightClickElsewhereOpensNothing() {
     QFETCH(QString, control);
-    const QMap<QString, QWidget*> controls = {{"Panel3", Find<TPanel>(*form_, "Panel3")},
-                                              {"Panel2", Find<TPanel>(*form_, "Panel2")},
-                                              {"BildCover", Find<TImage>(*form_, "BildCover")},
+    const QMap<QString, QWidget*> controls = {{"Panel3", Find<AnchorPanel>(*form_, "Panel3")},
+                                              {"Panel2", Find<AnchorPanel>(*form_, "Panel2")},
+                                              {"BildCover", Find<Picture>(*form_, "BildCover")},
                                               {"Form1", form_.get()}};
     RightClick(controls[control]);
     QTest::qWait(200);
@@ -68,21 +68,21 @@ class ContextMenuTest : public QObject {
 
   void menuTwiceRestoresHeightAndBars() {
     const QRect before = form_->geometry();
-    const int videoHeight = Find<TPanel>(*form_, "Panel1")->height();
+    const int videoHeight = Find<AnchorPanel>(*form_, "Panel1")->height();
     Find<QAction>(*form_, "MenuIAnAus")->trigger();
     QVERIFY(!Find<QAction>(*form_, "MenuIAnAus")->isChecked());
-    QVERIFY(Find<TPanel>(*form_, "Panel2")->isHidden());
-    QVERIFY(Find<TPanel>(*form_, "Panel3")->isHidden());
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isHidden());
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel3")->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(form_->height(), before.height() - 55, kPatienceMs);
     QCOMPARE(form_->y(), before.y());
-    QTRY_COMPARE_WITH_TIMEOUT(Find<TPanel>(*form_, "Panel1")->height(), videoHeight, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<AnchorPanel>(*form_, "Panel1")->height(), videoHeight, kPatienceMs);
 
     Find<QAction>(*form_, "MenuIAnAus")->trigger();
     QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
-    QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
-    QVERIFY(Find<TPanel>(*form_, "Panel3")->isVisible());
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isVisible());
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel3")->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(form_->geometry(), before, kPatienceMs);
-    QTRY_COMPARE_WITH_TIMEOUT(Find<TPanel>(*form_, "Panel1")->height(), videoHeight, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<AnchorPanel>(*form_, "Panel1")->height(), videoHeight, kPatienceMs);
   }
 
   // Opening a file shows the bars again but leaves the height to the user.
@@ -92,12 +92,12 @@ class ContextMenuTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(form_->height(), height - 55, kPatienceMs);
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("short1.mp4")});
     QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
-    QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isVisible());
     QTest::qWait(100);
     QCOMPARE(form_->height(), height - 55);
     Find<QAction>(*form_, "MenuIAnAus")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(form_->height(), height - 110, kPatienceMs);
-    QVERIFY(Find<TPanel>(*form_, "Panel3")->isHidden());
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel3")->isHidden());
   }
 
   void menuDoesNothingInFullScreen() {
@@ -105,10 +105,10 @@ class ContextMenuTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(form_->size(), form_->screen()->size(), kPatienceMs);
     const QSize size = form_->size();
-    form_->MenuIAnAusClick();
+    form_->ToggleBars();
     QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
-    QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
-    QVERIFY(Find<TPanel>(*form_, "Panel3")->isVisible());
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isVisible());
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel3")->isVisible());
     QTest::qWait(100);
     QCOMPARE(form_->size(), size);
   }
@@ -138,9 +138,9 @@ class ContextMenuTest : public QObject {
     }
   }
 
-  // "-" is the original toolkit's caption of a separator, not text to show beside the line.
+  // "-" is the caption of a separator, not text to show beside the line.
   void separatorsAreBareLines() {
-    form_->PopupMenu1Popup();
+    form_->PrepareContextMenu();
     QList<QMenu*> menus = {Find<QMenu>(*form_, "PopupMenu1")};
     for (int i = 0; i < menus.size(); ++i) {
       for (QAction* item : menus[i]->actions()) {
@@ -184,21 +184,21 @@ class ContextMenuTest : public QObject {
     QFETCH(QPoint, mainWindowAt);
     // Shown and moved away before: the next opening places it again.
     Find<QAction>(*form_, "MenuInfo")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(InfoWindow()->isVisible(), kPatienceMs);
-    InfoWindow()->close();
-    InfoWindow()->move(700, 700);
+    QTRY_VERIFY_WITH_TIMEOUT(FindInfoWindow()->isVisible(), kPatienceMs);
+    FindInfoWindow()->close();
+    FindInfoWindow()->move(700, 700);
     form_->move(mainWindowAt);
     QTRY_COMPARE_WITH_TIMEOUT(form_->pos(), mainWindowAt, kPatienceMs);
 
     Find<QAction>(*form_, "MenuInfo")->trigger();  // returns at once: playback and timers go on
-    QTRY_VERIFY_WITH_TIMEOUT(QTest::qWaitForWindowExposed(InfoWindow()), kPatienceMs);
-    QCOMPARE(QApplication::activeModalWidget(), InfoWindow());
-    QTRY_COMPARE_WITH_TIMEOUT(InfoWindow()->pos(), mainWindowAt + QPoint(50, 50), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QTest::qWaitForWindowExposed(FindInfoWindow()), kPatienceMs);
+    QCOMPARE(QApplication::activeModalWidget(), FindInfoWindow());
+    QTRY_COMPARE_WITH_TIMEOUT(FindInfoWindow()->pos(), mainWindowAt + QPoint(50, 50), kPatienceMs);
     QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
   }
 
   void infoWindowLayout() {
-    TForm3& info = *InfoWindow();
+    InfoWindow& info = *FindInfoWindow();
     QCOMPARE(info.windowTitle(), QString("info..."));
     QVERIFY(info.windowFlags().testFlag(Qt::Tool));
     QCOMPARE(info.size(), QSize(209, 170));
@@ -217,22 +217,22 @@ class ContextMenuTest : public QObject {
 
   void infoWindowNamesTheVersionAndClosesWithEsc() {
     Find<QAction>(*form_, "MenuInfo")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(InfoWindow()));
-    auto* version = InfoWindow()->findChild<QLabel*>("LabelVersion");
+    QVERIFY(QTest::qWaitForWindowExposed(FindInfoWindow()));
+    auto* version = FindInfoWindow()->findChild<QLabel*>("LabelVersion");
     QVERIFY(version);
     QCOMPARE(version->text(), QString("Version ") + KINORAMA_VERSION);
     QVERIFY(version->isVisible());
-    QVERIFY(version->geometry().top() >= InfoWindow()->Label1->geometry().bottom());
-    QVERIFY(version->geometry().bottom() < InfoWindow()->Image1->geometry().top() + 11);
+    QVERIFY(version->geometry().top() >= FindInfoWindow()->Label1->geometry().bottom());
+    QVERIFY(version->geometry().bottom() < FindInfoWindow()->Image1->geometry().top() + 11);
 
-    QTest::keyClick(InfoWindow(), Qt::Key_Escape);
+    QTest::keyClick(FindInfoWindow(), Qt::Key_Escape);
 
-    QVERIFY(InfoWindow()->isHidden());
+    QVERIFY(FindInfoWindow()->isHidden());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
   }
 
   void beendenQuitsWithoutQuestion() {
-    QSignalSpy terminate(form_.get(), &TForm1::TerminateRequested);
+    QSignalSpy terminate(form_.get(), &MainWindow::TerminateRequested);
     Find<QAction>(*form_, "MenuItem1")->trigger();
     QCOMPARE(terminate.count(), 1);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -247,7 +247,7 @@ class ContextMenuTest : public QObject {
     QApplication::sendEvent(control, &request);
   }
 
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 QTEST_MAIN(ContextMenuTest)

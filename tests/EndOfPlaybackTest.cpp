@@ -9,15 +9,15 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include "app/TForm1.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
+#include "app/MainWindow.h"
+#include "playback/VideoView.h"
+#include "playlist/PlaylistWindow.h"
 #include "tests/support/FakeEngine.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/PlayRecordingEngine.h"
 #include "tests/support/TestMedia.h"
-#include "widgets/TPanel.h"
+#include "tests/support/WindowFixture.h"
+#include "widgets/AnchorPanel.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-bool SubmenusDisabled(TForm1& form) {
+bool SubmenusDisabled(MainWindow& form) {
   return !Find<QMenu>(form, "MenuUntertitel")->menuAction()->isEnabled() &&
          !Find<QMenu>(form, "MenuAudioSpur")->menuAction()->isEnabled();
 }
@@ -79,38 +79,38 @@ class EndOfPlaybackTest : public QObject {
   // Three one-second clips run through the list with the real engine.
   void playlistRunsThroughLoopsAndStops() {
     ShowForm(nullptr);
-    PlaylistModel& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
     const QStringList clips = {TestMedia::Path("short1.mp4"), TestMedia::Path("short2.mp4"),
                                TestMedia::Path("short3.mp4")};
-    TestMedia::DropFiles(PlaylistWindow(), clips);
+    TestMedia::DropFiles(FindPlaylistWindow(), clips);
     QCOMPARE(rows.Count(), 3);
     QCOMPARE(rows.FirstMarked(), -1);
     QVERIFY(!form_->Engine().HasPlayer());
 
     Find<QAction>(*form_, "MenuItem2")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
-    DoubleClickRow(PlaylistWindow()->ListView1, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
+    DoubleClickRow(FindPlaylistWindow()->ListView1, 0);
     QCOMPARE(rows.FirstMarked(), 0);
     QCOMPARE(form_->windowTitle(), clips[0]);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
 
     for (int row : {1, 2}) {
       QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), row, kPatienceMs);
-      QCOMPARE(PlaylistWindow()->SelectedRow(), row);
+      QCOMPARE(FindPlaylistWindow()->SelectedRow(), row);
       QCOMPARE(form_->windowTitle(), clips[row]);
-      QVERIFY(Find<TPanel>(*form_, "PanelCover")->isHidden());
+      QVERIFY(Find<AnchorPanel>(*form_, "PanelCover")->isHidden());
       QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
     }
 
     QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), 0, kPatienceMs);
-    QCOMPARE(PlaylistWindow()->SelectedRow(), 2);
+    QCOMPARE(FindPlaylistWindow()->SelectedRow(), 2);
     QCOMPARE(form_->windowTitle(), clips[0]);
     Find<QAction>(*form_, "MenuLoop")->trigger();
     QVERIFY(!Find<QAction>(*form_, "MenuLoop")->isChecked());
 
     QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), 2, kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), -1, kPatienceMs);
-    QVERIFY(Find<TPanel>(*form_, "PanelCover")->isVisible());
+    QVERIFY(Find<AnchorPanel>(*form_, "PanelCover")->isVisible());
     QVERIFY(SubmenusDisabled(*form_));
     QTest::qWait(1500);
     QCOMPARE(rows.FirstMarked(), -1);
@@ -146,20 +146,20 @@ class EndOfPlaybackTest : public QObject {
     QStringList paths;
     for (const QString& name : files)
       paths << (name == kPlayable ? TestMedia::Path(name) : folder_.filePath(name));
-    TestMedia::DropFiles(PlaylistWindow(), paths);
+    TestMedia::DropFiles(FindPlaylistWindow(), paths);
     QVERIFY(Find<QAction>(*form_, "MenuLoop")->isChecked());
     Find<QAction>(*form_, "MenuItem2")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
 
-    DoubleClickRow(PlaylistWindow()->ListView1, startRow);
+    DoubleClickRow(FindPlaylistWindow()->ListView1, startRow);
 
     QStringList expected;
     for (int row : startedRows) expected << paths[row];
     QTRY_VERIFY_WITH_TIMEOUT(plays->size() >= expected.size(), kPatienceMs);
     QCOMPARE(plays->mid(0, expected.size()), expected);
     if (comesToRest) {
-      QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().FirstMarked(), -1, kPatienceMs);
-      QVERIFY(Find<TPanel>(*form_, "PanelCover")->isVisible());
+      QTRY_COMPARE_WITH_TIMEOUT(FindPlaylistWindow()->Rows().FirstMarked(), -1, kPatienceMs);
+      QVERIFY(Find<AnchorPanel>(*form_, "PanelCover")->isVisible());
       QTest::qWait(1500);
       QCOMPARE(*plays, expected);
     } else {
@@ -199,29 +199,29 @@ class EndOfPlaybackTest : public QObject {
     QFETCH(int, selectedAfter);
     auto engine = std::make_shared<FakeEngine::Data>();
     ShowForm(std::make_unique<FakeEngine>(engine));
-    PlaylistModel& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
     for (int row = 0; row < rowCount; ++row) rows.Append(RowPath(row));
     if (markedRow >= 0) rows.MarkOnly(markedRow);
-    if (selectedRow >= 0) PlaylistWindow()->SelectRow(selectedRow);
+    if (selectedRow >= 0) FindPlaylistWindow()->SelectRow(selectedRow);
     if (Find<QAction>(*form_, "MenuLoop")->isChecked() != loop) Find<QAction>(*form_, "MenuLoop")->trigger();
     Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->setEnabled(true);
     Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->setEnabled(true);
-    Find<TPanel>(*form_, "PanelCover")->hide();
-    QSignalSpy quit(form_.get(), &TForm1::TerminateRequested);
+    Find<AnchorPanel>(*form_, "PanelCover")->hide();
+    QSignalSpy quit(form_.get(), &MainWindow::TerminateRequested);
 
     EndOfMedia(*engine, played);
 
     QCOMPARE(rows.FirstMarked(), startedRow);
     for (int row = startedRow + 1; row < rowCount; ++row) QVERIFY(!rows.IsNowPlaying(row));
-    QCOMPARE(PlaylistWindow()->SelectedRow(), selectedAfter);
+    QCOMPARE(FindPlaylistWindow()->SelectedRow(), selectedAfter);
     const QStringList expectedCalls =
         startedRow < 0 ? QStringList() : QStringList{QString("Play(%1)").arg(RowPath(startedRow))};
     QCOMPARE(engine->calls, expectedCalls);
     QCOMPARE(form_->windowTitle(), startedRow < 0 ? QString("Kinorama") : RowPath(startedRow));
-    QCOMPARE(Find<TPanel>(*form_, "PanelCover")->isHidden(), startedRow >= 0);
+    QCOMPARE(Find<AnchorPanel>(*form_, "PanelCover")->isHidden(), startedRow >= 0);
     QVERIFY(SubmenusDisabled(*form_));
     QVERIFY(!Find<QTimer>(*form_, "Timer1")->isActive());
-    QVERIFY(PlaylistWindow()->isHidden());
+    QVERIFY(FindPlaylistWindow()->isHidden());
     QVERIFY(quit.isEmpty());
     QVERIFY(powerCalls_.isEmpty());
   }
@@ -230,13 +230,13 @@ class EndOfPlaybackTest : public QObject {
   void restingListRunsTheChosenAction() {
     auto engine = std::make_shared<FakeEngine::Data>();
     ShowForm(std::make_unique<FakeEngine>(engine));
-    PlaylistWindow()->Rows().AppendNowPlaying(RowPath(0));
+    FindPlaylistWindow()->Rows().AppendNowPlaying(RowPath(0));
     Item("PC Runterfahren")->trigger();
-    QSignalSpy quit(form_.get(), &TForm1::TerminateRequested);
+    QSignalSpy quit(form_.get(), &MainWindow::TerminateRequested);
 
     EndOfMedia(*engine, false);
 
-    QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), -1);
+    QCOMPARE(FindPlaylistWindow()->Rows().FirstMarked(), -1);
     QCOMPARE(engine->calls, QStringList());
     QCOMPARE(powerCalls_, QStringList{"PowerOff"});
     QCOMPARE(quit.count(), 1);
@@ -245,18 +245,18 @@ class EndOfPlaybackTest : public QObject {
   void nextRowDoesNotScrollTheList() {
     auto engine = std::make_shared<FakeEngine::Data>();
     ShowForm(std::make_unique<FakeEngine>(engine));
-    PlaylistModel& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
     for (int row = 0; row < 60; ++row) rows.Append(RowPath(row));
     rows.MarkOnly(40);
     Find<QAction>(*form_, "MenuItem2")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
-    QScrollBar* scroll = PlaylistWindow()->ListView1->verticalScrollBar();
+    QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
+    QScrollBar* scroll = FindPlaylistWindow()->ListView1->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
     QCOMPARE(scroll->value(), 0);
 
     EndOfMedia(*engine, true);
 
-    QCOMPARE(PlaylistWindow()->SelectedRow(), 41);
+    QCOMPARE(FindPlaylistWindow()->SelectedRow(), 41);
     QCOMPARE(scroll->value(), 0);
   }
 
@@ -321,7 +321,7 @@ class EndOfPlaybackTest : public QObject {
 
   QTemporaryDir folder_;
   QStringList powerCalls_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 QTEST_MAIN(EndOfPlaybackTest)

@@ -57,14 +57,30 @@ class EngineUnderTest {
   QList<EngineEvent> events_;
 };
 
-// Threads of the whole process while the file plays, its picture shown for a moment.
+// The thread count once it has stayed the same for a while: a loaded machine may still be starting
+// or ending the threads of reading the file long after its picture shows.
+int SettledThreadCount() {
+  constexpr int kSameReadings = 30;  // about a third of a second on an idle machine
+  int count = ProcessThreads();
+  int same = 0;
+  const bool settled = QTest::qWaitFor(
+      [&] {
+        const int now = ProcessThreads();
+        same = now == count ? same + 1 : 0;
+        count = now;
+        return same >= kSameReadings;
+      },
+      kPatienceMs);
+  return settled ? count : -1;
+}
+
+// Threads of the whole process while the file plays, its picture shown.
 int ThreadsWhilePlaying(const QString& name) {
   EngineUnderTest engine;
   if (!engine.Play(name)) return -1;
   if (!QTest::qWaitFor([&] { return engine.Count(EngineEvent::VideoOutChanged) > 0; }, kPatienceMs))
     return -1;
-  QTest::qWait(500);
-  return ProcessThreads();
+  return SettledThreadCount();
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/TForm1.h"
-#include "playback/TPasLibVlcPlayer.h"
+#include "app/MainWindow.h"
+#include "playback/VideoView.h"
 #include "tests/support/FakeEngine.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/ScreenFacts.h"
+#include "tests/support/WindowFixture.h"
 
 namespace {
 
@@ -68,12 +68,12 @@ class FullScreenTest : public QObject {
 
   void fullScreenCoversTheScreenAndThePanel() {
     auto data = std::make_shared<FakeEngine::Data>();
-    std::unique_ptr<TForm1> form = MakeMainWindow({.engine = std::make_unique<FakeEngine>(data)});
+    std::unique_ptr<MainWindow> form = MakeMainWindow({.engine = std::make_unique<FakeEngine>(data)});
     // The start's placement step is done
     QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form, "Timer2")->isActive(), kPatienceMs);
     const QRect normal = form->geometry();
 
-    auto* video = Find<TPasLibVlcPlayer>(*form, "PasLibVlcPlayer1");
+    auto* video = Find<VideoView>(*form, "PasLibVlcPlayer1");
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
                        video->mapTo(form.get(), video->rect().center()));
     QTRY_VERIFY_WITH_TIMEOUT(form->IsFullScreen(), kPatienceMs);

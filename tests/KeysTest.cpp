@@ -1,25 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the main window, whichever child has the focus, against an engine that records.
+#include <QApplication>
 #include <QLabel>
 #include <QtTest>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "support/FakeEngine.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/Patience.h"
-#include "widgets/TBCFluentSlider.h"
+#include "tests/support/WindowFixture.h"
+#include "widgets/VolumeSlider.h"
 
 namespace {
 
 // Counts the presses that reach the focused child, i.e. the keys nobody consumed. Modifier keys
 // are never consumed and are left out.
+// Keys that reach the focused control, whichever it is: in full screen the slider's bar hides and
+// the focus moves on.
 class KeyArrivals : public QObject {
  public:
   int count = 0;
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Control && key != Qt::Key_Shift) ++count;
     return false;
@@ -42,9 +45,9 @@ class KeysTest : public QObject {
     // The placement step is over
     QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form_, "Timer2")->isActive(), kPatienceMs);
     // The slider would move on arrow keys and Home, so keys left over would show there.
-    Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setFocus();
-    QVERIFY(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->hasFocus());
-    Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->installEventFilter(&arrivals_);
+    Find<VolumeSlider>(*form_, "BCFluentSlider1")->setFocus();
+    QVERIFY(Find<VolumeSlider>(*form_, "BCFluentSlider1")->hasFocus());
+    qApp->installEventFilter(&arrivals_);
     data_->calls.clear();
     arrivals_.count = 0;
   }
@@ -110,7 +113,7 @@ class KeysTest : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
     }
     data_->state = EngineState(state);
-    const int sliderBefore = Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value();
+    const int sliderBefore = Find<VolumeSlider>(*form_, "BCFluentSlider1")->value();
 
     QTest::keyClick(form_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
@@ -119,7 +122,7 @@ class KeysTest : public QObject {
     QCOMPARE(commands, engineCalls);
     QCOMPARE(data_->calls.filter("SetVolume").size(), volumeSets);
     QCOMPARE(arrivals_.count > 0, !consumed);
-    if (consumed) QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), sliderBefore);
+    if (consumed) QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), sliderBefore);
     QTRY_COMPARE_WITH_TIMEOUT(form_->IsFullScreen(), fullScreenAfter, kPatienceMs);
   }
 
@@ -175,7 +178,7 @@ class KeysTest : public QObject {
 
  private:
   std::shared_ptr<FakeEngine::Data> data_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
   KeyArrivals arrivals_;
 };
 

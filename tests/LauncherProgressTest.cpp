@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "desktop/LauncherProgress.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
+#include "tests/support/WindowFixture.h"
 
 namespace {
 const QString kApplicationId = "application://io.github.kinorama.kinorama.desktop";
@@ -49,8 +49,8 @@ class LauncherProgressTest : public QObject {
   }
 
   void progressWhilePlayingHiddenAfterStop() {
-    const std::unique_ptr<TForm1> window = MakeMainWindow();
-    TForm1& form = *window;
+    const std::unique_ptr<MainWindow> window = MakeMainWindow();
+    MainWindow& form = *window;
     QVERIFY(form.findChild<LauncherProgress*>("TaskbarProgress"));
     TestMedia::DropFiles(&form, {TestMedia::Path("clip.mp4")});
     Find<QTimer>(form, "Timer1")->stop();  // every update below comes from a refresh this test runs
@@ -59,7 +59,7 @@ class LauncherProgressTest : public QObject {
     // The refresh reads the engine's time somewhere between these two looks at it.
     const double length = double(form.Engine().Length());
     const double before = form.Engine().Time() / length;
-    form.Timer1Timer();
+    form.RefreshDisplay();
     const double after = form.Engine().Time() / length;
     QTRY_COMPARE_WITH_TIMEOUT(updates_.size(), 2, kPatienceMs);
     QCOMPARE(updates_[0], QVariantMap({{"progress-visible", true}}));
@@ -72,26 +72,26 @@ class LauncherProgressTest : public QObject {
     form.Engine().Stop();
     QTRY_COMPARE_WITH_TIMEOUT(updates_.size(), 1, kPatienceMs);
     QCOMPARE(updates_[0], QVariantMap({{"progress-visible", false}}));
-    form.Timer1Timer();  // nothing plays: the progress stays hidden
+    form.RefreshDisplay();  // nothing plays: the progress stays hidden
     WaitForUpdatesSent();
     QCOMPARE(updates_.size(), 1);
   }
 
   // A paused player's refreshes change nothing, so the dock hears nothing.
   void pausedPlayerSendsNothing() {
-    const std::unique_ptr<TForm1> window = MakeMainWindow();
-    TForm1& form = *window;
+    const std::unique_ptr<MainWindow> window = MakeMainWindow();
+    MainWindow& form = *window;
     TestMedia::DropFiles(&form, {TestMedia::Path("long.mp4")});
     QTRY_VERIFY_WITH_TIMEOUT(form.Engine().Time() >= 500, kPatienceMs);
     form.Controller().TogglePlayPause();
     QTRY_COMPARE_WITH_TIMEOUT(form.Engine().State(), EngineState::Paused, kPatienceMs);
     QCoreApplication::sendPostedEvents();  // what the engine reported before the pause
-    form.Timer1Timer();
+    form.RefreshDisplay();
     WaitForUpdatesSent();
     QVERIFY(!updates_.isEmpty());
     updates_.clear();
-    form.Timer1Timer();
-    form.Timer1Timer();
+    form.RefreshDisplay();
+    form.RefreshDisplay();
     WaitForUpdatesSent();
     QVERIFY2(updates_.isEmpty(), qPrintable(QString::number(updates_.size())));
   }

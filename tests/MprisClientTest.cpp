@@ -10,14 +10,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "desktop/MprisService.h"
 #include "tests/support/FakeEngine.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
-#include "widgets/TBGRAFlashProgressBar.h"
+#include "tests/support/WindowFixture.h"
+#include "widgets/PositionBar.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ class MprisClientTest : public QObject {
     announced_.seeks.clear();
     if (how == "key") QTest::keyClick(form_->windowHandle(), Qt::Key_Right);
     if (how == "bar") {
-      auto* bar = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1");
+      auto* bar = Find<PositionBar>(*form_, "BGRAFlashProgressBar1");
       QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 2));
     }
     if (how == "playerctl") Playerctl({"position", "20"});
@@ -207,7 +207,7 @@ class MprisClientTest : public QObject {
   PrivateBus bus_;
   QDBusConnection watcher_ = QDBusConnection::connectToBus(bus_.Address(), "widget");
   Announcements announced_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
   std::unique_ptr<MprisService> service_;
 };
 

@@ -15,16 +15,16 @@
 #include <QtTest>
 #include <limits>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "desktop/MprisService.h"
-#include "playlist/TForm2.h"
+#include "playlist/PlaylistWindow.h"
 #include "tests/support/ClipNamedInBytes.h"
 #include "tests/support/FakeEngine.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
-#include "widgets/TBCFluentSlider.h"
+#include "tests/support/WindowFixture.h"
+#include "widgets/VolumeSlider.h"
 
 namespace {
 
@@ -153,22 +153,22 @@ class MprisTest : public QObject {
 
   void nextAndPreviousStartNeighbouringRows() {
     StartClip("clip.mp4");
-    TestMedia::DropFiles(PlaylistWindow(), {TestMedia::Path("audio.ogg")});
-    QCOMPARE(PlaylistWindow()->Rows().Count(), 2);
+    TestMedia::DropFiles(FindPlaylistWindow(), {TestMedia::Path("audio.ogg")});
+    QCOMPARE(FindPlaylistWindow()->Rows().Count(), 2);
     QCOMPARE(Property("CanGoNext"), QVariant(true));
     QCOMPARE(Property("CanGoPrevious"), QVariant(false));
 
     Call(kPlayerInterface, "Next");
-    QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 1);
+    QCOMPARE(FindPlaylistWindow()->Rows().FirstMarked(), 1);
     QCOMPARE(form_->windowTitle(), TestMedia::Path("audio.ogg"));
     QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kPatienceMs);
     QCOMPARE(Property("CanGoNext"), QVariant(false));
 
     Call(kPlayerInterface, "Previous");
-    QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 0);
+    QCOMPARE(FindPlaylistWindow()->Rows().FirstMarked(), 0);
     QCOMPARE(form_->windowTitle(), TestMedia::Path("clip.mp4"));
     QTRY_COMPARE_WITH_TIMEOUT(Metadata().value("xesam:title").toString(), QString("clip.mp4"), kPatienceMs);
-    QCOMPARE(PlaylistWindow()->Rows().Count(), 2);
+    QCOMPARE(FindPlaylistWindow()->Rows().Count(), 2);
   }
 
   // A minute long, so that however slowly the checks run, playback alone never reaches the times they look
@@ -200,12 +200,12 @@ class MprisTest : public QObject {
   void volumeMapsOntoSlider() {
     QFETCH(double, volume);
     QFETCH(int, slider);
-    Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setValue(50);
+    Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(50);
     QTRY_COMPARE_WITH_TIMEOUT(recorder_.volumes, QList<double>{0.5}, kPatienceMs);
 
     Call("org.freedesktop.DBus.Properties", "Set",
          {kPlayerInterface, "Volume", QVariant::fromValue(QDBusVariant(volume))});
-    QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), slider);
+    QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), slider);
     QCOMPARE(Property("Volume").toDouble(), slider / 100.0);
     QTRY_COMPARE_WITH_TIMEOUT(recorder_.volumes, QList<double>({0.5, slider / 100.0}), kPatienceMs);
   }
@@ -218,10 +218,10 @@ class MprisTest : public QObject {
   }
   void volumeThatIsNoNumberIsIgnored() {
     QFETCH(double, volume);
-    Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setValue(50);
+    Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(50);
     Call("org.freedesktop.DBus.Properties", "Set",
          {kPlayerInterface, "Volume", QVariant::fromValue(QDBusVariant(volume))});
-    QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), 50);
+    QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), 50);
     QCOMPARE(Property("Volume").toDouble(), 0.5);
   }
 
@@ -280,23 +280,23 @@ class MprisTest : public QObject {
     QFETCH(QString, title);
     Call(kPlayerInterface, "OpenUri", {uri});
     if (title.isEmpty()) {
-      QCOMPARE(PlaylistWindow()->Rows().Count(), 0);
+      QCOMPARE(FindPlaylistWindow()->Rows().Count(), 0);
       QCOMPARE(form_->windowTitle(), QString("Kinorama"));
       QVERIFY(!form_->Engine().HasPlayer());
       QVERIFY(!server_.hasPendingConnections());
       return;
     }
-    QCOMPARE(PlaylistWindow()->Rows().Count(), 1);
+    QCOMPARE(FindPlaylistWindow()->Rows().Count(), 1);
     QCOMPARE(form_->windowTitle(), title);
-    QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 0);
+    QCOMPARE(FindPlaylistWindow()->Rows().FirstMarked(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kPatienceMs);
     QCOMPARE(Metadata().value("xesam:url").toString(), uri);
-    QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().Length(0), QString("00:00:05"), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(FindPlaylistWindow()->Rows().Length(0), QString("00:00:05"), kPatienceMs);
     QTRY_VERIFY_WITH_TIMEOUT(!form_->Engine().VideoSize().isEmpty(), kPatienceMs);
   }
 
   void quitEndsTheProgram() {
-    QSignalSpy terminate(form_.get(), &TForm1::TerminateRequested);
+    QSignalSpy terminate(form_.get(), &MainWindow::TerminateRequested);
     Call(kRootInterface, "Quit");
     QCOMPARE(terminate.count(), 1);
   }
@@ -343,7 +343,7 @@ class MprisTest : public QObject {
   ClipNamedInBytes clipNamedInBytes_;
   QDBusConnection client_ = QDBusConnection::connectToBus(bus_.Address(), "playerctl");
   AnnouncementRecorder recorder_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
   std::unique_ptr<MprisService> service_;
 };
 

@@ -11,16 +11,16 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/TForm1.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
+#include "app/MainWindow.h"
+#include "playback/VideoView.h"
+#include "playlist/PlaylistWindow.h"
 #include "tests/support/EventLoopLatency.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/ScreenFacts.h"
 #include "tests/support/ShellLinkWriter.h"
 #include "tests/support/TestMedia.h"
-#include "widgets/TPanel.h"
+#include "tests/support/WindowFixture.h"
+#include "widgets/AnchorPanel.h"
 
 namespace {
 
@@ -44,17 +44,17 @@ class OpeningTest : public QObject {
     QSignalSpy videoOut(&form->Controller(), &PlaybackController::VideoOutChanged);
     // Looked at before the event loop runs, which on a loaded machine may take the two seconds.
     QVERIFY(Find<QTimer>(*form, "Timer4")->isActive());
-    QCOMPARE(PlaylistWindow()->Rows().Count(), 0);
+    QCOMPARE(FindPlaylistWindow()->Rows().Count(), 0);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
-    QTRY_COMPARE_WITH_TIMEOUT(PlaylistWindow()->Rows().Count(), 1, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(FindPlaylistWindow()->Rows().Count(), 1, kPatienceMs);
     // Qt's coarse timers may fire up to 5 % early.
     QVERIFY2(sinceStart.elapsed() >= 1900, "the file started before its two seconds were up");
     QCOMPARE(form->windowTitle(), clip);
-    QCOMPARE(PlaylistWindow()->Rows().Path(0), clip);
-    QVERIFY(PlaylistWindow()->Rows().IsNowPlaying(0));
-    QVERIFY(Find<TPanel>(*form, "PanelCover")->isHidden());
+    QCOMPARE(FindPlaylistWindow()->Rows().Path(0), clip);
+    QVERIFY(FindPlaylistWindow()->Rows().IsNowPlaying(0));
+    QVERIFY(Find<AnchorPanel>(*form, "PanelCover")->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
     QTRY_VERIFY_WITH_TIMEOUT(!videoOut.isEmpty(), kPatienceMs);
     QCOMPARE(form->Engine().VideoSize(), QSize(320, 240));
@@ -65,7 +65,7 @@ class OpeningTest : public QObject {
     auto form = MakeMainWindow({.arguments = {"/no/such/folder/film.mp4"}});
     QVERIFY(!Find<QTimer>(*form, "Timer4")->isActive());
     QTest::qWait(2500);
-    QCOMPARE(PlaylistWindow()->Rows().Count(), 0);
+    QCOMPARE(FindPlaylistWindow()->Rows().Count(), 0);
     QVERIFY(!form->Engine().HasPlayer());
     QCOMPARE(form->windowTitle(), QString("Kinorama"));
     QCOMPARE(QApplication::topLevelWidgets().count(QApplication::activeModalWidget()), 0);
@@ -77,17 +77,17 @@ class OpeningTest : public QObject {
                                TestMedia::Path("short3.mp4")};
     TestMedia::DropFiles(form.get(), clips);
     QCOMPARE(form->windowTitle(), clips[0]);
-    QCOMPARE(PlaylistWindow()->Rows().Count(), 1);
-    QVERIFY(PlaylistWindow()->Rows().IsNowPlaying(0));
-    QCOMPARE(PlaylistWindow()->Rows().Caption(0), QString("short1.mp4"));
-    QCOMPARE(PlaylistWindow()->Rows().Length(0), QString("00:00:00"));
+    QCOMPARE(FindPlaylistWindow()->Rows().Count(), 1);
+    QVERIFY(FindPlaylistWindow()->Rows().IsNowPlaying(0));
+    QCOMPARE(FindPlaylistWindow()->Rows().Caption(0), QString("short1.mp4"));
+    QCOMPARE(FindPlaylistWindow()->Rows().Length(0), QString("00:00:00"));
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
 
     TestMedia::DropFiles(form.get(), {clips[1]});
     QCOMPARE(form->windowTitle(), clips[1]);
-    QCOMPARE(PlaylistWindow()->Rows().Count(), 2);
-    QVERIFY(!PlaylistWindow()->Rows().IsNowPlaying(0));
-    QVERIFY(PlaylistWindow()->Rows().IsNowPlaying(1));
+    QCOMPARE(FindPlaylistWindow()->Rows().Count(), 2);
+    QVERIFY(!FindPlaylistWindow()->Rows().IsNowPlaying(0));
+    QVERIFY(FindPlaylistWindow()->Rows().IsNowPlaying(1));
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
@@ -111,15 +111,15 @@ class OpeningTest : public QObject {
     QMetaObject::invokeMethod(dialog, "accept");
 
     QCOMPARE(form->windowTitle(), clip);
-    QCOMPARE(PlaylistWindow()->Rows().Count(), 1);
-    QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), 0);
+    QCOMPARE(FindPlaylistWindow()->Rows().Count(), 1);
+    QCOMPARE(FindPlaylistWindow()->Rows().FirstMarked(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
   // A file of sound alone after a video: no size, and the cover's picture instead of a black area.
   void soundWithoutPictureShowsTheCover() {
     auto form = MakeMainWindow();
-    auto* cover = Find<TPanel>(*form, "PanelCover");
+    auto* cover = Find<AnchorPanel>(*form, "PanelCover");
     TestMedia::DropFiles(form.get(), {TestMedia::Path("clip.mp4")});
     QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form, "LabelGroesse")->text(), QString("Größe: 320x240"),
                               kPatienceMs);
@@ -134,13 +134,13 @@ class OpeningTest : public QObject {
 
   void dropShowsBarsAgainWithoutChangingHeight() {
     auto form = MakeMainWindow();
-    Find<TPanel>(*form, "Panel2")->hide();
-    Find<TPanel>(*form, "Panel3")->hide();
+    Find<AnchorPanel>(*form, "Panel2")->hide();
+    Find<AnchorPanel>(*form, "Panel3")->hide();
     Find<QAction>(*form, "MenuIAnAus")->setChecked(false);
     const int height = form->height();
     TestMedia::DropFiles(form.get(), {TestMedia::Path("short1.mp4")});
-    QVERIFY(Find<TPanel>(*form, "Panel2")->isVisibleTo(form.get()));
-    QVERIFY(Find<TPanel>(*form, "Panel3")->isVisibleTo(form.get()));
+    QVERIFY(Find<AnchorPanel>(*form, "Panel2")->isVisibleTo(form.get()));
+    QVERIFY(Find<AnchorPanel>(*form, "Panel3")->isVisibleTo(form.get()));
     QVERIFY(Find<QAction>(*form, "MenuIAnAus")->isChecked());
     QCOMPARE(form->height(), height);
   }
@@ -155,8 +155,8 @@ class OpeningTest : public QObject {
     auto form = MakeMainWindow();
     TestMedia::DropFiles(form.get(), {link});
     QCOMPARE(form->windowTitle(), target);
-    QCOMPARE(PlaylistWindow()->Rows().Path(0), target);
-    QCOMPARE(PlaylistWindow()->Rows().Caption(0), QString("Film mit Ä.mp4"));
+    QCOMPARE(FindPlaylistWindow()->Rows().Path(0), target);
+    QCOMPARE(FindPlaylistWindow()->Rows().Caption(0), QString("Film mit Ä.mp4"));
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
@@ -189,9 +189,9 @@ class OpeningTest : public QObject {
 
     auto form = MakeMainWindow();
     TestMedia::DropFiles(form.get(), {path});
-    QCOMPARE(PlaylistWindow()->Rows().Count(), listed ? 1 : 0);
+    QCOMPARE(FindPlaylistWindow()->Rows().Count(), listed ? 1 : 0);
     QCOMPARE(form->windowTitle(), listed ? path : QString("Kinorama"));
-    if (listed) QCOMPARE(PlaylistWindow()->Rows().Path(0), path);
+    if (listed) QCOMPARE(FindPlaylistWindow()->Rows().Path(0), path);
 
     QElapsedTimer clock;
     clock.start();

@@ -7,13 +7,13 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "app/TForm1.h"
-#include "playback/TPasLibVlcPlayer.h"
+#include "app/MainWindow.h"
+#include "playback/VideoView.h"
 #include "support/FakeEngine.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/Patience.h"
-#include "widgets/TImage.h"
-#include "widgets/TPanel.h"
+#include "tests/support/WindowFixture.h"
+#include "widgets/AnchorPanel.h"
+#include "widgets/Picture.h"
 #include "widgets/WorkAreaSnap.h"
 
 class PlacementTest : public QObject {
@@ -52,7 +52,8 @@ class PlacementTest : public QObject {
     // The window manager's full-screen state, which covers its panels as maximising does not.
     QVERIFY(form_->windowState().testFlag(Qt::WindowFullScreen));
     QVERIFY(!form_->windowState().testFlag(Qt::WindowMaximized));
-    QVERIFY(Find<TPanel>(*form_, "Panel2")->isHidden() && Find<TPanel>(*form_, "Panel3")->isHidden());
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isHidden() &&
+            Find<AnchorPanel>(*form_, "Panel3")->isHidden());
     QVERIFY(!Find<QAction>(*form_, "MenuIAnAus")->isEnabled());
     // The second press of the double click toggles too, before full screen switches.
     QCOMPARE(data_->calls, QStringList({"Pause", "Pause"}));
@@ -74,13 +75,13 @@ class PlacementTest : public QObject {
     QFETCH(bool, byEscape);
     Show();
     Find<QAction>(*form_, "MenuIAnAus")->setChecked(menuChecked);
-    Find<TPanel>(*form_, "Panel2")->setVisible(menuChecked);
-    Find<TPanel>(*form_, "Panel3")->setVisible(menuChecked);
+    Find<AnchorPanel>(*form_, "Panel2")->setVisible(menuChecked);
+    Find<AnchorPanel>(*form_, "Panel3")->setVisible(menuChecked);
     EnterFullScreenByDoubleClick();
     // The bottom bar comes up near the bottom in full screen; leaving must still follow "Menü".
-    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"),
-                QPoint(400, Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() - 10));
-    QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
+    MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"),
+                QPoint(400, Find<VideoView>(*form_, "PasLibVlcPlayer1")->height() - 10));
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isVisible());
     if (byEscape) {
       QTest::keyClick(form_->windowHandle(), Qt::Key_Escape);
     } else {
@@ -88,8 +89,8 @@ class PlacementTest : public QObject {
     }
     QTRY_VERIFY_WITH_TIMEOUT(!form_->IsFullScreen(), kPatienceMs);
     QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isEnabled());
-    QCOMPARE(Find<TPanel>(*form_, "Panel2")->isVisible(), menuChecked);
-    QCOMPARE(Find<TPanel>(*form_, "Panel3")->isVisible(), menuChecked);
+    QCOMPARE(Find<AnchorPanel>(*form_, "Panel2")->isVisible(), menuChecked);
+    QCOMPARE(Find<AnchorPanel>(*form_, "Panel3")->isVisible(), menuChecked);
   }
 
   void drags_data() {
@@ -124,7 +125,7 @@ class PlacementTest : public QObject {
   void pressInAZoneWithoutMoveDoesNotResize() {
     Show();
     const QSize before = form_->size();
-    QWidget* bar = Find<TPanel>(*form_, "Panel2");
+    QWidget* bar = Find<AnchorPanel>(*form_, "Panel2");
     const QPoint corner(bar->width() - 5, bar->height() - 5);
     Press(bar, corner);
     Release(bar, corner);
@@ -135,7 +136,7 @@ class PlacementTest : public QObject {
 
   void dragStopsAtTheMinimumSize() {
     Show();
-    Drag(Find<TImage>(*form_, "Image7"), QPoint(8, 8), QPoint(-1000, -1000));
+    Drag(Find<Picture>(*form_, "Image7"), QPoint(8, 8), QPoint(-1000, -1000));
     QTRY_COMPARE_WITH_TIMEOUT(form_->size(), QSize(300, 150), kPatienceMs);
   }
 
@@ -146,19 +147,19 @@ class PlacementTest : public QObject {
     // With the left button held on the video, a drag begun by mistake would follow the moves.
     // The top bar is hidden in full screen and the window's surface covered, so their handlers
     // are given the press and moves directly.
-    Press(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(300, 100));
-    form_->Panel3MouseMove(Qt::LeftButton, QPoint(300, 10));
-    form_->Panel3MouseMove(Qt::LeftButton, QPoint(form_->width() - 5, 10));
+    Press(Find<VideoView>(*form_, "PasLibVlcPlayer1"), QPoint(300, 100));
+    form_->TopBarMouseMove(Qt::LeftButton, QPoint(300, 10));
+    form_->TopBarMouseMove(Qt::LeftButton, QPoint(form_->width() - 5, 10));
     form_->BeginEdgeResize(QPoint(form_->width() - 2, form_->height() - 2));
-    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(200, 50));
-    Release(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), QPoint(200, 50));
+    MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"), QPoint(200, 50));
+    Release(Find<VideoView>(*form_, "PasLibVlcPlayer1"), QPoint(200, 50));
     // The bottom bar comes up near the bottom; its zones and grip must not resize either.
-    MovePointer(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"),
-                QPoint(400, Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height() - 10));
-    QVERIFY(Find<TPanel>(*form_, "Panel2")->isVisible());
-    Drag(Find<TPanel>(*form_, "Panel2"), QPoint(Find<TPanel>(*form_, "Panel2")->width() - 5, 30),
+    MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"),
+                QPoint(400, Find<VideoView>(*form_, "PasLibVlcPlayer1")->height() - 10));
+    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isVisible());
+    Drag(Find<AnchorPanel>(*form_, "Panel2"), QPoint(Find<AnchorPanel>(*form_, "Panel2")->width() - 5, 30),
          QPoint(-80, -60));
-    Drag(Find<TImage>(*form_, "Image7"), QPoint(8, 8), QPoint(-80, -60));
+    Drag(Find<Picture>(*form_, "Image7"), QPoint(8, 8), QPoint(-80, -60));
     QCOMPARE(Bounds(), full);
   }
 
@@ -188,7 +189,7 @@ class PlacementTest : public QObject {
     const QRect workArea = form_->screen()->availableGeometry();
     form_->move(workArea.x() + 100, workArea.y() + 100);
     QTRY_COMPARE_WITH_TIMEOUT(form_->pos(), workArea.topLeft() + QPoint(100, 100), kPatienceMs);
-    Drag(Find<TPanel>(*form_, "Panel3"), QPoint(300, 10), QPoint(-88, -85));
+    Drag(Find<AnchorPanel>(*form_, "Panel3"), QPoint(300, 10), QPoint(-88, -85));
     QTRY_COMPARE_WITH_TIMEOUT(form_->pos(), workArea.topLeft(), kPatienceMs);
   }
 
@@ -201,9 +202,9 @@ class PlacementTest : public QObject {
   }
   QRect Bounds() const { return QRect(form_->pos(), form_->size()); }
   QWidget* Control(const QString& name) const {
-    if (name == "Image7") return Find<TImage>(*form_, "Image7");
-    if (name == "Panel2") return Find<TPanel>(*form_, "Panel2");
-    if (name == "Panel3") return Find<TPanel>(*form_, "Panel3");
+    if (name == "Image7") return Find<Picture>(*form_, "Image7");
+    if (name == "Panel2") return Find<AnchorPanel>(*form_, "Panel2");
+    if (name == "Panel3") return Find<AnchorPanel>(*form_, "Panel3");
     return Find<QLabel>(*form_, "LabelZeit");
   }
 
@@ -244,17 +245,17 @@ class PlacementTest : public QObject {
     DoubleClickVideo();
     QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
     // Laid out anew
-    QTRY_COMPARE_WITH_TIMEOUT(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->height(), form_->height(),
+    QTRY_COMPARE_WITH_TIMEOUT(Find<VideoView>(*form_, "PasLibVlcPlayer1")->height(), form_->height(),
                               kPatienceMs);
   }
   void DoubleClickVideo() {
-    const QPoint centre = Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->rect().center();
+    const QPoint centre = Find<VideoView>(*form_, "PasLibVlcPlayer1")->rect().center();
     QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {},
-                       At(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1"), centre));
+                       At(Find<VideoView>(*form_, "PasLibVlcPlayer1"), centre));
   }
 
   std::shared_ptr<FakeEngine::Data> data_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 int main(int argc, char** argv) {

@@ -4,13 +4,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "playback/PlayerState.h"
-#include "playlist/TForm2.h"
+#include "playlist/PlaylistWindow.h"
 #include "support/FakeEngine.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/Patience.h"
-#include "widgets/TBCFluentSlider.h"
+#include "tests/support/WindowFixture.h"
+#include "widgets/VolumeSlider.h"
 
 using Playback = PlayerState::Playback;
 Q_DECLARE_METATYPE(Playback)
@@ -74,17 +74,17 @@ class PlayerStateTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(form_->State().LengthMs(), qint64(5000), kPatienceMs);
     data_->length = 60000;
     data_->time = 70000;
-    form_->Timer1Timer();
+    form_->RefreshDisplay();
     QCOMPARE(form_->State().LengthMs(), qint64(60000));
     QCOMPARE(form_->State().TimeMs(), qint64(60000));
   }
 
   // Shown from the first refresh that knows a length; any stop hides it, the end of a file does not.
   void progressShownFollowsRefreshAndStops() {
-    form_->Timer1Timer();
+    form_->RefreshDisplay();
     QVERIFY(!form_->State().ProgressShown());
     data_->length = 60000;
-    form_->Timer1Timer();
+    form_->RefreshDisplay();
     QVERIFY(form_->State().ProgressShown());
     data_->sink(EngineEvent::EndReached, 0);
     QCoreApplication::processEvents();
@@ -96,18 +96,18 @@ class PlayerStateTest : public QObject {
 
   void followsWindowSteps() {
     QVERIFY(form_->State().Loop());
-    form_->MenuLoopClick();
+    form_->ToggleLoop();
     QVERIFY(!form_->State().Loop());
-    form_->MenuPCStandbyModusClick();
+    form_->ToggleHibernateAfterLastRow();
     QCOMPARE(form_->State().AfterLastRow(), PlayerState::AfterPlayback::Hibernate);
-    form_->MenuProgrammBeendenClick();
+    form_->ToggleQuitAfterLastRow();
     QCOMPARE(form_->State().AfterLastRow(), PlayerState::AfterPlayback::Quit);
-    form_->MenuProgrammBeendenClick();
+    form_->ToggleQuitAfterLastRow();
     QCOMPARE(form_->State().AfterLastRow(), PlayerState::AfterPlayback::Nothing);
-    Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setValue(37);
+    Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(37);
     QCOMPARE(form_->State().Volume(), 37);
 
-    emit PlaylistWindow()->FilesDropped({"/films/a.mp4", "/films/b.mp4"});
+    emit FindPlaylistWindow()->FilesDropped({"/films/a.mp4", "/films/b.mp4"});
     QCOMPARE(form_->State().RowCount(), 2);
     QCOMPARE(form_->State().CurrentRow(), -1);
     QVERIFY(form_->State().Path().isEmpty());
@@ -151,7 +151,7 @@ class PlayerStateTest : public QObject {
 
  private:
   std::shared_ptr<FakeEngine::Data> data_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 QTEST_MAIN(PlayerStateTest)

@@ -12,16 +12,16 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include "app/TForm1.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
-#include "tests/support/MainWindow.h"
+#include "app/MainWindow.h"
+#include "playback/VideoView.h"
+#include "playlist/PlaylistWindow.h"
 #include "tests/support/PaintWatch.h"
 #include "tests/support/Patience.h"
 #include "tests/support/ShellLinkWriter.h"
 #include "tests/support/TestMedia.h"
+#include "tests/support/WindowFixture.h"
+#include "widgets/AnchorPanel.h"
 #include "widgets/AppCursor.h"
-#include "widgets/TPanel.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ class PlaylistWindowTest : public QObject {
   }
 
   void looksOfTheWindow() {
-    TForm2& window = *PlaylistWindow();
+    PlaylistWindow& window = *FindPlaylistWindow();
     QVERIFY(window.isHidden());
     Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -141,17 +141,17 @@ class PlaylistWindowTest : public QObject {
   void headerRowsAndLengthOnScreen() {
     const QString clip = TestMedia::Path("clip.mp4");
     TestMedia::DropFiles(form_.get(), {clip});
-    TestMedia::DropFiles(PlaylistWindow(), {clip});
+    TestMedia::DropFiles(FindPlaylistWindow(), {clip});
     QCursor::setPos(0, 0);
-    QTreeView* list = PlaylistWindow()->ListView1;
+    QTreeView* list = FindPlaylistWindow()->ListView1;
     const PaintWatch painting(list->viewport());
     Find<QAction>(*form_, "MenuItem2")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
     QTRY_VERIFY_WITH_TIMEOUT(painting.Painted(), kPatienceMs);  // the first paint reaches the screen
 
-    const QImage shot = ScreenShotOf(PlaylistWindow());
+    const QImage shot = ScreenShotOf(FindPlaylistWindow());
     const QHeaderView* header = list->header();
-    const QPoint headerAt = header->mapTo(PlaylistWindow(), QPoint(0, 0));
+    const QPoint headerAt = header->mapTo(FindPlaylistWindow(), QPoint(0, 0));
     const int ordnerRight = header->sectionViewportPosition(2) + header->sectionSize(2);
     const QColor headerColour = shot.pixelColor(headerAt + QPoint(ordnerRight - 8, header->height() / 2));
     QVERIFY2(qGray(headerColour.rgb()) < 60, qPrintable(headerColour.name()));
@@ -169,18 +169,18 @@ class PlaylistWindowTest : public QObject {
   void enterPlaysTheSelectedRow() {
     const QString other = TestMedia::Path("short2.mp4");
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("clip.mp4")});
-    TestMedia::DropFiles(PlaylistWindow(), {other});
+    TestMedia::DropFiles(FindPlaylistWindow(), {other});
     Find<QAction>(*form_, "MenuItem2")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
-    QTreeView* list = PlaylistWindow()->ListView1;
+    QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
+    QTreeView* list = FindPlaylistWindow()->ListView1;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 1));
 
     QTest::keyClick(list, Qt::Key_Return);
 
-    PlaylistModel& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
     QCOMPARE(rows.FirstMarked(), 1);
     QCOMPARE(form_->windowTitle(), other);
-    QTRY_VERIFY_WITH_TIMEOUT(Find<TPanel>(*form_, "PanelCover")->isHidden(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Find<AnchorPanel>(*form_, "PanelCover")->isHidden(), kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPatienceMs);
   }
 
@@ -190,13 +190,13 @@ class PlaylistWindowTest : public QObject {
     const QStringList files = {TestMedia::Path("short1.mp4"), TestMedia::Path("short2.mp4"),
                                TestMedia::Path("long.mp4"), TestMedia::Path("clip.mp4")};
     Find<QAction>(*form_, "MenuLoop")->setChecked(false);
-    TestMedia::DropFiles(PlaylistWindow(), {files[0], files[1]});
+    TestMedia::DropFiles(FindPlaylistWindow(), {files[0], files[1]});
     TestMedia::DropFiles(form_.get(), {files[2]});
-    TestMedia::DropFiles(PlaylistWindow(), {files[3]});
+    TestMedia::DropFiles(FindPlaylistWindow(), {files[3]});
     Find<QAction>(*form_, "MenuItem2")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
-    QTreeView* list = PlaylistWindow()->ListView1;
-    PlaylistModel& rows = PlaylistWindow()->Rows();
+    QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
+    QTreeView* list = FindPlaylistWindow()->ListView1;
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
     QCOMPARE(rows.FirstMarked(), 2);
 
     for (int row : {2, 0}) {  // the playing row, then one above the row that follows it
@@ -230,9 +230,9 @@ class PlaylistWindowTest : public QObject {
     TestMedia::DropFiles(form_.get(), {playing});
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
 
-    TestMedia::DropFiles(PlaylistWindow(), {short1, link, short1});
+    TestMedia::DropFiles(FindPlaylistWindow(), {short1, link, short1});
 
-    PlaylistModel& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
     const QStringList paths = {playing, short1, target, short1};
     const QStringList captions = {"clip.mp4", "short1.mp4", "Ziel.mp4", "short1.mp4"};
     QCOMPARE(rows.Count(), paths.size());
@@ -243,11 +243,11 @@ class PlaylistWindowTest : public QObject {
       QVERIFY(!rows.IsNowPlaying(row));
     }
     QCOMPARE(rows.FirstMarked(), 0);
-    QCOMPARE(PlaylistWindow()->SelectedRow(), -1);
+    QCOMPARE(FindPlaylistWindow()->SelectedRow(), -1);
     QCOMPARE(form_->windowTitle(), playing);
     QCOMPARE(form_->Engine().State(), EngineState::Playing);
     QCOMPARE(form_->Engine().VideoSize(), QSize(320, 240));
-    QVERIFY(PlaylistWindow()->isHidden());
+    QVERIFY(FindPlaylistWindow()->isHidden());
   }
 
   void doubleClickStartsTheRow_data() {
@@ -261,55 +261,55 @@ class PlaylistWindowTest : public QObject {
     const QString clip = TestMedia::Path("clip.mp4");
     const QString other = TestMedia::Path("short2.mp4");
     TestMedia::DropFiles(form_.get(), {clip});
-    TestMedia::DropFiles(PlaylistWindow(), {other});
+    TestMedia::DropFiles(FindPlaylistWindow(), {other});
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(320, 240), kPatienceMs);
     if (fullScreen) form_->setWindowState(Qt::WindowFullScreen);
     QCOMPARE(form_->IsFullScreen(), fullScreen);
-    Find<TPanel>(*form_, "Panel2")->hide();
-    Find<TPanel>(*form_, "Panel3")->hide();
+    Find<AnchorPanel>(*form_, "Panel2")->hide();
+    Find<AnchorPanel>(*form_, "Panel3")->hide();
     Find<QAction>(*form_, "MenuIAnAus")->setChecked(false);
     Find<QTimer>(*form_, "Timer1")->stop();
     Find<QAction>(*form_, "MenuItem2")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
-    QTreeView* list = PlaylistWindow()->ListView1;
+    QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
+    QTreeView* list = FindPlaylistWindow()->ListView1;
 
     DoubleClick(list, RowCentre(list, 1));
 
-    PlaylistModel& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
     QCOMPARE(rows.Count(), 2);
     QVERIFY(!rows.IsNowPlaying(0));
     QVERIFY(rows.IsNowPlaying(1));
     QCOMPARE(form_->windowTitle(), other);
-    QTRY_VERIFY_WITH_TIMEOUT(Find<TPanel>(*form_, "PanelCover")->isHidden(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Find<AnchorPanel>(*form_, "PanelCover")->isHidden(), kPatienceMs);
     QVERIFY(Find<QTimer>(*form_, "Timer1")->isActive());
-    QCOMPARE(Find<TPanel>(*form_, "Panel2")->isVisibleTo(form_.get()), !fullScreen);
-    QCOMPARE(Find<TPanel>(*form_, "Panel3")->isVisibleTo(form_.get()), !fullScreen);
+    QCOMPARE(Find<AnchorPanel>(*form_, "Panel2")->isVisibleTo(form_.get()), !fullScreen);
+    QCOMPARE(Find<AnchorPanel>(*form_, "Panel3")->isVisibleTo(form_.get()), !fullScreen);
     QCOMPARE(Find<QAction>(*form_, "MenuIAnAus")->isChecked(), !fullScreen);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
   void doubleClickBelowTheRowsDoesNothing() {
-    TestMedia::DropFiles(PlaylistWindow(), {TestMedia::Path("short1.mp4")});
+    TestMedia::DropFiles(FindPlaylistWindow(), {TestMedia::Path("short1.mp4")});
     Find<QAction>(*form_, "MenuItem2")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
-    QTreeView* list = PlaylistWindow()->ListView1;
+    QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
+    QTreeView* list = FindPlaylistWindow()->ListView1;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 0));
-    QCOMPARE(PlaylistWindow()->SelectedRow(), 0);
+    QCOMPARE(FindPlaylistWindow()->SelectedRow(), 0);
 
     DoubleClick(list, QPoint(20, list->viewport()->height() - 5));
 
-    QCOMPARE(PlaylistWindow()->Rows().FirstMarked(), -1);
+    QCOMPARE(FindPlaylistWindow()->Rows().FirstMarked(), -1);
     QCOMPARE(form_->windowTitle(), QString("Kinorama"));
     QVERIFY(!form_->Engine().HasPlayer());
   }
 
   void pointerOverTheListComesBack() {
     Find<QAction>(*form_, "MenuItem2")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
     AppCursor::Hide();
     QVERIFY(AppCursor::IsHidden());
-    QWidget* viewport = PlaylistWindow()->ListView1->viewport();
+    QWidget* viewport = FindPlaylistWindow()->ListView1->viewport();
     QTest::mouseMove(viewport, QPoint(30, 30));
     QTest::mouseMove(viewport, QPoint(40, 35));
     QTRY_VERIFY_WITH_TIMEOUT(!AppCursor::IsHidden(), kPatienceMs);
@@ -318,14 +318,14 @@ class PlaylistWindowTest : public QObject {
   // The window manager's close goes through the same close event.
   void closingTheMainWindowWithTheListOpenEndsTheProgram() {
     Find<QAction>(*form_, "MenuItem2")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
-    QSignalSpy terminate(form_.get(), &TForm1::TerminateRequested);
+    QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
+    QSignalSpy terminate(form_.get(), &MainWindow::TerminateRequested);
     QVERIFY(form_->close());
     QCOMPARE(terminate.count(), 1);
   }
 
   void listePlacesTheWindowBesideTheMainWindowEachTime() {
-    TForm2& window = *PlaylistWindow();
+    PlaylistWindow& window = *FindPlaylistWindow();
     Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE_WITH_TIMEOUT(window.pos(), form_->pos() + kListeOffset, kPatienceMs);
@@ -350,7 +350,7 @@ class PlaylistWindowTest : public QObject {
   }
 
  private:
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 QTEST_MAIN(PlaylistWindowTest)

@@ -8,19 +8,19 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "desktop/LauncherProgress.h"
 #include "playback/MediaTime.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
+#include "playback/VideoView.h"
+#include "playlist/PlaylistWindow.h"
 #include "tests/support/FakeEngine.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/PaintWatch.h"
 #include "tests/support/Patience.h"
 #include "tests/support/ScreenFacts.h"
 #include "tests/support/TestMedia.h"
-#include "widgets/TBCFluentSlider.h"
-#include "widgets/TBGRAFlashProgressBar.h"
+#include "tests/support/WindowFixture.h"
+#include "widgets/PositionBar.h"
+#include "widgets/VolumeSlider.h"
 
 namespace {
 const QString kClipLength = "00:00:05";  // clip.mp4
@@ -45,16 +45,16 @@ class PositionTest : public QObject {
                                  .match(Find<QLabel>(*form_, "LabelZeit")->text())
                                  .hasMatch(),
                              kPatienceMs);
-    QCOMPARE(PlaylistWindow()->Rows().Length(0), kClipLength);
+    QCOMPARE(FindPlaylistWindow()->Rows().Length(0), kClipLength);
     // A paused engine holds still, so the bar after one refresh must match it exactly.
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().PositionPercent() > 0, kPatienceMs);
     form_->Engine().Pause();
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Paused, kPatienceMs);
-    form_->Timer1Timer();
+    form_->RefreshDisplay();
     const int expectedBar = qRound(form_->Engine().PositionPercent() * 10);
-    QVERIFY2(qAbs(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->Value() - expectedBar) <= 1,
+    QVERIFY2(qAbs(Find<PositionBar>(*form_, "BGRAFlashProgressBar1")->Value() - expectedBar) <= 1,
              qPrintable(QString("bar %1, engine %2")
-                            .arg(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->Value())
+                            .arg(Find<PositionBar>(*form_, "BGRAFlashProgressBar1")->Value())
                             .arg(expectedBar)));
   }
 
@@ -78,7 +78,7 @@ class PositionTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 0, kPatienceMs);
     QVERIFY(form_->Engine().Time() < 10000);
 
-    auto* bar = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1");
+    auto* bar = Find<PositionBar>(*form_, "BGRAFlashProgressBar1");
     QTest::mouseClick(bar, button, {}, QPoint(bar->width() / 2, bar->height() / 2));
     QCOMPARE(!Find<QLabel>(*form_, "LabelZeit")->text().isEmpty(), refreshed);
     QTest::qWait(500);  // time for a seek that should not be to show
@@ -90,7 +90,7 @@ class PositionTest : public QObject {
   // Seen on the screen: the darkest pixel of the played part stands out at least 3:1 from the lightest
   // of the unplayed part, the bar's 1-px frame left aside.
   void playedPartStandsOutFromTheRest() {
-    auto* bar = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1");
+    auto* bar = Find<PositionBar>(*form_, "BGRAFlashProgressBar1");
     const PaintWatch painting(bar);
     bar->SetValue(500);
     QTRY_VERIFY_WITH_TIMEOUT(painting.Painted(), kPatienceMs);  // the repaint reaches the screen
@@ -138,7 +138,7 @@ class PositionTest : public QObject {
     engine->length = 60000;
     form_ = MakeForm(std::make_unique<FakeEngine>(engine));
     Find<QTimer>(*form_, "Timer1")->stop();
-    auto* bar = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1");
+    auto* bar = Find<PositionBar>(*form_, "BGRAFlashProgressBar1");
     const auto at = [bar](int percent) { return QPoint(bar->width() * percent / 100, bar->height() / 2); };
     const auto seeks = [engine] { return engine->calls.filter("SetPositionPercent"); };
     QTest::mousePress(bar, Qt::LeftButton, {}, at(10));
@@ -154,7 +154,7 @@ class PositionTest : public QObject {
   void hoverTellsTheTimeUnderThePointer() {
     StartClip();
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, kPatienceMs);
-    auto* bar = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1");
+    auto* bar = Find<PositionBar>(*form_, "BGRAFlashProgressBar1");
     const int x = bar->width() * 3 / 4;
     QTest::mouseMove(bar, QPoint(x, bar->height() / 2));
     QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), FormatMediaTime(form_->Engine().Length() * x / bar->width()),
@@ -177,8 +177,8 @@ class PositionTest : public QObject {
     QFETCH(int, volume);
     StartClip(kMinuteClip);
     Find<QTimer>(*form_, "Timer1")->stop();  // the refresh would hand the slider's value over, too
-    Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setValue(50);
-    form_->Timer1Timer();
+    Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(50);
+    form_->RefreshDisplay();
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 50, kPatienceMs);
     auto* target = Find<QWidget>(*form_, qPrintable(control));
     const QPoint at = target->mapToGlobal(target->rect().center());
@@ -186,15 +186,15 @@ class PositionTest : public QObject {
                                            QString::number(at.y()), "click", QString::number(wheelButton)}),
              0);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), volume, kPatienceMs);
-    QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), volume);
+    QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), volume);
   }
 
   void sliderVolumeReachesEngineAtNextTick() {
     StartClip(kMinuteClip);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 100, kPatienceMs);
     Find<QTimer>(*form_, "Timer1")->stop();  // the test runs the tick
-    Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->setValue(30);
-    form_->Timer1Timer();
+    Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(30);
+    form_->RefreshDisplay();
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 30, kPatienceMs);
   }
 
@@ -223,11 +223,11 @@ class PositionTest : public QObject {
 
   void rowsOfTheSamePathFillOnePerTickFromTheTop() {
     const QString clip = TestMedia::Path("clip.mp4");
-    TestMedia::DropFiles(PlaylistWindow(), {clip, TestMedia::Path("short1.mp4")});
+    TestMedia::DropFiles(FindPlaylistWindow(), {clip, TestMedia::Path("short1.mp4")});
     TestMedia::DropFiles(form_.get(), {clip});
     Find<QTimer>(*form_, "Timer1")->stop();
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, kPatienceMs);
-    PlaylistModel& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
     QCOMPARE(rows.Count(), 3);
 
     const QString unknown = PlaylistModel::kUnknownLength;
@@ -235,7 +235,7 @@ class PositionTest : public QObject {
                                               {kClipLength, unknown, kClipLength},
                                               {kClipLength, unknown, kClipLength}};
     for (const QStringList& expected : afterEachTick) {
-      form_->Timer1Timer();
+      form_->RefreshDisplay();
       QCOMPARE(QStringList({rows.Length(0), rows.Length(1), rows.Length(2)}), expected);
     }
   }
@@ -244,12 +244,12 @@ class PositionTest : public QObject {
     QVERIFY(!form_->findChild<LauncherProgress*>("TaskbarProgress"));
     StartClip();
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, kPatienceMs);
-    form_->Timer1Timer();
+    form_->RefreshDisplay();
     // The engine's stop hides the progress.
     QVERIFY(form_->State().ProgressShown());
     form_->Engine().Stop();
     QTRY_VERIFY_WITH_TIMEOUT(!form_->State().ProgressShown(), kPatienceMs);
-    form_->Timer1Timer();
+    form_->RefreshDisplay();
     QCOMPARE(Find<QLabel>(*form_, "LabelZeit")->text(), QString("00:00:00 - 00:00:00"));
   }
 
@@ -266,7 +266,7 @@ class PositionTest : public QObject {
     return extreme;
   }
 
-  static std::unique_ptr<TForm1> MakeForm(std::unique_ptr<EngineBackend> engine) {
+  static std::unique_ptr<MainWindow> MakeForm(std::unique_ptr<EngineBackend> engine) {
     return MakeMainWindow({.engine = std::move(engine)});
   }
 
@@ -275,7 +275,7 @@ class PositionTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 QTEST_MAIN(PositionTest)

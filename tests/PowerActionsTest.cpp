@@ -12,13 +12,13 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "platform/LogindPowerActions.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
+#include "playback/VideoView.h"
+#include "playlist/PlaylistWindow.h"
 #include "tests/support/FakeEngine.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/Patience.h"
+#include "tests/support/WindowFixture.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ class PowerActionsTest : public QObject {
     auto form = ShowFormWithLogind(engine, 3, endedRow, loop, checkedItem);
     QStringList callsWhenQuitting;
     int quitRequests = 0;
-    connect(form.get(), &TForm1::TerminateRequested, this, [&] {
+    connect(form.get(), &MainWindow::TerminateRequested, this, [&] {
       callsWhenQuitting = manager_.Calls();
       ++quitRequests;
     });
@@ -170,7 +170,7 @@ class PowerActionsTest : public QObject {
 
     QCOMPARE(manager_.Calls(), logindCalls);
     QCOMPARE(callsWhenQuitting, logindCalls);
-    PlaylistModel& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
     QCOMPARE(rows.FirstMarked(), startedRow);
     const QStringList plays =
         startedRow < 0 ? QStringList() : QStringList{QString("Play(%1)").arg(RowPath(startedRow))};
@@ -201,7 +201,7 @@ class PowerActionsTest : public QObject {
     manager_.Reset(true);
     auto engine = std::make_shared<FakeEngine::Data>();
     auto form = ShowFormWithLogind(engine, 1, 0, true, checkedItem);
-    QSignalSpy quit(form.get(), &TForm1::TerminateRequested);
+    QSignalSpy quit(form.get(), &MainWindow::TerminateRequested);
     int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
@@ -255,10 +255,10 @@ class PowerActionsTest : public QObject {
 
  private:
   // No power actions handed in: the window asks logind itself, which here is the fake.
-  std::unique_ptr<TForm1> ShowFormWithLogind(std::shared_ptr<FakeEngine::Data> engine, int rowCount,
-                                             int markedRow, bool loop, const QString& checkedItem) {
+  std::unique_ptr<MainWindow> ShowFormWithLogind(std::shared_ptr<FakeEngine::Data> engine, int rowCount,
+                                                 int markedRow, bool loop, const QString& checkedItem) {
     auto form = MakeMainWindow({.engine = std::make_unique<FakeEngine>(engine), .show = false});
-    PlaylistModel& rows = PlaylistWindow()->Rows();
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
     for (int row = 0; row < rowCount; ++row) rows.Append(RowPath(row));
     rows.MarkOnly(markedRow);
     if (Find<QAction>(*form, "MenuLoop")->isChecked() != loop) Find<QAction>(*form, "MenuLoop")->trigger();
@@ -269,7 +269,7 @@ class PowerActionsTest : public QObject {
   }
 
   // A file that played, then ended; the events take the engine's own road to the handlers.
-  static void EndOfMedia(TForm1& form, FakeEngine::Data& engine) {
+  static void EndOfMedia(MainWindow& form, FakeEngine::Data& engine) {
     QSignalSpy ended(&form.Controller(), &PlaybackController::EndReached);
     engine.sink(EngineEvent::TimeChanged, 900);
     engine.sink(EngineEvent::EndReached, 0);

@@ -14,12 +14,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "desktop/ScreenSaverInhibitor.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
+#include "tests/support/WindowFixture.h"
 
 namespace {
 
@@ -174,7 +174,7 @@ class ScreenSaverTest : public QObject {
     Find<QAction>(*form_, "MenuLoop")->setChecked(false);
     inhibitor_ = std::make_unique<ScreenSaverInhibitor>(form_->State());
     // As the program wires them.
-    connect(form_.get(), &TForm1::TerminateRequested, inhibitor_.get(), &ScreenSaverInhibitor::Finish);
+    connect(form_.get(), &MainWindow::TerminateRequested, inhibitor_.get(), &ScreenSaverInhibitor::Finish);
   }
 
   void cleanup() {
@@ -199,7 +199,7 @@ class ScreenSaverTest : public QObject {
     QVERIFY(screenSaver_.released.isEmpty());
 
     if (ending == "pause") form_->Controller().TogglePlayPause();
-    if (ending == "quit") form_->MenuItem1Click();
+    if (ending == "quit") form_->QuitFromMenu();
     QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.released, screenSaver_.inhibited, kPatienceMs);
     QTest::qWait(kSettleMs);
     QCOMPARE(screenSaver_.inhibited.size(), 1);
@@ -285,7 +285,7 @@ class ScreenSaverTest : public QObject {
   FakeScreenSaver screenSaver_;
   FakeLogind logind_;
   FakePortal portal_{desktop_};
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
   std::unique_ptr<ScreenSaverInhibitor> inhibitor_;
 };
 

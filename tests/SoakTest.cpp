@@ -9,12 +9,12 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include "app/TForm1.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
-#include "tests/support/MainWindow.h"
+#include "app/MainWindow.h"
+#include "playback/VideoView.h"
+#include "playlist/PlaylistWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
+#include "tests/support/WindowFixture.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ qint64 ResidentBytes() {
 
 // Once the file plays and every player of the switches before has been stopped and released,
 // which hands its video surface back: one surface is left.
-qint64 SettledResidentBytes(TForm1& form) {
-  auto* video = Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1");
+qint64 SettledResidentBytes(MainWindow& form) {
+  auto* video = Find<VideoView>(form, "PasLibVlcPlayer1");
   if (!QTest::qWaitFor([&] { return form.Engine().State() == EngineState::Playing; }, kPatienceMs)) return -1;
   if (!QTest::qWaitFor([&] { return video->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() == 1; },
                        kPatienceMs))
@@ -76,11 +76,11 @@ class SoakTest : public QObject {
     if (kMeasureMemory) QVERIFY(switches > kWarmUpSwitches);
     const QStringList clips = {TestMedia::Path("short1.mp4"), TestMedia::Path("short2.mp4"),
                                TestMedia::Path("short3.mp4")};
-    const std::unique_ptr<TForm1> window = MakeMainWindow();
-    TForm1& form = *window;
+    const std::unique_ptr<MainWindow> window = MakeMainWindow();
+    MainWindow& form = *window;
     Find<QAction>(form, "MenuItem2")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
-    PlaylistModel& rows = PlaylistWindow()->Rows();
+    QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
     qint64 warmedUp = 0;
 
     for (int i = 0; i < switches; ++i) {
@@ -93,11 +93,11 @@ class SoakTest : public QObject {
         QCOMPARE(rows.FirstMarked(), rows.Count() - 1);
       } else {
         const int row = (i * 7) % rows.Count();
-        TestMedia::DoubleClickRow(PlaylistWindow()->ListView1, row);
+        TestMedia::DoubleClickRow(FindPlaylistWindow()->ListView1, row);
         QCOMPARE(rows.FirstMarked(), row);
         QCOMPARE(form.windowTitle(), rows.Path(row));
       }
-      if (i % 5 == 0) form.PopupMenu1Popup();
+      if (i % 5 == 0) form.PrepareContextMenu();
       QTest::qWait(kSwitchIntervalMs);
     }
     QTRY_COMPARE_WITH_TIMEOUT(form.Engine().State(), EngineState::Playing, kPatienceMs);

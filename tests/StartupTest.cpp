@@ -4,18 +4,19 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
-#include "app/TForm1.h"
-#include "menu/TForm3.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
-#include "tests/support/MainWindow.h"
+#include "app/MainWindow.h"
+#include "menu/InfoWindow.h"
+#include "playback/VideoView.h"
+#include "playlist/PlaylistWindow.h"
 #include "tests/support/Patience.h"
-#include "widgets/TBCFluentSlider.h"
-#include "widgets/TBGRAFlashProgressBar.h"
-#include "widgets/TImage.h"
-#include "widgets/TPanel.h"
+#include "tests/support/WindowFixture.h"
+#include "widgets/AnchorPanel.h"
+#include "widgets/Picture.h"
+#include "widgets/PositionBar.h"
+#include "widgets/VolumeSlider.h"
 
 class StartupTest : public QObject {
   Q_OBJECT
@@ -30,25 +31,25 @@ class StartupTest : public QObject {
     QCOMPARE(form_->windowTitle(), QString("Kinorama"));
     QVERIFY(Find<QLabel>(*form_, "LabelZeit")->text().isEmpty());
     QVERIFY(Find<QLabel>(*form_, "LabelGroesse")->text().isEmpty());
-    QCOMPARE(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->Value(), 0);
-    QCOMPARE(Find<TBCFluentSlider>(*form_, "BCFluentSlider1")->value(), 100);
-    QCOMPARE(Find<TPasLibVlcPlayer>(*form_, "PasLibVlcPlayer1")->geometry(),
-             Find<TPanel>(*form_, "Panel1")->rect());
-    QCOMPARE(Find<TPanel>(*form_, "Panel1")->size(), QSize(640, 360));
+    QCOMPARE(Find<PositionBar>(*form_, "BGRAFlashProgressBar1")->Value(), 0);
+    QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), 100);
+    QCOMPARE(Find<VideoView>(*form_, "PasLibVlcPlayer1")->geometry(),
+             Find<AnchorPanel>(*form_, "Panel1")->rect());
+    QCOMPARE(Find<AnchorPanel>(*form_, "Panel1")->size(), QSize(640, 360));
     QVERIFY(!Find<QTimer>(*form_, "Timer4")->isActive());
     QVERIFY(!Find<QTimer>(*form_, "Timer1")->isActive());
     QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
-    QVERIFY(PlaylistWindow()->isHidden());
-    QVERIFY(InfoWindow()->isHidden());
-    QCOMPARE(PlaylistWindow()->Rows().Count(), 0);
+    QVERIFY(FindPlaylistWindow()->isHidden());
+    QVERIFY(FindInfoWindow()->isHidden());
+    QCOMPARE(FindPlaylistWindow()->Rows().Count(), 0);
   }
 
   void coverInLowerLeftCornerOfVideo() {
-    QVERIFY(Find<TPanel>(*form_, "PanelCover")->isVisible());
-    const QRect cover = Find<TPanel>(*form_, "PanelCover")->geometry();
+    QVERIFY(Find<AnchorPanel>(*form_, "PanelCover")->isVisible());
+    const QRect cover = Find<AnchorPanel>(*form_, "PanelCover")->geometry();
     QCOMPARE(cover.size(), QSize(170, 90));
-    QCOMPARE(cover.bottomLeft(), Find<TPanel>(*form_, "Panel1")->rect().bottomLeft());
-    QCOMPARE(Find<TImage>(*form_, "BildCover")->geometry(), Find<TPanel>(*form_, "PanelCover")->rect());
+    QCOMPARE(cover.bottomLeft(), Find<AnchorPanel>(*form_, "Panel1")->rect().bottomLeft());
+    QCOMPARE(Find<Picture>(*form_, "BildCover")->geometry(), Find<AnchorPanel>(*form_, "PanelCover")->rect());
   }
 
   // The cat alone would not tell how to begin.
@@ -56,8 +57,8 @@ class StartupTest : public QObject {
     auto* hint = Find<QLabel>(*form_, "LabelHinweis");
     QCOMPARE(hint->text(), QString("Datei hierher ziehen"));
     QVERIFY(hint->isVisible());
-    QCOMPARE(hint->parentWidget(), Find<TPanel>(*form_, "PanelCover"));
-    QVERIFY(Find<TPanel>(*form_, "PanelCover")->rect().contains(hint->geometry()));
+    QCOMPARE(hint->parentWidget(), Find<AnchorPanel>(*form_, "PanelCover"));
+    QVERIFY(Find<AnchorPanel>(*form_, "PanelCover")->rect().contains(hint->geometry()));
   }
 
   void menuStatesAtStart() {
@@ -81,30 +82,59 @@ class StartupTest : public QObject {
                           "Tonspur", "-", "info...", "-", "Beenden"}));
   }
 
+  // Buttons a keyboard and a screen reader reach, with their picture drawn and nothing around it.
+  void barButtons_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("play") << "Image1"
+                          << "Abspielen";
+    QTest::newRow("pause") << "Image2"
+                           << "Pause";
+    QTest::newRow("minimise") << "Image6"
+                              << "Minimieren";
+    QTest::newRow("close") << "Image4"
+                           << "Schließen";
+  }
+  void barButtons() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    auto* button = Find<QToolButton>(*form_, qPrintable(name));
+    QCOMPARE(button->toolTip(), text);
+    QCOMPARE(button->accessibleName(), text);
+    QVERIFY(button->focusPolicy() & Qt::TabFocus);
+    const QImage shown = button->grab().toImage();
+    int lit = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) lit += qGray(shown.pixel(x, y)) > 100;
+    QVERIFY2(lit > 0, "the picture is drawn");
+    // The bar's colour shows in the corners: no light button face around the picture.
+    QVERIFY(qGray(shown.pixel(0, 0)) < 60);
+  }
+
   void widenedWindowKeepsRightAnchoredControls() {
     const int widthBefore = form_->width();
     auto distanceToRight = [this](QWidget* control) {
       return control->parentWidget()->width() - control->geometry().right();
     };
-    QList<QWidget*> rightAnchored = {Find<TBCFluentSlider>(*form_, "BCFluentSlider1"),
-                                     Find<TImage>(*form_, "Image7"), Find<TImage>(*form_, "Image6"),
-                                     Find<TImage>(*form_, "Image4")};
+    QList<QWidget*> rightAnchored = {Find<VolumeSlider>(*form_, "BCFluentSlider1"),
+                                     Find<Picture>(*form_, "Image7"), Find<QToolButton>(*form_, "Image6"),
+                                     Find<QToolButton>(*form_, "Image4")};
     QList<int> before;
     for (QWidget* control : rightAnchored) before << distanceToRight(control);
-    const int barWidth = Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->width();
+    const int barWidth = Find<PositionBar>(*form_, "BGRAFlashProgressBar1")->width();
 
     form_->resize(widthBefore + 200, form_->height());
     QTRY_COMPARE_WITH_TIMEOUT(form_->width(), widthBefore + 200, kPatienceMs);
 
     for (int i = 0; i < rightAnchored.size(); ++i) QCOMPARE(distanceToRight(rightAnchored[i]), before[i]);
-    QCOMPARE(Find<TBGRAFlashProgressBar>(*form_, "BGRAFlashProgressBar1")->width(), barWidth + 200);
-    QCOMPARE(Find<TImage>(*form_, "Image1")->geometry().topLeft(), QPoint(10, 11));
-    QCOMPARE(Find<TPanel>(*form_, "PanelCover")->geometry().bottomLeft(),
-             Find<TPanel>(*form_, "Panel1")->rect().bottomLeft());
+    QCOMPARE(Find<PositionBar>(*form_, "BGRAFlashProgressBar1")->width(), barWidth + 200);
+    QCOMPARE(Find<QToolButton>(*form_, "Image1")->geometry().topLeft(), QPoint(10, 11));
+    QCOMPARE(Find<AnchorPanel>(*form_, "PanelCover")->geometry().bottomLeft(),
+             Find<AnchorPanel>(*form_, "Panel1")->rect().bottomLeft());
   }
 
  private:
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 QTEST_MAIN(StartupTest)

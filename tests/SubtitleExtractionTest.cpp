@@ -9,12 +9,12 @@
 #include <QtTest>
 #include <csignal>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "menu/SubtitleExtraction.h"
-#include "playlist/TForm2.h"
-#include "tests/support/MainWindow.h"
+#include "playlist/PlaylistWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
+#include "tests/support/WindowFixture.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ class SubtitleExtractionTest : public QObject {
     QVERIFY(QFile::copy(TestMedia::Path("multi.mkv"), work_.filePath(videoName)));
     const QString previousFolder = QDir::currentPath();
     QDir::setCurrent(work_.path());
-    PlaylistWindow()->Rows().AppendNowPlaying(relative ? videoName : work_.filePath(videoName));
+    FindPlaylistWindow()->Rows().AppendNowPlaying(relative ? videoName : work_.filePath(videoName));
 
     Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     QDir::setCurrent(previousFolder);  // the tools run later: the path is taken as it was at the click
@@ -133,7 +133,7 @@ class SubtitleExtractionTest : public QObject {
     RequireMkvToolNix();
     const QString video = work_.filePath(media);
     QVERIFY(QFile::copy(TestMedia::Path(media), video));
-    PlaylistWindow()->Rows().AppendNowPlaying(video);
+    FindPlaylistWindow()->Rows().AppendNowPlaying(video);
 
     Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     AwaitEnd();
@@ -151,7 +151,7 @@ class SubtitleExtractionTest : public QObject {
     const QString usersFile = work_.filePath("notes.txt");
     WriteFile(usersFile, "the user's own text");
     QVERIFY(QFile::link(usersFile, output + "/Film.track3.srt"));
-    PlaylistWindow()->Rows().AppendNowPlaying(video);
+    FindPlaylistWindow()->Rows().AppendNowPlaying(video);
 
     Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     AwaitEnd();
@@ -169,7 +169,7 @@ class SubtitleExtractionTest : public QObject {
     const QString elsewhere = work_.filePath("elsewhere");
     QVERIFY(QDir().mkpath(elsewhere));
     QVERIFY(QFile::link(elsewhere, work_.filePath(kOutputFolderName)));
-    PlaylistWindow()->Rows().AppendNowPlaying(video);
+    FindPlaylistWindow()->Rows().AppendNowPlaying(video);
 
     Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     AwaitEnd();
@@ -203,8 +203,8 @@ class SubtitleExtractionTest : public QObject {
     InstallFakeTools("cat '" + work_.filePath("listing.txt") + "'");
     const QString video = work_.filePath("Der Film.mkv");
     WriteFile(video, "not really Matroska");
-    PlaylistWindow()->Rows().AppendNowPlaying(video);
-    PlaylistWindow()->Rows().Append(work_.filePath("other.mkv"));
+    FindPlaylistWindow()->Rows().AppendNowPlaying(video);
+    FindPlaylistWindow()->Rows().Append(work_.filePath("other.mkv"));
 
     Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     AwaitEnd();
@@ -232,7 +232,7 @@ class SubtitleExtractionTest : public QObject {
     InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'", extractCommand);
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
-    PlaylistWindow()->Rows().AppendNowPlaying(video);
+    FindPlaylistWindow()->Rows().AppendNowPlaying(video);
 
     Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     AwaitEnd();
@@ -257,8 +257,8 @@ class SubtitleExtractionTest : public QObject {
     if (!extractToolFound) QVERIFY(QFile::remove(PluginsFolder() + "/mkvextract"));
     const QString video = work_.filePath("Film.mkv");
     if (videoExists) WriteFile(video, "x");
-    PlaylistWindow()->Rows().Append(video);
-    if (marked) PlaylistWindow()->Rows().MarkOnly(0);
+    FindPlaylistWindow()->Rows().Append(video);
+    if (marked) FindPlaylistWindow()->Rows().MarkOnly(0);
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", work_.path().toUtf8());  // the system's mkvtoolnix out of reach
 
@@ -285,7 +285,7 @@ class SubtitleExtractionTest : public QObject {
                      "sleep 600 & echo $! > '" + childPid + "'; echo $$ > '" + toolPid + "'; wait");
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
-    PlaylistWindow()->Rows().AppendNowPlaying(video);
+    FindPlaylistWindow()->Rows().AppendNowPlaying(video);
     Find<SubtitleExtraction>(*form_, "SubtitleExtractor")
         ->SetTimeLimit(closeWindow ? ExternalTool::kTimeLimitMs : 5000);
     QSignalSpy finished(Find<SubtitleExtraction>(*form_, "SubtitleExtractor"),
@@ -343,7 +343,7 @@ class SubtitleExtractionTest : public QObject {
       QVERIFY(QFile::link(work_.filePath("elsewhere"), work_.filePath(scratch)));
     }
     QVERIFY(QFile::remove(hang));
-    PlaylistWindow()->Rows().AppendNowPlaying(video);
+    FindPlaylistWindow()->Rows().AppendNowPlaying(video);
 
     Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
     AwaitEnd();
@@ -366,7 +366,7 @@ class SubtitleExtractionTest : public QObject {
                      "'; echo 'Track ID 3: subtitles (SubRip/SRT)'; exec head -c 300000000 /dev/zero");
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
-    PlaylistWindow()->Rows().AppendNowPlaying(video);
+    FindPlaylistWindow()->Rows().AppendNowPlaying(video);
     ResetPeakResident();
     const qint64 before = PeakResidentKilobytes();
 
@@ -415,7 +415,7 @@ class SubtitleExtractionTest : public QObject {
   }
 
   QTemporaryDir work_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
   QProcess otherPlayer_;
 };
 

@@ -10,11 +10,11 @@
 #include <QtTest>
 #include <clocale>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "tests/support/FakeEngine.h"
-#include "tests/support/MainWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
+#include "tests/support/WindowFixture.h"
 
 namespace {
 
@@ -172,7 +172,7 @@ class TrackMenusTest : public QObject {
     const int secondSubtitle = subtitles->actions()[4]->data().toInt();
     subtitles->actions()[4]->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().CurrentSubtitle(), secondSubtitle, kPatienceMs);
-    form_->PopupMenu1Popup();
+    form_->PrepareContextMenu();
     QCOMPARE(CheckedEntry(audio), audio->actions()[4]);
     QCOMPARE(CheckedEntry(subtitles), subtitles->actions()[4]);
 
@@ -210,7 +210,7 @@ class TrackMenusTest : public QObject {
     QFETCH(int, index);
     const OddCase odd = OddCases()[index];
     StartForm(std::make_shared<FakeEngine::Data>(odd.data));
-    form_->PopupMenu1Popup();
+    form_->PrepareContextMenu();
     QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), odd.subtitleEntries);
     QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")), odd.audioEntries);
     QCOMPARE(Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible(), odd.saveItemVisible);
@@ -227,12 +227,12 @@ class TrackMenusTest : public QObject {
     data->audioTrackCount = 2;
     data->audioNames = {"Disable", "Englisch"};
     StartForm(data);
-    form_->PopupMenu1Popup();
+    form_->PrepareContextMenu();
     for (QAction* entry :
          Find<QMenu>(*form_, "MenuUntertitel")->actions() + Find<QMenu>(*form_, "MenuAudioSpur")->actions())
       if (!entry->isSeparator()) entry->trigger();
-    form_->SubtitleItemClick(form_.get());
-    form_->AudioTrackItemClick(nullptr);
+    form_->ChooseSubtitle(form_.get());
+    form_->ChooseAudioTrack(nullptr);
     QCOMPARE(data->calls, QStringList({"SelectSubtitle(-1)", "SelectSubtitle(-1)", "SelectSubtitle(5)",
                                        "SelectAudioAt(-1)", "SelectAudioAt(0)", "SelectAudioAt(1)"}));
     QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), OddCases()[5].subtitleEntries);
@@ -255,11 +255,11 @@ class TrackMenusTest : public QObject {
     data->audioTrackCount = 3;
     data->audioNames = {"Disable", "Englisch", "Deutsch"};
     StartForm(data);
-    form_->PopupMenu1Popup();
+    form_->PrepareContextMenu();
     const int children = form_->children().size();
-    for (int i = 0; i < 1000; ++i) form_->PopupMenu1Popup();
+    for (int i = 0; i < 1000; ++i) form_->PrepareContextMenu();
     [[maybe_unused]] const qint64 residentBefore = ResidentKilobytes();
-    for (int i = 0; i < 10000; ++i) form_->PopupMenu1Popup();
+    for (int i = 0; i < 10000; ++i) form_->PrepareContextMenu();
     QCOMPARE(form_->children().size(), children);
     QCOMPARE(Find<QMenu>(*form_, "MenuUntertitel")->actions().size(), 4);
     QCOMPARE(Find<QMenu>(*form_, "MenuAudioSpur")->actions().size(), 5);
@@ -276,7 +276,7 @@ class TrackMenusTest : public QObject {
     form_ = MakeMainWindow({.engine = data ? std::make_unique<FakeEngine>(data) : nullptr});
   }
 
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 QTEST_MAIN(TrackMenusTest)

@@ -9,15 +9,15 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "desktop/MprisService.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
-#include "tests/support/MainWindow.h"
+#include "playback/VideoView.h"
+#include "playlist/PlaylistWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/ScreenFacts.h"
 #include "tests/support/TestMedia.h"
+#include "tests/support/WindowFixture.h"
 
 namespace {
 
@@ -66,13 +66,13 @@ class VideoWindowTest : public QObject {
     const QStringList clips = {TestMedia::Path("clip.mp4"), TestMedia::Path("multi.mkv"),
                                TestMedia::Path("hd.mp4")};
     const QList<WId> before = ScreenFacts::ManagedWindows();
-    const std::unique_ptr<TForm1> window = MakeMainWindow();
-    TForm1& form = *window;
+    const std::unique_ptr<MainWindow> window = MakeMainWindow();
+    MainWindow& form = *window;
     MprisService mpris(form.State(), form.Controller());
     Find<QAction>(form, "MenuItem2")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(PlaylistWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
     TestMedia::DropFiles(&form, {clips[0]});
-    TestMedia::DropFiles(PlaylistWindow(), clips.mid(1));
+    TestMedia::DropFiles(FindPlaylistWindow(), clips.mid(1));
     QSignalSpy videoOutputs(&form.Controller(), &PlaybackController::VideoOutChanged);
 
     for (int i = 0; i < kSwitches; ++i) {
@@ -83,25 +83,23 @@ class VideoWindowTest : public QObject {
       const QString context =
           QString("switch %1 by way %2 to %3").arg(i).arg(int(path)).arg(form.windowTitle());
       QVERIFY2(QTest::qWaitFor([&] { return !videoOutputs.isEmpty(); }, kPatienceMs), qPrintable(context));
-      QVERIFY2(QTest::qWaitFor(
-                   [&] {
-                     return ScreenFacts::LitShare(Find<TPasLibVlcPlayer>(form, "PasLibVlcPlayer1")) >
-                            kMinLitShare;
-                   },
-                   kPatienceMs),
-               qPrintable(context + ": no picture in the video area"));
+      QVERIFY2(
+          QTest::qWaitFor(
+              [&] { return ScreenFacts::LitShare(Find<VideoView>(form, "PasLibVlcPlayer1")) > kMinLitShare; },
+              kPatienceMs),
+          qPrintable(context + ": no picture in the video area"));
       const QString strange = StrangeWindows(before);
       QVERIFY2(strange.isEmpty(), qPrintable(context + ": windows not ours: " + strange));
     }
   }
 
  private:
-  void Start(TForm1& form, StartPath path, const QString& clip) {
-    PlaylistModel& rows = PlaylistWindow()->Rows();
+  void Start(MainWindow& form, StartPath path, const QString& clip) {
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
     switch (path) {
       case StartPath::Drop: return TestMedia::DropFiles(&form, {clip});
       case StartPath::DoubleClick:
-        return TestMedia::DoubleClickRow(PlaylistWindow()->ListView1, RowOf(rows, clip));
+        return TestMedia::DoubleClickRow(FindPlaylistWindow()->ListView1, RowOf(rows, clip));
       case StartPath::OpenUri: return OpenUri(QUrl::fromLocalFile(clip));
       case StartPath::EndOfFile: {
         // Near its end the playing file runs out by itself and the next row starts.

@@ -2,10 +2,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "widgets/TBCFluentSlider.h"
-#include "widgets/TBGRAFlashProgressBar.h"
-#include "widgets/TImage.h"
-#include "widgets/TPanel.h"
+#include "widgets/AnchorPanel.h"
+#include "widgets/Picture.h"
+#include "widgets/PositionBar.h"
+#include "widgets/VolumeSlider.h"
 
 class WidgetsTest : public QObject {
   Q_OBJECT
@@ -21,11 +21,11 @@ class WidgetsTest : public QObject {
 };
 
 void WidgetsTest::panelKeepsAnchoredDistances() {
-  TPanel panel(nullptr, QSize(200, 100));
+  AnchorPanel panel(nullptr, QSize(200, 100));
   QWidget rightOnly, leftRight, leftBottom, filled;
-  panel.Place(&rightOnly, QRect(170, 10, 20, 20), TPanel::akRight | TPanel::akTop);
-  panel.Place(&leftRight, QRect(10, 40, 180, 10), TPanel::akLeft | TPanel::akRight);
-  panel.Place(&leftBottom, QRect(10, 70, 30, 20), TPanel::akLeft | TPanel::akBottom);
+  panel.Place(&rightOnly, QRect(170, 10, 20, 20), AnchorPanel::akRight | AnchorPanel::akTop);
+  panel.Place(&leftRight, QRect(10, 40, 180, 10), AnchorPanel::akLeft | AnchorPanel::akRight);
+  panel.Place(&leftBottom, QRect(10, 70, 30, 20), AnchorPanel::akLeft | AnchorPanel::akBottom);
   panel.Fill(&filled);
   panel.show();
   QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -53,7 +53,7 @@ void WidgetsTest::progressBarIgnoresValuesOutsideRange_data() {
 void WidgetsTest::progressBarIgnoresValuesOutsideRange() {
   QFETCH(int, given);
   QFETCH(int, expected);
-  TBGRAFlashProgressBar bar;
+  PositionBar bar;
   bar.SetValue(kShownBefore);
   bar.SetValue(given);
   QCOMPARE(bar.Value(), expected);
@@ -69,7 +69,7 @@ void WidgetsTest::sliderTakesValueFromClickPosition_data() {
 void WidgetsTest::sliderTakesValueFromClickPosition() {
   QFETCH(int, x);
   QFETCH(int, expected);
-  TBCFluentSlider slider;
+  VolumeSlider slider;
   slider.setValue(50);
   slider.resize(200, 20);
   slider.show();
@@ -83,12 +83,12 @@ void WidgetsTest::sliderTakesValueFromClickPosition() {
 void WidgetsTest::imageClicksOnlyWhenReleasedInside() {
   QWidget window;
   window.resize(200, 100);
-  TImage image(&window);
+  Picture image(&window);
   image.setGeometry(0, 0, 50, 50);
   image.SetPicture(":/assets/play.svg");
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QSignalSpy clicks(&image, &TImage::Click);
+  QSignalSpy clicks(&image, &Picture::Click);
 
   QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(25, 25));
   QCOMPARE(clicks.count(), 1);
@@ -111,7 +111,7 @@ void WidgetsTest::sliderTurnsFivePerWheelNotch_data() {
 void WidgetsTest::sliderTurnsFivePerWheelNotch() {
   QFETCH(QList<int>, turns);
   QFETCH(int, expected);
-  TBCFluentSlider slider;
+  VolumeSlider slider;
   slider.setValue(50);
   for (int angle : turns) slider.Turn(QPoint(0, angle));
   QCOMPARE(slider.value(), expected);

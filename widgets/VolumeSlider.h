@@ -4,10 +4,10 @@
 #include <QAbstractSlider>
 
 // Flat volume slider: a thin line filled up to the value and a small round thumb.
-class TBCFluentSlider : public QAbstractSlider {
+class VolumeSlider : public QAbstractSlider {
   Q_OBJECT
  public:
-  explicit TBCFluentSlider(QWidget* parent = nullptr);
+  explicit VolumeSlider(QWidget* parent = nullptr);
 
   QSize sizeHint() const override;
 

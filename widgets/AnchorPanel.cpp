@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/TPanel.h"
+#include "widgets/AnchorPanel.h"
 
 #include <utility>
 
@@ -17,25 +17,25 @@ std::pair<int, int> AnchoredSpan(int start, int length, int placedExtent, int ex
 
 }  // namespace
 
-TPanel::TPanel(QWidget* parent, QSize placedSize) : QFrame(parent), placedSize(placedSize) {
+AnchorPanel::AnchorPanel(QWidget* parent, QSize placedSize) : QFrame(parent), placedSize(placedSize) {
   setFrameShape(QFrame::NoFrame);
   setAutoFillBackground(true);
   resize(placedSize);
 }
 
-void TPanel::SetColor(const QColor& color) {
+void AnchorPanel::SetColor(const QColor& color) {
   QPalette colored = palette();
   colored.setColor(QPalette::Window, color);
   setPalette(colored);
 }
 
-void TPanel::Place(QWidget* child, QRect placedRect, Anchors anchors) {
+void AnchorPanel::Place(QWidget* child, QRect placedRect, Anchors anchors) {
   Record({child, placedRect, anchors, false});
 }
 
-void TPanel::Fill(QWidget* child) { Record({child, QRect(), Anchors(), true}); }
+void AnchorPanel::Fill(QWidget* child) { Record({child, QRect(), Anchors(), true}); }
 
-void TPanel::Record(const Placement& placement) {
+void AnchorPanel::Record(const Placement& placement) {
   // Placing a child again replaces its earlier placement; deleted children drop out.
   placements.removeIf([&](const Placement& p) { return !p.child || p.child == placement.child; });
   if (placement.child->parentWidget() != this) placement.child->setParent(this);
@@ -43,14 +43,14 @@ void TPanel::Record(const Placement& placement) {
   Arrange(placement);
 }
 
-void TPanel::resizeEvent(QResizeEvent* event) {
+void AnchorPanel::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   for (const Placement& placement : placements) {
     if (placement.child) Arrange(placement);
   }
 }
 
-void TPanel::Arrange(const Placement& placement) const {
+void AnchorPanel::Arrange(const Placement& placement) const {
   if (placement.fills) {
     placement.child->setGeometry(contentsRect());
     return;

@@ -8,13 +8,13 @@
 #include <QSize>
 
 // Plain coloured panel whose children keep their distances to the edges they are anchored to.
-class TPanel : public QFrame {
+class AnchorPanel : public QFrame {
   Q_OBJECT
  public:
   enum Anchor { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
   Q_DECLARE_FLAGS(Anchors, Anchor)
 
-  TPanel(QWidget* parent, QSize placedSize);
+  AnchorPanel(QWidget* parent, QSize placedSize);
 
   void SetColor(const QColor& color);
   void Place(QWidget* child, QRect placedRect, Anchors anchors = Anchors(akLeft | akTop));
@@ -38,4 +38,4 @@ class TPanel : public QFrame {
   QList<Placement> placements;
 };
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(TPanel::Anchors)
+Q_DECLARE_OPERATORS_FOR_FLAGS(AnchorPanel::Anchors)

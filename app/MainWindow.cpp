@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,26 +14,27 @@
 #include <QtMath>
 
 #include "desktop/LauncherProgress.h"
-#include "menu/TForm3.h"
+#include "menu/InfoWindow.h"
 #include "platform/LogindPowerActions.h"
 #include "platform/SoftwareOpenGl.h"
 #include "playback/LibVlcEngine.h"
 #include "playback/PathText.h"
-#include "playback/TPasLibVlcPlayer.h"
-#include "playlist/TForm2.h"
+#include "playback/VideoView.h"
+#include "playlist/PlaylistWindow.h"
+#include "widgets/AnchorPanel.h"
 #include "widgets/AppCursor.h"
+#include "widgets/BarButton.h"
 #include "widgets/MenuItemClick.h"
+#include "widgets/Picture.h"
+#include "widgets/PositionBar.h"
 #include "widgets/ResizeZone.h"
-#include "widgets/TBCFluentSlider.h"
-#include "widgets/TBGRAFlashProgressBar.h"
-#include "widgets/TImage.h"
-#include "widgets/TPanel.h"
+#include "widgets/VolumeSlider.h"
 
 namespace {
 
 const QColor kBarColor(30, 30, 30);
 const QColor kLabelColor(100, 100, 100);
-const TPanel::Anchors kTopRight = TPanel::akTop | TPanel::akRight;
+const AnchorPanel::Anchors kTopRight = AnchorPanel::akTop | AnchorPanel::akRight;
 
 QLabel* MakeBarLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -48,16 +49,17 @@ QLabel* MakeBarLabel(QWidget* parent) {
   return label;
 }
 
-// The width of the widest text a label shows, in the font really installed rather than the designed one.
+// The width of the widest text a label shows, in the font really installed rather than the one asked for.
 int WidthOfWidest(const QLabel* label, const QString& widestText) {
   return qCeil(QFontMetricsF(label->font()).horizontalAdvance(widestText));
 }
 
-TImage* MakeButton(QWidget* parent, const QString& picture) {
-  auto* image = new TImage(parent);
-  image->SetPicture(picture);
-  image->setCursor(Qt::PointingHandCursor);
-  return image;
+// A handle rather than a button: it is dragged, and a click fits the window to the video.
+Picture* MakeGrip(QWidget* parent) {
+  auto* grip = new Picture(parent);
+  grip->SetPicture(":/assets/grip.svg");
+  grip->setCursor(Qt::PointingHandCursor);
+  return grip;
 }
 
 QTimer* MakeTimer(QObject* parent, int intervalMs) {
@@ -73,8 +75,8 @@ QAction* MakeCheckItem(QMenu* menu, const QString& caption, bool checked) {
   return item;
 }
 
-QMenu* MakeTrackSubmenu(QMenu* parent, const QString& designCaption, const QString& placeholder) {
-  QMenu* submenu = parent->addMenu(designCaption);
+QMenu* MakeTrackSubmenu(QMenu* parent, const QString& caption, const QString& placeholder) {
+  QMenu* submenu = parent->addMenu(caption);
   submenu->menuAction()->setEnabled(false);
   submenu->addAction(placeholder);
   return submenu;
@@ -82,7 +84,7 @@ QMenu* MakeTrackSubmenu(QMenu* parent, const QString& designCaption, const QStri
 
 }  // namespace
 
-TForm1::TForm1(Setup setup)
+MainWindow::MainWindow(Setup setup)
     : arguments_(setup.arguments.value_or(QCoreApplication::arguments().mid(1))),
       controller_(std::make_unique<PlaybackController>(
           setup.engine ? std::move(setup.engine) : std::make_unique<LibVlcEngine>(SoftwareOpenGl::Likely()),
@@ -98,26 +100,26 @@ TForm1::TForm1(Setup setup)
   setFont(font);
   setMinimumSize(300, 150);
   setAcceptDrops(true);
-  PasLibVlcPlayer1 = new TPasLibVlcPlayer(nullptr);
+  PasLibVlcPlayer1 = new VideoView(nullptr);
   controller_->ShowVideoIn(PasLibVlcPlayer1);
-  BuildDesign();
+  BuildControls();
   ConnectHandlers();
-  FormCreate();
-  Form2 = std::make_unique<TForm2>(controller_->Playlist());
-  Form3 = std::make_unique<TForm3>();
+  ShowStartState();
+  Form2 = std::make_unique<PlaylistWindow>(controller_->Playlist());
+  Form3 = std::make_unique<InfoWindow>();
   ConnectController();
   NameControls();
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 // A borderless window maximised is meant to cover the taskbar; an X11 window manager
 // leaves its panels in view of a maximised window and hides them only from a window in its
 // full-screen state. So that state is what full screen means for placement, the bars and Esc.
-bool TForm1::IsFullScreen() const { return windowState().testFlag(Qt::WindowFullScreen); }
+bool MainWindow::IsFullScreen() const { return windowState().testFlag(Qt::WindowFullScreen); }
 
 // Every control is found by its object name, which tests and behaviour are traced by.
-void TForm1::NameControls() {
+void MainWindow::NameControls() {
   const std::initializer_list<std::pair<QObject*, const char*>> controls = {
       {Panel1, "Panel1"},
       {PasLibVlcPlayer1, "PasLibVlcPlayer1"},
@@ -167,10 +169,10 @@ void TForm1::NameControls() {
   if (TaskbarProgress) TaskbarProgress->setParent(this);
 }
 
-void TForm1::BuildDesign() {
-  Panel3 = new TPanel(this, QSize(640, 20));
-  Panel1 = new TPanel(this, QSize(640, 305));
-  Panel2 = new TPanel(this, QSize(640, 35));
+void MainWindow::BuildControls() {
+  Panel3 = new AnchorPanel(this, QSize(640, 20));
+  Panel1 = new AnchorPanel(this, QSize(640, 305));
+  Panel2 = new AnchorPanel(this, QSize(640, 35));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -184,12 +186,12 @@ void TForm1::BuildDesign() {
   BuildPopupMenu();
 }
 
-void TForm1::BuildTopBar() {
+void MainWindow::BuildTopBar() {
   Panel3->setFixedHeight(20);
   Panel3->SetColor(kBarColor);
-  Image6 = MakeButton(Panel3, ":/assets/minimize.svg");
+  Image6 = new BarButton(Panel3, ":/assets/minimize.svg", tr("Minimieren"));
   Panel3->Place(Image6, QRect(592, 4, 12, 12), kTopRight);
-  Image4 = MakeButton(Panel3, ":/assets/close.svg");
+  Image4 = new BarButton(Panel3, ":/assets/close.svg", tr("Schließen"));
   Panel3->Place(Image4, QRect(622, 4, 12, 12), kTopRight);
   LabelZeit = MakeBarLabel(Panel3);
   LabelZeit->setText("00:00:00 - 00:00:00");
@@ -202,16 +204,16 @@ void TForm1::BuildTopBar() {
                                     WidthOfWidest(LabelGroesse, tr("Größe: %1x%2").arg(3840).arg(2160)), 20));
 }
 
-void TForm1::BuildVideoArea() {
+void MainWindow::BuildVideoArea() {
   PasLibVlcPlayer1->setParent(Panel1);
   Panel1->Place(PasLibVlcPlayer1, QRect(215, 175, 155, 110));
-  PanelCover = new TPanel(Panel1, QSize(170, 90));
+  PanelCover = new AnchorPanel(Panel1, QSize(170, 90));
   PanelCover->SetColor(Qt::black);
   // The cover must stay above the video's native window, so it needs a native window too.
   PanelCover->setAttribute(Qt::WA_NativeWindow);
-  Panel1->Place(PanelCover, QRect(0, 215, 170, 90), TPanel::akLeft | TPanel::akBottom);
+  Panel1->Place(PanelCover, QRect(0, 215, 170, 90), AnchorPanel::akLeft | AnchorPanel::akBottom);
   PanelCover->raise();
-  BildCover = new TImage(PanelCover);
+  BildCover = new Picture(PanelCover);
   BildCover->SetPicture(":/assets/cover.svg");
   PanelCover->Place(BildCover, QRect(0, 5, 170, 95), {});
   LabelHinweis = new QLabel(tr("Datei hierher ziehen"), PanelCover);
@@ -227,24 +229,28 @@ void TForm1::BuildVideoArea() {
   PanelCover->Place(LabelHinweis, QRect(0, 2, 170, 18), {});
 }
 
-void TForm1::BuildBottomBar() {
+void MainWindow::BuildBottomBar() {
   Panel2->setFixedHeight(35);
   Panel2->SetColor(kBarColor);
-  Image1 = MakeButton(Panel2, ":/assets/play.svg");
+  Image1 = new BarButton(Panel2, ":/assets/play.svg", tr("Abspielen"));
   Panel2->Place(Image1, QRect(10, 11, 12, 12));
-  Image2 = MakeButton(Panel2, ":/assets/pause.svg");
+  Image2 = new BarButton(Panel2, ":/assets/pause.svg", tr("Pause"));
   Panel2->Place(Image2, QRect(40, 11, 12, 12));
-  BGRAFlashProgressBar1 = new TBGRAFlashProgressBar(Panel2);
+  BGRAFlashProgressBar1 = new PositionBar(Panel2);
+  BGRAFlashProgressBar1->setToolTip(tr("Position"));
+  BGRAFlashProgressBar1->setAccessibleName(tr("Position"));
   Panel2->Place(BGRAFlashProgressBar1, QRect(60, 10, 482, 12),
-                TPanel::akLeft | TPanel::akTop | TPanel::akRight);
-  BCFluentSlider1 = new TBCFluentSlider(Panel2);
+                AnchorPanel::akLeft | AnchorPanel::akTop | AnchorPanel::akRight);
+  BCFluentSlider1 = new VolumeSlider(Panel2);
+  BCFluentSlider1->setToolTip(tr("Lautstärke"));
+  BCFluentSlider1->setAccessibleName(tr("Lautstärke"));
   Panel2->Place(BCFluentSlider1, QRect(547, 1, 68, 32), kTopRight);
-  Image7 = MakeButton(Panel2, ":/assets/grip.svg");
+  Image7 = MakeGrip(Panel2);
   Image7->setToolTip(tr("Fenster anpassen"));
   Panel2->Place(Image7, QRect(622, 17, 16, 16), kTopRight);
 }
 
-void TForm1::BuildTimers() {
+void MainWindow::BuildTimers() {
   Timer1 = MakeTimer(this, 1000);
   Timer2 = MakeTimer(this, 10);
   Timer3 = MakeTimer(this, 5000);
@@ -252,7 +258,7 @@ void TForm1::BuildTimers() {
   Timer3->start();
 }
 
-void TForm1::BuildPopupMenu() {
+void MainWindow::BuildPopupMenu() {
   PopupMenu1 = new QMenu(this);
   MenuIAnAus = MakeCheckItem(PopupMenu1, tr("Menü"), true);
   PopupMenu1->addSeparator();
@@ -283,33 +289,33 @@ void TForm1::BuildPopupMenu() {
   MenuItem1 = PopupMenu1->addAction(tr("Beenden"));
 }
 
-void TForm1::ConnectHandlers() {
+void MainWindow::ConnectHandlers() {
   auto* player = PasLibVlcPlayer1;
-  connect(player, &TPasLibVlcPlayer::MouseDown, this, &TForm1::PasLibVlcPlayer1MouseDown);
-  connect(player, &TPasLibVlcPlayer::MouseMove, this, &TForm1::PasLibVlcPlayer1MouseMove);
-  connect(player, &TPasLibVlcPlayer::DblClick, this, &TForm1::PasLibVlcPlayer1DblClick);
+  connect(player, &VideoView::MouseDown, this, &MainWindow::VideoPressed);
+  connect(player, &VideoView::MouseMove, this, &MainWindow::VideoMouseMove);
+  connect(player, &VideoView::DblClick, this, &MainWindow::VideoDoubleClicked);
   player->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(player, &QWidget::customContextMenuRequested, this,
           [this](QPoint pos) { PopupMenu1->popup(PasLibVlcPlayer1->mapToGlobal(pos)); });
-  connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::PopupMenu1Popup);
+  connect(PopupMenu1, &QMenu::aboutToShow, this, &MainWindow::PrepareContextMenu);
 
-  connect(Image1, &TImage::Click, this, &TForm1::Image1Click);
-  connect(Image2, &TImage::Click, this, &TForm1::Image2Click);
-  connect(Image4, &TImage::Click, this, &TForm1::Image4Click);
-  connect(Image6, &TImage::Click, this, &TForm1::Image6Click);
-  connect(Image7, &TImage::Click, this, &TForm1::Image7Click);
+  connect(Image1, &QToolButton::clicked, this, &MainWindow::PlayClicked);
+  connect(Image2, &QToolButton::clicked, this, &MainWindow::PauseClicked);
+  connect(Image4, &QToolButton::clicked, this, &MainWindow::CloseClicked);
+  connect(Image6, &QToolButton::clicked, this, &MainWindow::MinimiseClicked);
+  connect(Image7, &Picture::Click, this, &MainWindow::GripClicked);
 
-  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-  connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-  connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
-  connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
+  connect(Timer1, &QTimer::timeout, this, &MainWindow::RefreshDisplay);
+  connect(Timer2, &QTimer::timeout, this, &MainWindow::PlaceAfterStart);
+  connect(Timer3, &QTimer::timeout, this, &MainWindow::HideIdlePointer);
+  connect(Timer4, &QTimer::timeout, this, &MainWindow::PlayCommandLineFile);
 
-  OnMenuItemClick(MenuIAnAus, [this] { MenuIAnAusClick(); });
-  OnMenuItemClick(MenuItem2, [this] { MenuItem2Click(); });
-  OnMenuItemClick(MenuScreenshot, [this] { MenuScreenshotClick(); });
-  OnMenuItemClick(MenuUntertitelSpeichern, [this] { MenuUntertitelSpeichernClick(); });
-  OnMenuItemClick(MenuInfo, [this] { MenuInfoClick(); });
-  OnMenuItemClick(MenuItem1, [this] { MenuItem1Click(); });
+  OnMenuItemClick(MenuIAnAus, [this] { ToggleBars(); });
+  OnMenuItemClick(MenuItem2, [this] { ShowPlaylist(); });
+  OnMenuItemClick(MenuScreenshot, [this] { SaveSnapshot(); });
+  OnMenuItemClick(MenuUntertitelSpeichern, [this] { SaveSubtitles(); });
+  OnMenuItemClick(MenuInfo, [this] { ShowInfo(); });
+  OnMenuItemClick(MenuItem1, [this] { QuitFromMenu(); });
 
   for (QWidget* control :
        {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3), static_cast<QWidget*>(PanelCover),
@@ -324,20 +330,19 @@ void TForm1::ConnectHandlers() {
 }
 
 // The window shows what the controller reports and hands the user's choices back to it.
-void TForm1::ConnectController() {
+void MainWindow::ConnectController() {
   PlaybackController& controller = *controller_;
   const PlayerState& state = controller.State();
-  connect(&controller, &PlaybackController::FileStarting, this, &TForm1::ShowFileStarting);
-  connect(&controller, &PlaybackController::Playing, this, &TForm1::PasLibVlcPlayer1MediaPlayerPlaying);
-  connect(&controller, &PlaybackController::Playing, this, &TForm1::ShowCoverWithoutVideo);
-  connect(&controller, &PlaybackController::VideoOutChanged, this,
-          &TForm1::PasLibVlcPlayer1MediaPlayerVideoOutChanged);
-  connect(&controller, &PlaybackController::EndReached, this, &TForm1::PasLibVlcPlayer1MediaPlayerEndReached);
-  connect(&controller, &PlaybackController::QuitRequested, this, &TForm1::MenuItem1Click);
-  connect(&controller, &PlaybackController::RaiseRequested, this, &TForm1::Raise);
-  connect(&controller, &PlaybackController::RowSelected, Form2.get(), &TForm2::SelectRow);
-  connect(Form2.get(), &TForm2::RowActivated, &controller, &PlaybackController::StartRow);
-  connect(Form2.get(), &TForm2::FilesDropped, &controller, &PlaybackController::AppendFiles);
+  connect(&controller, &PlaybackController::FileStarting, this, &MainWindow::ShowFileStarting);
+  connect(&controller, &PlaybackController::Playing, this, &MainWindow::ShowTracksOfPlayingFile);
+  connect(&controller, &PlaybackController::Playing, this, &MainWindow::ShowCoverWithoutVideo);
+  connect(&controller, &PlaybackController::VideoOutChanged, this, &MainWindow::ShowVideoSize);
+  connect(&controller, &PlaybackController::EndReached, this, &MainWindow::ShowEndOfFile);
+  connect(&controller, &PlaybackController::QuitRequested, this, &MainWindow::QuitFromMenu);
+  connect(&controller, &PlaybackController::RaiseRequested, this, &MainWindow::Raise);
+  connect(&controller, &PlaybackController::RowSelected, Form2.get(), &PlaylistWindow::SelectRow);
+  connect(Form2.get(), &PlaylistWindow::RowActivated, &controller, &PlaybackController::StartRow);
+  connect(Form2.get(), &PlaylistWindow::FilesDropped, &controller, &PlaybackController::AppendFiles);
 
   connect(BCFluentSlider1, &QAbstractSlider::valueChanged, &controller, &PlaybackController::SetVolume);
   connect(&state, &PlayerState::VolumeChanged, BCFluentSlider1,
@@ -351,11 +356,11 @@ void TForm1::ConnectController() {
   BindAfterLastRow(MenuProgrammBeenden, PlayerState::AfterPlayback::Quit);
   BindAfterLastRow(MenuPCStandbyModus, PlayerState::AfterPlayback::Hibernate);
   BindAfterLastRow(MenuPCRunterfahren, PlayerState::AfterPlayback::PowerOff);
-  connect(&state, &PlayerState::AfterLastRowChanged, this, &TForm1::ShowAfterLastRow);
+  connect(&state, &PlayerState::AfterLastRowChanged, this, &MainWindow::ShowAfterLastRow);
   ShowAfterLastRow();
 }
 
-void TForm1::FormCreate() {
+void MainWindow::ShowStartState() {
   resize(640, 415);
   Panel1->Fill(PasLibVlcPlayer1);
   LabelZeit->clear();
@@ -376,17 +381,17 @@ void TForm1::FormCreate() {
   TaskbarProgress = LauncherProgress::Create(controller_->State());
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
     case QEvent::MouseMove: return DispatchMouseMove(watched, static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonPress:
       if (watched != BGRAFlashProgressBar1) return false;
-      BGRAFlashProgressBar1MouseDown(static_cast<QMouseEvent*>(event)->button(),
-                                     int(static_cast<QMouseEvent*>(event)->position().x()));
+      SeekAtBar(static_cast<QMouseEvent*>(event)->button(),
+                int(static_cast<QMouseEvent*>(event)->position().x()));
       return true;
     case QEvent::MouseButtonRelease:
-      if (watched == Image7) Image7MouseUp();
+      if (watched == Image7) GripReleased();
       return false;
     case QEvent::Wheel:
       // Wheels that the video's own windows leave come up to the video area.
@@ -399,31 +404,31 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // Taken where the window receives the key, before it goes to the focused child and on up its
 // parents, so each press is handled once and a consumed key reaches no child.
-bool TForm1::FilterKeyPress(QObject* watched, QKeyEvent* event) {
+bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event) {
   if (watched != windowHandle()) return false;
   if (event->matches(QKeySequence::Open)) {
     OpenFileDialog();
     return true;
   }
-  return FormKeyDown(event->key());
+  return HandleKey(event->key());
 }
 
 // Each control's moves go to its own handler only, never to its parent's as well.
-bool TForm1::DispatchMouseMove(QObject* watched, QMouseEvent* event) {
+bool MainWindow::DispatchMouseMove(QObject* watched, QMouseEvent* event) {
   const Qt::MouseButtons buttons = event->buttons();
   const QPoint pos = event->position().toPoint();
   if (watched == Panel3) {
-    Panel3MouseMove(buttons, pos);
+    TopBarMouseMove(buttons, pos);
   } else if (watched == Panel2) {
-    Panel2MouseMove(buttons, pos);
+    BottomBarMouseMove(buttons, pos);
   } else if (watched == Image7) {
-    Image7MouseMove(buttons, pos);
+    GripMouseMove(buttons, pos);
   } else if (watched == this) {
     setCursor(ResizeZone::ShapeFor(WindowEdgesAt(pos)));
   } else if (watched == Image1 || watched == Image2 || watched == PanelCover || watched == BildCover) {
     AppCursor::Reveal();
   } else if (watched == BGRAFlashProgressBar1) {
-    BGRAFlashProgressBar1MouseMove(buttons, pos.x());
+    FollowPointerOnBar(buttons, pos.x());
   } else if (watched == BCFluentSlider1) {
     AppCursor::Reveal();
     return false;  // the slider drags with it
@@ -433,33 +438,33 @@ bool TForm1::DispatchMouseMove(QObject* watched, QMouseEvent* event) {
   return true;
 }
 
-void TForm1::mousePressEvent(QMouseEvent* event) {
+void MainWindow::mousePressEvent(QMouseEvent* event) {
   if (childAt(event->position().toPoint())) return;
   BeginEdgeResize(event->position().toPoint());
 }
 
-void TForm1::mouseReleaseEvent(QMouseEvent* event) {
-  if (!childAt(event->position().toPoint())) FormMouseUp();
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (!childAt(event->position().toPoint())) EdgeResizeReleased();
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent* event) {
-  FormDropFiles(PathText::LocalPaths(event->mimeData()->urls()));
+void MainWindow::dropEvent(QDropEvent* event) {
+  OpenDroppedFiles(PathText::LocalPaths(event->mimeData()->urls()));
   event->acceptProposedAction();
 }
 
 // The window manager's close (Alt+F4, the taskbar) ends the program as the close button does, even
 // while the playlist or info window is still open. The close that the ending itself brings to every
 // window asks no second time.
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (!terminating_) Terminate();
   event->accept();
 }
 
-void TForm1::Terminate() {
+void MainWindow::Terminate() {
   terminating_ = true;
   emit TerminateRequested();
 }

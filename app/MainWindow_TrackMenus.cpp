@@ -4,18 +4,18 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "menu/TrackMenuModel.h"
 #include "widgets/MenuItemClick.h"
 
 namespace {
 
-using EntryClick = void (TForm1::*)(QObject* sender);
+using EntryClick = void (MainWindow::*)(QObject* sender);
 
-// Frees the design's placeholder as well as the entries of the last rebuild, then appends the new
+// Frees the placeholder entry as well as the entries of the last rebuild, then appends the new
 // ones. Entries belong to the window, so the submenu never outlives them unnoticed; the choices
 // share the submenu's one radio group, as only one track of a kind plays.
-void FillSubmenu(TForm1* form, QMenu* submenu, const QList<TrackMenuEntry>& entries, EntryClick click) {
+void FillSubmenu(MainWindow* form, QMenu* submenu, const QList<TrackMenuEntry>& entries, EntryClick click) {
   qDeleteAll(submenu->actions());
   auto* choices = submenu->findChild<QActionGroup*>();
   if (!choices) choices = MakeRadioGroup(submenu);
@@ -39,26 +39,26 @@ void FillSubmenu(TForm1* form, QMenu* submenu, const QList<TrackMenuEntry>& entr
 
 }  // namespace
 
-void TForm1::PasLibVlcPlayer1MediaPlayerPlaying() {
+void MainWindow::ShowTracksOfPlayingFile() {
   MenuUntertitel->menuAction()->setEnabled(true);
   BuildSubtitleMenu(MenuUntertitel);
   MenuAudioSpur->menuAction()->setEnabled(true);
   BuildAudioTrackMenu(MenuAudioSpur);
 }
 
-void TForm1::BuildSubtitleMenu(QMenu* parent) {
-  FillSubmenu(this, parent, TrackMenuModel::SubtitleEntries(Engine()), &TForm1::SubtitleItemClick);
+void MainWindow::BuildSubtitleMenu(QMenu* parent) {
+  FillSubmenu(this, parent, TrackMenuModel::SubtitleEntries(Engine()), &MainWindow::ChooseSubtitle);
   MenuUntertitelSpeichern->setVisible(Engine().SubtitleCount() > 0);
 }
 
-void TForm1::BuildAudioTrackMenu(QMenu* parent) {
-  FillSubmenu(this, parent, TrackMenuModel::AudioEntries(Engine()), &TForm1::AudioTrackItemClick);
+void MainWindow::BuildAudioTrackMenu(QMenu* parent) {
+  FillSubmenu(this, parent, TrackMenuModel::AudioEntries(Engine()), &MainWindow::ChooseAudioTrack);
 }
 
-void TForm1::SubtitleItemClick(QObject* sender) {
+void MainWindow::ChooseSubtitle(QObject* sender) {
   if (auto* item = qobject_cast<QAction*>(sender)) Engine().SelectSubtitle(item->data().toInt());
 }
 
-void TForm1::AudioTrackItemClick(QObject* sender) {
+void MainWindow::ChooseAudioTrack(QObject* sender) {
   if (auto* item = qobject_cast<QAction*>(sender)) Engine().SelectAudioAt(item->data().toInt());
 }

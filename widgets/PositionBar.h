@@ -4,13 +4,13 @@
 #include <QWidget>
 
 // Dark "graph style" position bar; presses are handled by its owner.
-class TBGRAFlashProgressBar : public QWidget {
+class PositionBar : public QWidget {
   Q_OBJECT
  public:
   static constexpr int MinValue = 0;
   static constexpr int MaxValue = 1000;
 
-  explicit TBGRAFlashProgressBar(QWidget* parent = nullptr);
+  explicit PositionBar(QWidget* parent = nullptr);
 
   int Value() const;
   void SetValue(int value);

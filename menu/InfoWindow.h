@@ -7,11 +7,11 @@ class QFrame;
 class QLabel;
 
 // The info window: the product name, its version and the keys that control playback. Esc closes it.
-class TForm3 : public QWidget {
+class InfoWindow : public QWidget {
   Q_OBJECT
 
  public:
-  TForm3();
+  InfoWindow();
 
   QFrame* Panel1 = nullptr;
   QLabel* Label1 = nullptr;

@@ -3,27 +3,27 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/TForm1.h"
-#include "playlist/TForm2.h"
-#include "widgets/TPanel.h"
+#include "app/MainWindow.h"
+#include "playlist/PlaylistWindow.h"
+#include "widgets/AnchorPanel.h"
 
-void TForm1::PasLibVlcPlayer1MediaPlayerEndReached() {
+void MainWindow::ShowEndOfFile() {
   MenuUntertitel->menuAction()->setEnabled(false);
   MenuAudioSpur->menuAction()->setEnabled(false);
   PanelCover->show();
 }
 
-void TForm1::MenuLoopClick() { MenuLoop->trigger(); }
+void MainWindow::ToggleLoop() { MenuLoop->trigger(); }
 
-void TForm1::MenuProgrammBeendenClick() { MenuProgrammBeenden->trigger(); }
+void MainWindow::ToggleQuitAfterLastRow() { MenuProgrammBeenden->trigger(); }
 
-void TForm1::MenuPCStandbyModusClick() { MenuPCStandbyModus->trigger(); }
+void MainWindow::ToggleHibernateAfterLastRow() { MenuPCStandbyModus->trigger(); }
 
-void TForm1::MenuPCRunterfahrenClick() { MenuPCRunterfahren->trigger(); }
+void MainWindow::TogglePowerOffAfterLastRow() { MenuPCRunterfahren->trigger(); }
 
 // The group takes the mark from the item chosen before; a click on the chosen item takes it back.
 // Either order of the two items' toggles ends with the right choice.
-void TForm1::BindAfterLastRow(QAction* item, PlayerState::AfterPlayback action) {
+void MainWindow::BindAfterLastRow(QAction* item, PlayerState::AfterPlayback action) {
   connect(item, &QAction::toggled, controller_.get(), [this, action](bool checked) {
     if (checked) return controller_->SetAfterLastRow(action);
     if (controller_->State().AfterLastRow() == action)
@@ -31,7 +31,7 @@ void TForm1::BindAfterLastRow(QAction* item, PlayerState::AfterPlayback action) 
   });
 }
 
-void TForm1::ShowAfterLastRow() {
+void MainWindow::ShowAfterLastRow() {
   using After = PlayerState::AfterPlayback;
   const After action = controller_->State().AfterLastRow();
   MenuProgrammBeenden->setChecked(action == After::Quit);
@@ -39,7 +39,7 @@ void TForm1::ShowAfterLastRow() {
   MenuPCRunterfahren->setChecked(action == After::PowerOff);
 }
 
-void TForm1::MenuItem2Click() {
+void MainWindow::ShowPlaylist() {
   Form2->move(x() + 50, y() + 50);
   Form2->show();
   Form2->raise();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "playlist/TForm2.h"
+#include "playlist/PlaylistWindow.h"
 
 #include <QDropEvent>
 #include <QHeaderView>
@@ -49,16 +49,16 @@ const char* const kHeaderStyle =
 
 }  // namespace
 
-TForm2::TForm2(PlaylistModel& rows)
+PlaylistWindow::PlaylistWindow(PlaylistModel& rows)
     : QWidget(nullptr,
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ListView1(new QTreeView(this)),
       rows_(rows) {
-  BuildDesign();
+  BuildControls();
   setWindowTitle(tr("Liste"));
 }
 
-void TForm2::BuildDesign() {
+void PlaylistWindow::BuildControls() {
   resize(674, 201);
   setAcceptDrops(true);
   ListView1->setModel(&rows_);
@@ -93,25 +93,25 @@ void TForm2::BuildDesign() {
   layout->addWidget(StatusBar1);
 }
 
-int TForm2::SelectedRow() const {
+int PlaylistWindow::SelectedRow() const {
   const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
   return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void TForm2::SelectRow(int row) {
+void PlaylistWindow::SelectRow(int row) {
   ListView1->selectionModel()->select(rows_.index(row, PlaylistModel::kFile),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void TForm2::ListView1DblClick() {
+void PlaylistWindow::ActivateSelectedRow() {
   const int row = SelectedRow();
   if (row >= 0) emit RowActivated(row);
 }
 
 // Enter plays the selected row as a double click does; Delete removes the selected rows.
-bool TForm2::ListView1KeyDown(int key) {
+bool PlaylistWindow::HandleListKey(int key) {
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    ListView1DblClick();
+    ActivateSelectedRow();
     return true;
   }
   if (key == Qt::Key_Delete) {
@@ -122,22 +122,22 @@ bool TForm2::ListView1KeyDown(int key) {
   return false;
 }
 
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+bool PlaylistWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ListView1 && event->type() == QEvent::KeyPress) {
-    return ListView1KeyDown(static_cast<QKeyEvent*>(event)->key());
+    return HandleListKey(static_cast<QKeyEvent*>(event)->key());
   }
   if (watched != ListView1->viewport()) return false;
   if (event->type() == QEvent::MouseMove) AppCursor::Reveal();
   // The press before it has already selected the row under the pointer, if any.
-  if (event->type() == QEvent::MouseButtonDblClick) ListView1DblClick();
+  if (event->type() == QEvent::MouseButtonDblClick) ActivateSelectedRow();
   return false;
 }
 
-void TForm2::dragEnterEvent(QDragEnterEvent* event) {
+void PlaylistWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void TForm2::dropEvent(QDropEvent* event) {
+void PlaylistWindow::dropEvent(QDropEvent* event) {
   emit FilesDropped(PathText::LocalPaths(event->mimeData()->urls()));
   event->acceptProposedAction();
 }

@@ -5,10 +5,10 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
-class TForm2;
-class TForm3;
+class PlaylistWindow;
+class InfoWindow;
 
 // What a test changes of the real main window; the rest is as the program starts without a file.
 struct MainWindowOptions {
@@ -19,7 +19,7 @@ struct MainWindowOptions {
 };
 
 // Builds the main window and, unless told otherwise, shows it and waits until it is exposed.
-std::unique_ptr<TForm1> MakeMainWindow(MainWindowOptions options = {});
+std::unique_ptr<MainWindow> MakeMainWindow(MainWindowOptions options = {});
 
 // A control by its object name; a missing one ends the test program.
 QObject* NamedControl(const QObject& form, const char* name);
@@ -30,5 +30,5 @@ Control* Find(const QObject& form, const char* name) {
 }
 
 // The playlist and the info window are windows of their own, not children of the main window.
-TForm2* PlaylistWindow();
-TForm3* InfoWindow();
+PlaylistWindow* FindPlaylistWindow();
+InfoWindow* FindInfoWindow();

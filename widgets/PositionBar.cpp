@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/TBGRAFlashProgressBar.h"
+#include "widgets/PositionBar.h"
 
 #include <QPainter>
 
@@ -16,23 +16,23 @@ const QColor BarTopLineColor(150, 150, 150);
 
 }  // namespace
 
-TBGRAFlashProgressBar::TBGRAFlashProgressBar(QWidget* parent) : QWidget(parent) {}
+PositionBar::PositionBar(QWidget* parent) : QWidget(parent) {}
 
-int TBGRAFlashProgressBar::Value() const { return value; }
+int PositionBar::Value() const { return value; }
 
-void TBGRAFlashProgressBar::SetValue(int newValue) {
+void PositionBar::SetValue(int newValue) {
   if (newValue < MinValue || newValue > MaxValue || newValue == value) return;
   value = newValue;
   update();
 }
 
-void TBGRAFlashProgressBar::paintEvent(QPaintEvent*) {
+void PositionBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), BackgroundColor);
   PaintBar(painter);
 }
 
-void TBGRAFlashProgressBar::PaintBar(QPainter& painter) const {
+void PositionBar::PaintBar(QPainter& painter) const {
   const QRect area = rect().adjusted(1, 1, -1, -1);
   painter.setPen(ControlColor);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/MainWindow.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QApplication>
 #include <QtTest>
 
-#include "menu/TForm3.h"
-#include "playlist/TForm2.h"
+#include "menu/InfoWindow.h"
+#include "playlist/PlaylistWindow.h"
 
-std::unique_ptr<TForm1> MakeMainWindow(MainWindowOptions options) {
-  auto form = std::make_unique<TForm1>(TForm1::Setup{.engine = std::move(options.engine),
-                                                     .power = std::move(options.power),
-                                                     .arguments = options.arguments});
+std::unique_ptr<MainWindow> MakeMainWindow(MainWindowOptions options) {
+  auto form = std::make_unique<MainWindow>(MainWindow::Setup{.engine = std::move(options.engine),
+                                                             .power = std::move(options.power),
+                                                             .arguments = options.arguments});
   if (options.show) {
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qFatal("The main window was never exposed");
@@ -36,6 +36,6 @@ QWidget* TopLevelWindow(const QString& name) {
 
 }  // namespace
 
-TForm2* PlaylistWindow() { return qobject_cast<TForm2*>(TopLevelWindow("Form2")); }
+PlaylistWindow* FindPlaylistWindow() { return qobject_cast<PlaylistWindow*>(TopLevelWindow("Form2")); }
 
-TForm3* InfoWindow() { return qobject_cast<TForm3*>(TopLevelWindow("Form3")); }
+InfoWindow* FindInfoWindow() { return qobject_cast<InfoWindow*>(TopLevelWindow("Form3")); }

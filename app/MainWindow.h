@@ -20,17 +20,18 @@ class QLabel;
 class QMenu;
 class QTimer;
 class LauncherProgress;
-class TBCFluentSlider;
-class TBGRAFlashProgressBar;
-class TForm2;
-class TForm3;
-class TImage;
-class TPanel;
-class TPasLibVlcPlayer;
+class VolumeSlider;
+class PositionBar;
+class PlaylistWindow;
+class InfoWindow;
+class BarButton;
+class Picture;
+class AnchorPanel;
+class VideoView;
 
 // The main window: it shows the playback controller's state and hands the user's input to it.
-// Its handlers are spread over app/TForm1_*.cpp by subject.
-class TForm1 : public QWidget {
+// Its handlers are spread over app/MainWindow_*.cpp by subject.
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -41,25 +42,25 @@ class TForm1 : public QWidget {
     std::optional<QStringList> arguments;  // command line without the program name
   };
 
-  explicit TForm1(Setup setup = {});
-  ~TForm1() override;
+  explicit MainWindow(Setup setup = {});
+  ~MainWindow() override;
 
   // The window's handlers that tests and the desktop's media controls drive directly. Controls are
   // private: tests find them by their object names, which are the member names.
-  void FormDropFiles(const QStringList& paths);
-  void Timer1Timer();
-  void Timer3Timer();
+  void OpenDroppedFiles(const QStringList& paths);
+  void RefreshDisplay();
+  void HideIdlePointer();
   void EnterFullScreen();
   void BeginEdgeResize(QPoint pos);  // a press on the window's own surface, near its edges
-  void Panel3MouseMove(Qt::MouseButtons buttons, QPoint pos);
-  void PopupMenu1Popup();
-  void MenuIAnAusClick();
-  void MenuLoopClick();
-  void MenuProgrammBeendenClick();
-  void MenuPCStandbyModusClick();
-  void MenuItem1Click();
-  void SubtitleItemClick(QObject* sender);
-  void AudioTrackItemClick(QObject* sender);
+  void TopBarMouseMove(Qt::MouseButtons buttons, QPoint pos);
+  void PrepareContextMenu();
+  void ToggleBars();
+  void ToggleLoop();
+  void ToggleQuitAfterLastRow();
+  void ToggleHibernateAfterLastRow();
+  void QuitFromMenu();
+  void ChooseSubtitle(QObject* sender);
+  void ChooseAudioTrack(QObject* sender);
   // startupId: the launch whose file this player took (its feedback ends), or empty.
   void Raise(const QByteArray& startupId);
 
@@ -82,27 +83,27 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Controls, named as the window's design names them.
-  TPanel* Panel1 = nullptr;                                // video area between the bars
-  TPasLibVlcPlayer* PasLibVlcPlayer1 = nullptr;            // the video, filling Panel1
-  TPanel* PanelCover = nullptr;                            // cover over the video while nothing plays
-  TImage* BildCover = nullptr;                             // the cover picture
-  QLabel* LabelHinweis = nullptr;                          // how to open a file, over the cover picture
-  TPanel* Panel2 = nullptr;                                // bottom bar
-  TImage* Image1 = nullptr;                                // play button, bottom bar
-  TImage* Image2 = nullptr;                                // pause button, bottom bar
-  TBGRAFlashProgressBar* BGRAFlashProgressBar1 = nullptr;  // position bar, bottom bar
-  TBCFluentSlider* BCFluentSlider1 = nullptr;              // volume slider, bottom bar
-  TImage* Image7 = nullptr;                                // size grip, bottom bar
-  TPanel* Panel3 = nullptr;                                // top bar
-  TImage* Image6 = nullptr;                                // minimise button, top bar
-  TImage* Image4 = nullptr;                                // close button, top bar
-  QLabel* LabelZeit = nullptr;                             // time and length, top bar
-  QLabel* LabelGroesse = nullptr;                          // video size, top bar
-  QTimer* Timer1 = nullptr;                                // display refresh, 1 s
-  QTimer* Timer2 = nullptr;                                // placement step after start-up, 10 ms
-  QTimer* Timer3 = nullptr;                                // hides the pointer over the video, 5 s
-  QTimer* Timer4 = nullptr;                                // starts the command-line file, 2 s
+  // Controls; each one's object name is its member name, by which tests and behaviour trace it.
+  AnchorPanel* Panel1 = nullptr;                 // video area between the bars
+  VideoView* PasLibVlcPlayer1 = nullptr;         // the video, filling Panel1
+  AnchorPanel* PanelCover = nullptr;             // cover over the video while nothing plays
+  Picture* BildCover = nullptr;                  // the cover picture
+  QLabel* LabelHinweis = nullptr;                // how to open a file, over the cover picture
+  AnchorPanel* Panel2 = nullptr;                 // bottom bar
+  BarButton* Image1 = nullptr;                   // play button, bottom bar
+  BarButton* Image2 = nullptr;                   // pause button, bottom bar
+  PositionBar* BGRAFlashProgressBar1 = nullptr;  // position bar, bottom bar
+  VolumeSlider* BCFluentSlider1 = nullptr;       // volume slider, bottom bar
+  Picture* Image7 = nullptr;                     // size grip, bottom bar
+  AnchorPanel* Panel3 = nullptr;                 // top bar
+  BarButton* Image6 = nullptr;                   // minimise button, top bar
+  BarButton* Image4 = nullptr;                   // close button, top bar
+  QLabel* LabelZeit = nullptr;                   // time and length, top bar
+  QLabel* LabelGroesse = nullptr;                // video size, top bar
+  QTimer* Timer1 = nullptr;                      // display refresh, 1 s
+  QTimer* Timer2 = nullptr;                      // placement step after start-up, 10 ms
+  QTimer* Timer3 = nullptr;                      // hides the pointer over the video, 5 s
+  QTimer* Timer4 = nullptr;                      // starts the command-line file, 2 s
 
   QMenu* PopupMenu1 = nullptr;                 // context menu of the video
   QAction* MenuIAnAus = nullptr;               // "Menü": bars on or off
@@ -119,69 +120,69 @@ class TForm1 : public QWidget {
   QAction* MenuInfo = nullptr;                 // the info window
   QAction* MenuItem1 = nullptr;                // "Beenden"
 
-  std::unique_ptr<TForm2> Form2;                      // playlist window
-  std::unique_ptr<TForm3> Form3;                      // info window
+  std::unique_ptr<PlaylistWindow> Form2;              // playlist window
+  std::unique_ptr<InfoWindow> Form3;                  // info window
   std::unique_ptr<LauncherProgress> TaskbarProgress;  // progress on the launcher icon
   SubtitleExtraction SubtitleExtractor;               // runs the tools behind "Untertitel speichern"
 
   QString CommandLineFile;
 
   // Start-up and opening files.
-  void FormCreate();
-  void Timer4Timer();
+  void ShowStartState();
+  void PlayCommandLineFile();
   // Ctrl+O: the chosen file starts as a drop on the window does.
   void OpenFileDialog();
   void ShowFileStarting(bool byUser);
 
   // Position, time and volume.
-  void BGRAFlashProgressBar1MouseDown(Qt::MouseButton button, int x);
-  void BGRAFlashProgressBar1MouseMove(Qt::MouseButtons buttons, int x);
+  void SeekAtBar(Qt::MouseButton button, int x);
+  void FollowPointerOnBar(Qt::MouseButtons buttons, int x);
   void VolumeWheel(QPoint angleDelta);
-  void PasLibVlcPlayer1MediaPlayerVideoOutChanged(int count);
+  void ShowVideoSize(int count);
   void ShowCoverWithoutVideo();
 
   // End of playback.
-  void PasLibVlcPlayer1MediaPlayerEndReached();
-  void MenuPCRunterfahrenClick();
+  void ShowEndOfFile();
+  void TogglePowerOffAfterLastRow();
   void BindAfterLastRow(QAction* item, PlayerState::AfterPlayback action);
   void ShowAfterLastRow();
-  void MenuItem2Click();
+  void ShowPlaylist();
 
   // Placement, resizing and full screen.
-  void Timer2Timer();
-  void Image6Click();
-  void Image4Click();
-  void PasLibVlcPlayer1DblClick();
-  void Panel2MouseMove(Qt::MouseButtons buttons, QPoint pos);
-  void Image7MouseMove(Qt::MouseButtons buttons, QPoint pos);
-  void Image7Click();
-  void Image7MouseUp();
-  void FormMouseUp();
+  void PlaceAfterStart();
+  void MinimiseClicked();
+  void CloseClicked();
+  void VideoDoubleClicked();
+  void BottomBarMouseMove(Qt::MouseButtons buttons, QPoint pos);
+  void GripMouseMove(Qt::MouseButtons buttons, QPoint pos);
+  void GripClicked();
+  void GripReleased();
+  void EdgeResizeReleased();
   void LeaveFullScreen();
   void TrackResize();
   void RefreshBottomBar();
 
   // Pointer hiding.
-  void PasLibVlcPlayer1MouseMove(Qt::MouseButtons buttons, QPoint pos);
+  void VideoMouseMove(Qt::MouseButtons buttons, QPoint pos);
 
   // Transport.
-  void Image1Click();
-  void Image2Click();
-  void PasLibVlcPlayer1MouseDown(Qt::MouseButton button);
-  bool FormKeyDown(int key);
+  void PlayClicked();
+  void PauseClicked();
+  void VideoPressed(Qt::MouseButton button);
+  bool HandleKey(int key);
 
   // Context menu, tracks and extras.
-  void MenuInfoClick();
-  void PasLibVlcPlayer1MediaPlayerPlaying();
+  void ShowInfo();
+  void ShowTracksOfPlayingFile();
   void BuildSubtitleMenu(QMenu* parent);
   void BuildAudioTrackMenu(QMenu* parent);
-  void MenuUntertitelSpeichernClick();
-  void MenuScreenshotClick();
+  void SaveSubtitles();
+  void SaveSnapshot();
 
   void NameControls();
   enum class TResizeMode { WidthOnly, HeightOnly, Both };
 
-  void BuildDesign();
+  void BuildControls();
   void BuildBottomBar();
   void BuildTopBar();
   void BuildVideoArea();

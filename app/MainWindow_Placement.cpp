@@ -5,13 +5,14 @@
 #include <QCursor>
 #include <QTimer>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
+#include "widgets/AnchorPanel.h"
 #include "widgets/AppCursor.h"
+#include "widgets/BarButton.h"
+#include "widgets/Picture.h"
+#include "widgets/PositionBar.h"
 #include "widgets/ResizeZone.h"
-#include "widgets/TBCFluentSlider.h"
-#include "widgets/TBGRAFlashProgressBar.h"
-#include "widgets/TImage.h"
-#include "widgets/TPanel.h"
+#include "widgets/VolumeSlider.h"
 
 namespace {
 
@@ -21,21 +22,21 @@ constexpr int kWindowEdgeZone = 8;
 
 }  // namespace
 
-void TForm1::Timer2Timer() {
+void MainWindow::PlaceAfterStart() {
   Timer2->stop();
   if (y() == 0) move(x(), 200);
   if (x() == 0) move(200, y());
 }
 
-void TForm1::Image6Click() { setWindowState(windowState() | Qt::WindowMinimized); }
+void MainWindow::MinimiseClicked() { setWindowState(windowState() | Qt::WindowMinimized); }
 
-void TForm1::Image4Click() { Terminate(); }
+void MainWindow::CloseClicked() { Terminate(); }
 
-bool TForm1::IsNormalState() const {
+bool MainWindow::IsNormalState() const {
   return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
-void TForm1::PasLibVlcPlayer1DblClick() {
+void MainWindow::VideoDoubleClicked() {
   if (!IsFullScreen()) {
     EnterFullScreen();
   } else {
@@ -44,7 +45,7 @@ void TForm1::PasLibVlcPlayer1DblClick() {
 }
 
 // The drag begins at the first move with the button held, not at the press.
-void TForm1::Panel3MouseMove(Qt::MouseButtons buttons, QPoint pos) {
+void MainWindow::TopBarMouseMove(Qt::MouseButtons buttons, QPoint pos) {
   if (!IsNormalState()) return;
   const bool leftHeld = buttons.testFlag(Qt::LeftButton);
   const bool rightStrip = pos.x() >= Panel3->width() - kTopBarZone;
@@ -58,36 +59,36 @@ void TForm1::Panel3MouseMove(Qt::MouseButtons buttons, QPoint pos) {
   }
 }
 
-void TForm1::Panel2MouseMove(Qt::MouseButtons, QPoint) {
+void MainWindow::BottomBarMouseMove(Qt::MouseButtons, QPoint) {
   AppCursor::Reveal();
   TrackResize();
 }
 
-void TForm1::Image7MouseMove(Qt::MouseButtons, QPoint) {
+void MainWindow::GripMouseMove(Qt::MouseButtons, QPoint) {
   TrackResize();
   AppCursor::Reveal();
 }
 
-void TForm1::Image7Click() { RefreshBottomBar(); }
+void MainWindow::GripClicked() { RefreshBottomBar(); }
 
-void TForm1::Image7MouseUp() {
+void MainWindow::GripReleased() {
   repaint();
   QCoreApplication::processEvents();
 }
 
-void TForm1::FormMouseUp() { setCursor(Qt::ArrowCursor); }
+void MainWindow::EdgeResizeReleased() { setCursor(Qt::ArrowCursor); }
 
-Qt::Edges TForm1::WindowEdgesAt(QPoint pos) const {
+Qt::Edges MainWindow::WindowEdgesAt(QPoint pos) const {
   if (!IsNormalState()) return {};
   return ResizeZone::EdgesAt(pos, size(), kWindowEdgeZone);
 }
 
-void TForm1::BeginEdgeResize(QPoint pos) {
+void MainWindow::BeginEdgeResize(QPoint pos) {
   const Qt::Edges edges = WindowEdgesAt(pos);
   if (edges) UserDrag.Begin(edges);
 }
 
-void TForm1::EnterFullScreen() {
+void MainWindow::EnterFullScreen() {
   SavedBounds = QRect(pos(), size());
   Panel2->hide();
   Panel3->hide();
@@ -95,7 +96,7 @@ void TForm1::EnterFullScreen() {
   MenuIAnAus->setEnabled(false);
 }
 
-void TForm1::LeaveFullScreen() {
+void MainWindow::LeaveFullScreen() {
   setWindowState(Qt::WindowNoState);
   resize(SavedBounds.size());
   move(SavedBounds.topLeft());
@@ -105,7 +106,7 @@ void TForm1::LeaveFullScreen() {
 }
 
 // The left button is read as it is now, so a drag ends at the first move after its release.
-void TForm1::TrackResize() {
+void MainWindow::TrackResize() {
   const QPoint pointer = QCursor::pos();
   const bool leftHeld = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
   if (!leftHeld) Resizing = false;
@@ -121,7 +122,7 @@ void TForm1::TrackResize() {
   RefreshBottomBar();
 }
 
-void TForm1::StartResizeTracking(QPoint pointer, Qt::Edges edges) {
+void MainWindow::StartResizeTracking(QPoint pointer, Qt::Edges edges) {
   Resizing = true;
   if (edges == Qt::RightEdge) {
     ResizeMode = TResizeMode::WidthOnly;
@@ -134,13 +135,13 @@ void TForm1::StartResizeTracking(QPoint pointer, Qt::Edges edges) {
   ResizeStartSize = size();
 }
 
-void TForm1::FollowResize(QPoint pointer) {
+void MainWindow::FollowResize(QPoint pointer) {
   const QPoint delta = pointer - ResizeStartPos;
   if (ResizeMode != TResizeMode::HeightOnly) resize(ResizeStartSize.width() + delta.x(), height());
   if (ResizeMode != TResizeMode::WidthOnly) resize(width(), ResizeStartSize.height() + delta.y());
 }
 
-void TForm1::RefreshBottomBar() {
+void MainWindow::RefreshBottomBar() {
   for (QWidget* control : std::initializer_list<QWidget*>{BGRAFlashProgressBar1, Panel2, Image7, Image1,
                                                           Image2, BCFluentSlider1})
     control->repaint();

@@ -4,13 +4,13 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "playback/MediaTime.h"
-#include "widgets/TBCFluentSlider.h"
-#include "widgets/TBGRAFlashProgressBar.h"
-#include "widgets/TPanel.h"
+#include "widgets/AnchorPanel.h"
+#include "widgets/PositionBar.h"
+#include "widgets/VolumeSlider.h"
 
-void TForm1::Timer1Timer() {
+void MainWindow::RefreshDisplay() {
   controller_->Refresh();
   const PlayerState& state = controller_->State();
   // Single precision on purpose: the bar shows the engine's own rounding of the position.
@@ -18,19 +18,19 @@ void TForm1::Timer1Timer() {
   LabelZeit->setText(FormatMediaTime(state.TimeMs()) + " - " + FormatMediaTime(state.LengthMs()));
 }
 
-void TForm1::BGRAFlashProgressBar1MouseDown(Qt::MouseButton button, int x) {
+void MainWindow::SeekAtBar(Qt::MouseButton button, int x) {
   if (button != Qt::LeftButton) return;
   const double percent = double(x) / BGRAFlashProgressBar1->width() * 100;
   controller_->SeekToPercent(percent);
   BGRAFlashProgressBar1->SetValue(RoundHalfToEven(percent * 10));
-  Timer1Timer();
+  RefreshDisplay();
 }
 
 // The held button keeps seeking along the bar (the press holds the pointer, so the moves come here
 // also beside the bar), and the pointer tells its time.
-void TForm1::BGRAFlashProgressBar1MouseMove(Qt::MouseButtons buttons, int x) {
+void MainWindow::FollowPointerOnBar(Qt::MouseButtons buttons, int x) {
   const int barX = std::clamp(x, 0, BGRAFlashProgressBar1->width());
-  if (buttons.testFlag(Qt::LeftButton)) BGRAFlashProgressBar1MouseDown(Qt::LeftButton, barX);
+  if (buttons.testFlag(Qt::LeftButton)) SeekAtBar(Qt::LeftButton, barX);
   const qint64 length = controller_->State().LengthMs();
   if (length <= 0) {
     QToolTip::hideText();
@@ -42,9 +42,9 @@ void TForm1::BGRAFlashProgressBar1MouseMove(Qt::MouseButtons buttons, int x) {
 }
 
 // A notch of the wheel over the video or the slider turns the volume by 5 at once.
-void TForm1::VolumeWheel(QPoint angleDelta) { BCFluentSlider1->Turn(angleDelta); }
+void MainWindow::VolumeWheel(QPoint angleDelta) { BCFluentSlider1->Turn(angleDelta); }
 
-void TForm1::PasLibVlcPlayer1MediaPlayerVideoOutChanged(int count) {
+void MainWindow::ShowVideoSize(int count) {
   // The engine may name a file's tracks only after it reports playing: the picture takes the
   // cover's place once it is really there.
   if (count > 0) PanelCover->hide();
@@ -53,7 +53,7 @@ void TForm1::PasLibVlcPlayer1MediaPlayerVideoOutChanged(int count) {
 }
 
 // A file of sound alone would leave a black area and the last video's size: the cover shows instead.
-void TForm1::ShowCoverWithoutVideo() {
+void MainWindow::ShowCoverWithoutVideo() {
   if (Engine().VideoTrackCount() != 0) return;
   LabelGroesse->clear();
   PanelCover->show();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "menu/TForm3.h"
+#include "menu/InfoWindow.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -20,7 +20,7 @@ QPixmap ArrowKeysPicture() {
 }  // namespace
 
 // A tool window's small caption bar with nothing on it but the close button.
-TForm3::TForm3()
+InfoWindow::InfoWindow()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(tr("info..."));
   setFixedSize(209, 170);
@@ -51,7 +51,7 @@ TForm3::TForm3()
   Image1->setPixmap(ArrowKeysPicture());
 }
 
-void TForm3::keyPressEvent(QKeyEvent* event) {
+void InfoWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     close();
     return;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/TBCFluentSlider.h"
+#include "widgets/VolumeSlider.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +17,7 @@ constexpr int NotchAngle = QWheelEvent::DefaultDeltasPerStep;
 
 }  // namespace
 
-TBCFluentSlider::TBCFluentSlider(QWidget* parent) : QAbstractSlider(parent) {
+VolumeSlider::VolumeSlider(QWidget* parent) : QAbstractSlider(parent) {
   setOrientation(Qt::Horizontal);
   setRange(0, 100);
   setValue(100);
@@ -25,9 +25,9 @@ TBCFluentSlider::TBCFluentSlider(QWidget* parent) : QAbstractSlider(parent) {
   setFocusPolicy(Qt::WheelFocus);
 }
 
-QSize TBCFluentSlider::sizeHint() const { return {100, 2 * ThumbRadius + 4}; }
+QSize VolumeSlider::sizeHint() const { return {100, 2 * ThumbRadius + 4}; }
 
-void TBCFluentSlider::Turn(QPoint angleDelta) {
+void VolumeSlider::Turn(QPoint angleDelta) {
   unusedWheelAngle += angleDelta.y();
   const int notches = unusedWheelAngle / NotchAngle;
   unusedWheelAngle -= notches * NotchAngle;
@@ -35,20 +35,20 @@ void TBCFluentSlider::Turn(QPoint angleDelta) {
 }
 
 // The thumb must stay fully visible at both ends, so the track is inset by its radius.
-int TBCFluentSlider::TrackLeft() const { return ThumbRadius; }
+int VolumeSlider::TrackLeft() const { return ThumbRadius; }
 
-int TBCFluentSlider::TrackRight() const { return width() - 1 - ThumbRadius; }
+int VolumeSlider::TrackRight() const { return width() - 1 - ThumbRadius; }
 
-int TBCFluentSlider::ThumbCentre() const {
+int VolumeSlider::ThumbCentre() const {
   return TrackLeft() +
          QStyle::sliderPositionFromValue(minimum(), maximum(), value(), TrackRight() - TrackLeft());
 }
 
-int TBCFluentSlider::ValueAt(int x) const {
+int VolumeSlider::ValueAt(int x) const {
   return QStyle::sliderValueFromPosition(minimum(), maximum(), x - TrackLeft(), TrackRight() - TrackLeft());
 }
 
-void TBCFluentSlider::paintEvent(QPaintEvent*) {
+void VolumeSlider::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const qreal centreY = height() / 2.0;
@@ -64,7 +64,7 @@ void TBCFluentSlider::paintEvent(QPaintEvent*) {
   painter.drawEllipse(QPointF(ThumbCentre(), centreY), ThumbRadius, ThumbRadius);
 }
 
-void TBCFluentSlider::mousePressEvent(QMouseEvent* event) {
+void VolumeSlider::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
     QAbstractSlider::mousePressEvent(event);
     return;
@@ -74,7 +74,7 @@ void TBCFluentSlider::mousePressEvent(QMouseEvent* event) {
   setSliderPosition(ValueAt(event->position().toPoint().x()));
 }
 
-void TBCFluentSlider::mouseMoveEvent(QMouseEvent* event) {
+void VolumeSlider::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging) {
     // Hover moves belong to whoever watches the window.
     event->ignore();
@@ -83,7 +83,7 @@ void TBCFluentSlider::mouseMoveEvent(QMouseEvent* event) {
   setSliderPosition(ValueAt(event->position().toPoint().x()));
 }
 
-void TBCFluentSlider::mouseReleaseEvent(QMouseEvent* event) {
+void VolumeSlider::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !dragging) {
     QAbstractSlider::mouseReleaseEvent(event);
     return;

@@ -2,7 +2,7 @@
 // Play/pause buttons, presses on the video, the keys, and bringing the window forward.
 #include <QTimer>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "platform/LaunchFeedback.h"
 
 namespace {
@@ -11,24 +11,24 @@ constexpr qint64 kSeekStepMs = 3000;
 
 }  // namespace
 
-void TForm1::Image1Click() {
+void MainWindow::PlayClicked() {
   controller_->TogglePlayPause();
   if (!Timer1->isActive()) Timer1->start();
-  Timer1Timer();
+  RefreshDisplay();
 }
 
-void TForm1::Image2Click() {
+void MainWindow::PauseClicked() {
   controller_->TogglePlayPause();
-  Timer1Timer();
+  RefreshDisplay();
 }
 
-void TForm1::PasLibVlcPlayer1MouseDown(Qt::MouseButton button) {
+void MainWindow::VideoPressed(Qt::MouseButton button) {
   if (button != Qt::RightButton) controller_->TogglePlayPause();
   if (button == Qt::LeftButton && IsNormalState()) UserDrag.Begin({});
 }
 
 // Every key refreshes the display; true when the key was used here.
-bool TForm1::FormKeyDown(int key) {
+bool MainWindow::HandleKey(int key) {
   bool used = true;
   switch (key) {
     case Qt::Key_Escape:
@@ -42,11 +42,11 @@ bool TForm1::FormKeyDown(int key) {
     case Qt::Key_Right: controller_->SeekBy(kSeekStepMs); break;
     default: used = false;
   }
-  Timer1Timer();
+  RefreshDisplay();
   return used;
 }
 
-void TForm1::Raise(const QByteArray& startupId) {
+void MainWindow::Raise(const QByteArray& startupId) {
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();

@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/TImage.h"
+#include "widgets/Picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+Picture::Picture(QWidget* parent) : QWidget(parent) {}
 
-void TImage::SetPicture(const QString& resourcePath) {
+void Picture::SetPicture(const QString& resourcePath) {
   renderer.load(resourcePath);
   renderer.setAspectRatioMode(Qt::KeepAspectRatio);
   update();
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void Picture::paintEvent(QPaintEvent*) {
   if (!renderer.isValid()) return;
   QPainter painter(this);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
   renderer.render(&painter, FittedArea());
 }
 
-QRectF TImage::FittedArea() const {
+QRectF Picture::FittedArea() const {
   QSizeF fitted = renderer.viewBoxF().size();
   fitted.scale(size(), Qt::KeepAspectRatio);
   QRectF area(QPointF(), fitted);
@@ -27,9 +27,9 @@ QRectF TImage::FittedArea() const {
   return area;
 }
 
-void TImage::mousePressEvent(QMouseEvent* event) { pressed = event->button() == Qt::LeftButton; }
+void Picture::mousePressEvent(QMouseEvent* event) { pressed = event->button() == Qt::LeftButton; }
 
-void TImage::mouseReleaseEvent(QMouseEvent* event) {
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
   const bool clicked =
       pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed = false;

@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "platform/NativeFileName.h"
 #include "playback/PathText.h"
-#include "widgets/TPanel.h"
+#include "widgets/AnchorPanel.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void StartIfStopped(QTimer* timer) {
 
 }  // namespace
 
-void TForm1::ShowFileStarting(bool byUser) {
+void MainWindow::ShowFileStarting(bool byUser) {
   setWindowTitle(NativeFileName::Shown(controller_->State().Path()));
   PanelCover->hide();
   if (!byUser) return;
@@ -31,11 +31,11 @@ void TForm1::ShowFileStarting(bool byUser) {
   BuildSubtitleMenu(MenuUntertitel);
 }
 
-void TForm1::FormDropFiles(const QStringList& paths) {
+void MainWindow::OpenDroppedFiles(const QStringList& paths) {
   if (!paths.isEmpty()) controller_->OpenFile(paths.first());
 }
 
-void TForm1::OpenFileDialog() {
+void MainWindow::OpenFileDialog() {
   auto* dialog = new QFileDialog(this, tr("Datei öffnen"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   // Qt's own dialog, so that its captions can be German on every desktop.
@@ -49,11 +49,12 @@ void TForm1::OpenFileDialog() {
   dialog->setLabelText(QFileDialog::FileType, tr("Dateityp:"));
   dialog->setLabelText(QFileDialog::Accept, tr("Öffnen"));
   dialog->setLabelText(QFileDialog::Reject, tr("Abbrechen"));
-  connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { FormDropFiles({path}); });
+  connect(dialog, &QFileDialog::fileSelected, this,
+          [this](const QString& path) { OpenDroppedFiles({path}); });
   dialog->open();
 }
 
-void TForm1::Timer4Timer() {
+void MainWindow::PlayCommandLineFile() {
   Timer4->stop();
   if (arguments_.isEmpty()) return;
   CommandLineFile = arguments_.first();

@@ -6,10 +6,10 @@
 
 // SVG picture from the resources that reacts to clicks like a button.
 // Mouse moves are left unhandled so they reach the owner.
-class TImage : public QWidget {
+class Picture : public QWidget {
   Q_OBJECT
  public:
-  explicit TImage(QWidget* parent = nullptr);
+  explicit Picture(QWidget* parent = nullptr);
 
   void SetPicture(const QString& resourcePath);
 

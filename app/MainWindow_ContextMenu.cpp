@@ -3,26 +3,26 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/TForm1.h"
-#include "menu/TForm3.h"
+#include "app/MainWindow.h"
+#include "menu/InfoWindow.h"
+#include "widgets/AnchorPanel.h"
 #include "widgets/AppCursor.h"
-#include "widgets/TPanel.h"
 
 namespace {
 
-// The design heights of the two bars (35 + 20), never measured: a start that shows the bars
+// The set heights of the two bars (35 + 20), never measured: a start that shows the bars
 // again leaves the height alone, and the next "Menü" takes the same amount once more.
 constexpr int kBarsHeight = 55;
 
 }  // namespace
 
-void TForm1::PopupMenu1Popup() {
+void MainWindow::PrepareContextMenu() {
   AppCursor::Reveal();
   BuildSubtitleMenu(MenuUntertitel);
   BuildAudioTrackMenu(MenuAudioSpur);
 }
 
-void TForm1::MenuIAnAusClick() {
+void MainWindow::ToggleBars() {
   if (IsFullScreen()) return;
   const bool showBars = !MenuIAnAus->isChecked();
   MenuIAnAus->setChecked(showBars);
@@ -31,11 +31,11 @@ void TForm1::MenuIAnAusClick() {
   resize(width(), height() + (showBars ? kBarsHeight : -kBarsHeight));
 }
 
-void TForm1::MenuInfoClick() {
+void MainWindow::ShowInfo() {
   Form3->move(x() + 50, y() + 50);
   // Window modality keeps the main window from input without a nested loop, so playback goes on.
   Form3->setWindowModality(Qt::ApplicationModal);
   Form3->show();
 }
 
-void TForm1::MenuItem1Click() { Terminate(); }
+void MainWindow::QuitFromMenu() { Terminate(); }

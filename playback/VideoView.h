@@ -9,11 +9,11 @@ class QStackedLayout;
 
 // The video area: it lends each of the engine's players a native X11 window of its own for the
 // picture, and reports its own mouse input, since the engine is told to leave mouse and keys alone.
-class TPasLibVlcPlayer : public QWidget, public VideoSurfaces {
+class VideoView : public QWidget, public VideoSurfaces {
   Q_OBJECT
 
  public:
-  explicit TPasLibVlcPlayer(QWidget* parent);
+  explicit VideoView(QWidget* parent);
 
   WId ShowNewSurface() override;
   void DestroySurface(WId surface) override;

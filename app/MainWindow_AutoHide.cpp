@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "app/TForm1.h"
-#include "playback/TPasLibVlcPlayer.h"
+#include "app/MainWindow.h"
+#include "playback/VideoView.h"
+#include "widgets/AnchorPanel.h"
 #include "widgets/AppCursor.h"
-#include "widgets/TPanel.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool PopupMenuUnderPointer() {
 
 }  // namespace
 
-void TForm1::Timer3Timer() {
+void MainWindow::HideIdlePointer() {
   Timer3->stop();
   if (PopupMenuUnderPointer()) {
     AppCursor::Reveal();
@@ -32,7 +32,7 @@ void TForm1::Timer3Timer() {
   }
 }
 
-void TForm1::PasLibVlcPlayer1MouseMove(Qt::MouseButtons, QPoint pos) {
+void MainWindow::VideoMouseMove(Qt::MouseButtons, QPoint pos) {
   AppCursor::Reveal();
   Timer3->start();
   if (!IsFullScreen()) return;

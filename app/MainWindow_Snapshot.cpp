@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture now shown, saved on the desktop.
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "menu/Snapshot.h"
 #include "platform/DesktopFolder.h"
 
-void TForm1::MenuScreenshotClick() {
+void MainWindow::SaveSnapshot() {
   const std::optional<QString> desktop = DesktopFolder::Path();
   if (desktop && Engine().HasPlayer()) Snapshot::SaveAsJpeg(Engine(), *desktop);
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the subtitle tracks of the playing Matroska file beside it.
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "menu/SubtitleExtraction.h"
 
-void TForm1::MenuUntertitelSpeichernClick() {
+void MainWindow::SaveSubtitles() {
   const QString path = controller_->NowPlayingPath();
   if (!path.isEmpty()) SubtitleExtractor.Start(path);
 }

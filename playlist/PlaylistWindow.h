@@ -10,11 +10,11 @@ class QTreeView;
 
 // The playlist window: it shows the playlist model, one row per file. What the user asks of a row
 // or with a drop is left to whoever listens; Delete removes the selected row from the model.
-class TForm2 : public QWidget {
+class PlaylistWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm2(PlaylistModel& rows);
+  explicit PlaylistWindow(PlaylistModel& rows);
 
   QTreeView* ListView1 = nullptr;    // the rows
   QStatusBar* StatusBar1 = nullptr;  // an empty strip below them
@@ -24,8 +24,8 @@ class TForm2 : public QWidget {
   // Without scrolling: a row started at the end of a file must not move the list.
   void SelectRow(int row);
 
-  void ListView1DblClick();
-  bool ListView1KeyDown(int key);  // true when the key was used
+  void ActivateSelectedRow();
+  bool HandleListKey(int key);  // true when the key was used
 
  signals:
   void RowActivated(int row);
@@ -37,7 +37,7 @@ class TForm2 : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void BuildDesign();
+  void BuildControls();
 
   PlaylistModel& rows_;
 };
