@@ -15,6 +15,7 @@
 #include "tests/support/FakeEngine.h"
 #include "tests/support/Patience.h"
 #include "tests/support/PlayRecordingEngine.h"
+#include "tests/support/RecordingPowerActions.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
 #include "widgets/AnchorPanel.h"
@@ -25,23 +26,6 @@ namespace {
 const QString kTextFile = "text.mp4";
 const QString kNoiseFile = "noise.mkv";
 const QString kPlayable = "short1.mp4";
-
-// Nothing here may touch the machine; an action that runs anyway shows up in the list.
-class RecordingPowerActions final : public PowerActions {
- public:
-  explicit RecordingPowerActions(QStringList* calls) : calls_(calls) {}
-  void Hibernate(Answered answered) override {
-    calls_->append("Hibernate");
-    answered();
-  }
-  void PowerOff(Answered answered) override {
-    calls_->append("PowerOff");
-    answered();
-  }
-
- private:
-  QStringList* calls_;
-};
 
 QString RowPath(int row) { return QString("/media/film%1.mp4").arg(row); }
 

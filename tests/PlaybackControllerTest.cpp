@@ -8,26 +8,11 @@
 
 #include "control/PlaybackController.h"
 #include "tests/support/FakeEngine.h"
+#include "tests/support/RecordingPowerActions.h"
 
 namespace {
 
 QString RowPath(int row) { return QString("/media/film%1.mp4").arg(row); }
-
-class RecordingPowerActions final : public PowerActions {
- public:
-  explicit RecordingPowerActions(QStringList* calls) : calls_(calls) {}
-  void Hibernate(Answered answered) override {
-    calls_->append("Hibernate");
-    answered();
-  }
-  void PowerOff(Answered answered) override {
-    calls_->append("PowerOff");
-    answered();
-  }
-
- private:
-  QStringList* calls_;
-};
 
 }  // namespace
 
