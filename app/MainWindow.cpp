@@ -19,7 +19,6 @@
 #include "platform/SoftwareOpenGl.h"
 #include "playback/LibVlcEngine.h"
 #include "playback/PathText.h"
-#include "playback/VideoView.h"
 #include "playlist/PlaylistWindow.h"
 #include "widgets/AnchorPanel.h"
 #include "widgets/AppCursor.h"
@@ -28,6 +27,7 @@
 #include "widgets/Picture.h"
 #include "widgets/PositionBar.h"
 #include "widgets/ResizeZone.h"
+#include "widgets/VideoView.h"
 #include "widgets/VolumeSlider.h"
 
 namespace {

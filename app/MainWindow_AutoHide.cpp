@@ -6,9 +6,9 @@
 #include <QTimer>
 
 #include "app/MainWindow.h"
-#include "playback/VideoView.h"
 #include "widgets/AnchorPanel.h"
 #include "widgets/AppCursor.h"
+#include "widgets/VideoView.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <cstdio>
 
 #include "app/MainWindow.h"
-#include "playback/VideoView.h"
 #include "tests/support/WindowFixture.h"
+#include "widgets/VideoView.h"
 
 namespace {
 

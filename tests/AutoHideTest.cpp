@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "playback/VideoView.h"
 #include "support/FakeEngine.h"
 #include "tests/support/Patience.h"
 #include "tests/support/WindowFixture.h"
@@ -15,6 +14,7 @@
 #include "widgets/AppCursor.h"
 #include "widgets/Picture.h"
 #include "widgets/PositionBar.h"
+#include "widgets/VideoView.h"
 #include "widgets/VolumeSlider.h"
 
 class AutoHideTest : public QObject {

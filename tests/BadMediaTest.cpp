@@ -16,12 +16,12 @@
 #include <functional>
 
 #include "app/MainWindow.h"
-#include "playback/VideoView.h"
 #include "playlist/PlaylistWindow.h"
 #include "tests/support/EventLoopLatency.h"
 #include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
+#include "widgets/VideoView.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 
 #include "app/MainWindow.h"
 #include "menu/InfoWindow.h"
-#include "playback/VideoView.h"
 #include "tests/support/PaintWatch.h"
 #include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
@@ -19,6 +18,7 @@
 #include "widgets/AnchorPanel.h"
 #include "widgets/AppCursor.h"
 #include "widgets/Picture.h"
+#include "widgets/VideoView.h"
 
 class ContextMenuTest : public QObject {
   Q_OBJECT

@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "playback/VideoView.h"
 #include "playlist/PlaylistWindow.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/Patience.h"
@@ -19,6 +18,7 @@
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
 #include "widgets/AnchorPanel.h"
+#include "widgets/VideoView.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "playback/VideoView.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/Patience.h"
 #include "tests/support/ScreenFacts.h"
 #include "tests/support/WindowFixture.h"
+#include "widgets/VideoView.h"
 
 namespace {
 

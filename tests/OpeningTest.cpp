@@ -12,7 +12,6 @@
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "playback/VideoView.h"
 #include "playlist/PlaylistWindow.h"
 #include "tests/support/EventLoopLatency.h"
 #include "tests/support/Patience.h"
@@ -21,6 +20,7 @@
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
 #include "widgets/AnchorPanel.h"
+#include "widgets/VideoView.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "playback/VideoView.h"
 #include "support/FakeEngine.h"
 #include "tests/support/Patience.h"
 #include "tests/support/WindowFixture.h"
 #include "widgets/AnchorPanel.h"
 #include "widgets/Picture.h"
+#include "widgets/VideoView.h"
 #include "widgets/WorkAreaSnap.h"
 
 class PlacementTest : public QObject {

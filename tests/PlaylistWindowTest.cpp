@@ -13,7 +13,6 @@
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "playback/VideoView.h"
 #include "playlist/PlaylistWindow.h"
 #include "tests/support/PaintWatch.h"
 #include "tests/support/Patience.h"
@@ -22,6 +21,7 @@
 #include "tests/support/WindowFixture.h"
 #include "widgets/AnchorPanel.h"
 #include "widgets/AppCursor.h"
+#include "widgets/VideoView.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "app/MainWindow.h"
 #include "desktop/LauncherProgress.h"
 #include "playback/MediaTime.h"
-#include "playback/VideoView.h"
 #include "playlist/PlaylistWindow.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/PaintWatch.h"
@@ -20,6 +19,7 @@
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
 #include "widgets/PositionBar.h"
+#include "widgets/VideoView.h"
 #include "widgets/VolumeSlider.h"
 
 namespace {

@@ -14,11 +14,11 @@
 
 #include "app/MainWindow.h"
 #include "platform/LogindPowerActions.h"
-#include "playback/VideoView.h"
 #include "playlist/PlaylistWindow.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/Patience.h"
 #include "tests/support/WindowFixture.h"
+#include "widgets/VideoView.h"
 
 namespace {
 

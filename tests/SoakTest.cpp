@@ -10,11 +10,11 @@
 #include <QtTest>
 
 #include "app/MainWindow.h"
-#include "playback/VideoView.h"
 #include "playlist/PlaylistWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
+#include "widgets/VideoView.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 
 #include "app/MainWindow.h"
 #include "menu/InfoWindow.h"
-#include "playback/VideoView.h"
 #include "playlist/PlaylistWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/WindowFixture.h"
 #include "widgets/AnchorPanel.h"
 #include "widgets/Picture.h"
 #include "widgets/PositionBar.h"
+#include "widgets/VideoView.h"
 #include "widgets/VolumeSlider.h"
 
 class StartupTest : public QObject {

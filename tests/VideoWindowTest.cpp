@@ -11,13 +11,13 @@
 
 #include "app/MainWindow.h"
 #include "desktop/MprisService.h"
-#include "playback/VideoView.h"
 #include "playlist/PlaylistWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/ScreenFacts.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
+#include "widgets/VideoView.h"
 
 namespace {
 

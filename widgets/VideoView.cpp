@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "playback/VideoView.h"
+#include "widgets/VideoView.h"
 
 #include <QMouseEvent>
 #include <QStackedLayout>
