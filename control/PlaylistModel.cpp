@@ -99,17 +99,7 @@ int PlaylistModel::NextAfterNowPlaying() const {
   return marked >= 0 ? marked + 1 : nextAfterRemovedPlaying_;
 }
 
-// From the bottom up, so that a remembered follower moves up once for each row removed above it.
-void PlaylistModel::Remove(const QList<int>& rows) {
-  QList<int> bottomUp = rows;
-  std::sort(bottomUp.begin(), bottomUp.end(), std::greater<>());
-  bottomUp.erase(std::unique(bottomUp.begin(), bottomUp.end()), bottomUp.end());
-  for (int row : bottomUp) {
-    if (row >= 0 && row < Count()) RemoveOne(row);
-  }
-}
-
-void PlaylistModel::RemoveOne(int row) {
+void PlaylistModel::Remove(int row) {
   if (rows_.at(row).nowPlaying) {
     nextAfterRemovedPlaying_ = row;
   } else if (row < nextAfterRemovedPlaying_) {

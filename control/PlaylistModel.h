@@ -6,7 +6,6 @@
 #include <QList>
 #include <QSize>
 #include <QString>
-#include <functional>
 
 // Every file opened in this run, one row each: "Datei" (the name), "Länge" and "Ordner" (the
 // full path), and the clapperboard on the row now playing. Rows are appended, and removed only
@@ -45,7 +44,7 @@ class PlaylistModel : public QAbstractTableModel {
   // after the last row; -1 when the file playing has no place in the list.
   int NextAfterNowPlaying() const;
   // The file playing goes on, and the row after it stays the next one.
-  void Remove(const QList<int>& rows);
+  void Remove(int row);
 
   // The first row of this path whose length is still unknown gets it; one row per call.
   void FillLength(const QString& path, const QString& length);
@@ -58,7 +57,6 @@ class PlaylistModel : public QAbstractTableModel {
   };
 
   void SetNowPlaying(int row, bool nowPlaying);
-  void RemoveOne(int row);
 
   QList<Row> rows_;
   const QIcon nowPlaying_;

@@ -116,7 +116,7 @@ bool PlaylistWindow::HandleListKey(int key) {
   }
   if (key == Qt::Key_Delete) {
     const int row = SelectedRow();
-    if (row >= 0) rows_.Remove({row});
+    if (row >= 0) rows_.Remove(row);
     return true;
   }
   return false;
