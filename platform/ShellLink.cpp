@@ -58,10 +58,9 @@ constexpr qint64 LargestShortcut = 1 << 20;
 // liblnk opens only named files, so the mended bytes go to a private temporary copy, which has to
 // outlive the handle.
 LinkHandle OpenMendedCopy(const QString& linkPath, QTemporaryFile& copy) {
-  QFile original(linkPath);
-  if (original.size() > LargestShortcut || !original.open(QIODevice::ReadOnly))
-    return {nullptr, CloseAndFree};
-  const std::optional<QByteArray> mended = ShellLinkTail::CutBeforeBrokenBlock(original.readAll());
+  QFile link(linkPath);
+  if (link.size() > LargestShortcut || !link.open(QIODevice::ReadOnly)) return {nullptr, CloseAndFree};
+  const std::optional<QByteArray> mended = ShellLinkTail::CutBeforeBrokenBlock(link.readAll());
   if (!mended || !copy.open() || copy.write(*mended) != mended->size() || !copy.flush())
     return {nullptr, CloseAndFree};
   return Open(copy.fileName());

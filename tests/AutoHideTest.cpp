@@ -10,9 +10,10 @@
 #include "support/FakeEngine.h"
 #include "tests/support/Patience.h"
 #include "tests/support/WindowFixture.h"
-#include "widgets/AnchorPanel.h"
 #include "widgets/AppCursor.h"
+#include "widgets/FramelessChrome.h"
 #include "widgets/Picture.h"
+#include "widgets/PointerAutoHider.h"
 #include "widgets/PositionBar.h"
 #include "widgets/VideoView.h"
 #include "widgets/VolumeSlider.h"
@@ -103,9 +104,9 @@ class AutoHideTest : public QObject {
   void bottomBarInFullScreen() {
     QFETCH(QList<int>, distancesFromBottom);
     QFETCH(bool, shown);
-    form_->EnterFullScreen();
+    form_->findChild<FramelessChrome*>()->EnterFullScreen();
     QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isHidden());
+    QVERIFY(Find<QWidget>(*form_, "Panel2")->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(Find<VideoView>(*form_, "PasLibVlcPlayer1")->height(), form_->height(),
                               kPatienceMs);
     for (int distance : distancesFromBottom) {
@@ -113,24 +114,23 @@ class AutoHideTest : public QObject {
       MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"),
                   Find<VideoView>(*form_, "PasLibVlcPlayer1")->mapFrom(form_.get(), inWindow));
       // A hand is slower than the layout: the video has made room for the bar before the next move.
-      const int barHeight = Find<AnchorPanel>(*form_, "Panel2")->isVisible()
-                                ? Find<AnchorPanel>(*form_, "Panel2")->height()
-                                : 0;
+      const int barHeight =
+          Find<QWidget>(*form_, "Panel2")->isVisible() ? Find<QWidget>(*form_, "Panel2")->height() : 0;
       QTRY_COMPARE_WITH_TIMEOUT(Find<VideoView>(*form_, "PasLibVlcPlayer1")->height() + barHeight,
                                 form_->height(), kPatienceMs);
     }
-    QCOMPARE(Find<AnchorPanel>(*form_, "Panel2")->isVisible(), shown);
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel3")->isHidden());
+    QCOMPARE(Find<QWidget>(*form_, "Panel2")->isVisible(), shown);
+    QVERIFY(Find<QWidget>(*form_, "Panel3")->isHidden());
   }
 
   void barsStayInTheNormalWindow() {
-    Find<AnchorPanel>(*form_, "Panel2")->hide();
+    Find<QWidget>(*form_, "Panel2")->hide();
     MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"),
                 QPoint(100, Find<VideoView>(*form_, "PasLibVlcPlayer1")->height() - 5));
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isHidden());
-    Find<AnchorPanel>(*form_, "Panel2")->show();
+    QVERIFY(Find<QWidget>(*form_, "Panel2")->isHidden());
+    Find<QWidget>(*form_, "Panel2")->show();
     MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"), QPoint(100, 5));
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isVisible());
+    QVERIFY(Find<QWidget>(*form_, "Panel2")->isVisible());
   }
 
  private:
@@ -138,14 +138,14 @@ class AutoHideTest : public QObject {
     return MakeMainWindow(
         {.engine = std::make_unique<FakeEngine>(std::make_shared<FakeEngine::Data>()), .show = show});
   }
-  void RunOutCountdown() { form_->HideIdlePointer(); }
+  void RunOutCountdown() { form_->findChild<PointerAutoHider*>()->HideIdlePointer(); }
   QWidget* Control(const QString& name) const {
     const QHash<QString, QWidget*> controls{
-        {"Panel3", Find<AnchorPanel>(*form_, "Panel3")},
+        {"Panel3", Find<QWidget>(*form_, "Panel3")},
         {"LabelZeit", Find<QLabel>(*form_, "LabelZeit")},
         {"Image4", Find<QToolButton>(*form_, "Image4")},
         {"BGRAFlashProgressBar1", Find<PositionBar>(*form_, "BGRAFlashProgressBar1")},
-        {"Panel2", Find<AnchorPanel>(*form_, "Panel2")},
+        {"Panel2", Find<QWidget>(*form_, "Panel2")},
         {"Image1", Find<QToolButton>(*form_, "Image1")},
         {"Image2", Find<QToolButton>(*form_, "Image2")},
         {"Image7", Find<Picture>(*form_, "Image7")},

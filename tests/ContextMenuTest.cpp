@@ -9,14 +9,15 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "app/ContextMenu.h"
 #include "app/MainWindow.h"
 #include "menu/InfoWindow.h"
 #include "tests/support/PaintWatch.h"
 #include "tests/support/Patience.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
-#include "widgets/AnchorPanel.h"
 #include "widgets/AppCursor.h"
+#include "widgets/FramelessChrome.h"
 #include "widgets/Picture.h"
 #include "widgets/VideoView.h"
 
@@ -57,8 +58,8 @@ class ContextMenuTest : public QObject {
   }
   void rightClickElsewhereOpensNothing() {
     QFETCH(QString, control);
-    const QMap<QString, QWidget*> controls = {{"Panel3", Find<AnchorPanel>(*form_, "Panel3")},
-                                              {"Panel2", Find<AnchorPanel>(*form_, "Panel2")},
+    const QMap<QString, QWidget*> controls = {{"Panel3", Find<QWidget>(*form_, "Panel3")},
+                                              {"Panel2", Find<QWidget>(*form_, "Panel2")},
                                               {"BildCover", Find<Picture>(*form_, "BildCover")},
                                               {"Form1", form_.get()}};
     RightClick(controls[control]);
@@ -68,21 +69,21 @@ class ContextMenuTest : public QObject {
 
   void menuTwiceRestoresHeightAndBars() {
     const QRect before = form_->geometry();
-    const int videoHeight = Find<AnchorPanel>(*form_, "Panel1")->height();
+    const int videoHeight = Find<QWidget>(*form_, "Panel1")->height();
     Find<QAction>(*form_, "MenuIAnAus")->trigger();
     QVERIFY(!Find<QAction>(*form_, "MenuIAnAus")->isChecked());
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isHidden());
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel3")->isHidden());
+    QVERIFY(Find<QWidget>(*form_, "Panel2")->isHidden());
+    QVERIFY(Find<QWidget>(*form_, "Panel3")->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(form_->height(), before.height() - 55, kPatienceMs);
     QCOMPARE(form_->y(), before.y());
-    QTRY_COMPARE_WITH_TIMEOUT(Find<AnchorPanel>(*form_, "Panel1")->height(), videoHeight, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QWidget>(*form_, "Panel1")->height(), videoHeight, kPatienceMs);
 
     Find<QAction>(*form_, "MenuIAnAus")->trigger();
     QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isVisible());
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel3")->isVisible());
+    QVERIFY(Find<QWidget>(*form_, "Panel2")->isVisible());
+    QVERIFY(Find<QWidget>(*form_, "Panel3")->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(form_->geometry(), before, kPatienceMs);
-    QTRY_COMPARE_WITH_TIMEOUT(Find<AnchorPanel>(*form_, "Panel1")->height(), videoHeight, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QWidget>(*form_, "Panel1")->height(), videoHeight, kPatienceMs);
   }
 
   // Opening a file shows the bars again but leaves the height to the user.
@@ -92,23 +93,23 @@ class ContextMenuTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(form_->height(), height - 55, kPatienceMs);
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("short1.mp4")});
     QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isVisible());
+    QVERIFY(Find<QWidget>(*form_, "Panel2")->isVisible());
     QTest::qWait(100);
     QCOMPARE(form_->height(), height - 55);
     Find<QAction>(*form_, "MenuIAnAus")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(form_->height(), height - 110, kPatienceMs);
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel3")->isHidden());
+    QVERIFY(Find<QWidget>(*form_, "Panel3")->isHidden());
   }
 
   void menuDoesNothingInFullScreen() {
-    form_->setWindowState(Qt::WindowFullScreen);
+    form_->findChild<FramelessChrome*>()->EnterFullScreen();
     QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(form_->size(), form_->screen()->size(), kPatienceMs);
     const QSize size = form_->size();
-    form_->ToggleBars();
+    Find<QAction>(*form_, "MenuIAnAus")->trigger();
     QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isVisible());
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel3")->isVisible());
+    QVERIFY(Find<QWidget>(*form_, "Panel2")->isHidden());
+    QVERIFY(Find<QWidget>(*form_, "Panel3")->isHidden());
     QTest::qWait(100);
     QCOMPARE(form_->size(), size);
   }
@@ -140,7 +141,7 @@ class ContextMenuTest : public QObject {
 
   // "-" is the caption of a separator, not text to show beside the line.
   void separatorsAreBareLines() {
-    form_->PrepareContextMenu();
+    Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
     QList<QMenu*> menus = {Find<QMenu>(*form_, "PopupMenu1")};
     for (int i = 0; i < menus.size(); ++i) {
       for (QAction* item : menus[i]->actions()) {

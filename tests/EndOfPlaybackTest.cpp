@@ -17,7 +17,6 @@
 #include "tests/support/RecordingPowerActions.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
-#include "widgets/AnchorPanel.h"
 #include "widgets/VideoView.h"
 
 namespace {
@@ -82,7 +81,7 @@ class EndOfPlaybackTest : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), row, kPatienceMs);
       QCOMPARE(FindPlaylistWindow()->SelectedRow(), row);
       QCOMPARE(form_->windowTitle(), clips[row]);
-      QVERIFY(Find<AnchorPanel>(*form_, "PanelCover")->isHidden());
+      QVERIFY(Find<QWidget>(*form_, "PanelCover")->isHidden());
       QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
     }
 
@@ -94,7 +93,7 @@ class EndOfPlaybackTest : public QObject {
 
     QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), 2, kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), -1, kPatienceMs);
-    QVERIFY(Find<AnchorPanel>(*form_, "PanelCover")->isVisible());
+    QVERIFY(Find<QWidget>(*form_, "PanelCover")->isVisible());
     QVERIFY(SubmenusDisabled(*form_));
     QTest::qWait(1500);
     QCOMPARE(rows.FirstMarked(), -1);
@@ -143,7 +142,7 @@ class EndOfPlaybackTest : public QObject {
     QCOMPARE(plays->mid(0, expected.size()), expected);
     if (comesToRest) {
       QTRY_COMPARE_WITH_TIMEOUT(FindPlaylistWindow()->Rows().FirstMarked(), -1, kPatienceMs);
-      QVERIFY(Find<AnchorPanel>(*form_, "PanelCover")->isVisible());
+      QVERIFY(Find<QWidget>(*form_, "PanelCover")->isVisible());
       QTest::qWait(1500);
       QCOMPARE(*plays, expected);
     } else {
@@ -190,7 +189,7 @@ class EndOfPlaybackTest : public QObject {
     if (Find<QAction>(*form_, "MenuLoop")->isChecked() != loop) Find<QAction>(*form_, "MenuLoop")->trigger();
     Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->setEnabled(true);
     Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->setEnabled(true);
-    Find<AnchorPanel>(*form_, "PanelCover")->hide();
+    Find<QWidget>(*form_, "PanelCover")->hide();
     QSignalSpy quit(form_.get(), &MainWindow::TerminateRequested);
 
     EndOfMedia(*engine, played);
@@ -202,7 +201,7 @@ class EndOfPlaybackTest : public QObject {
         startedRow < 0 ? QStringList() : QStringList{QString("Play(%1)").arg(RowPath(startedRow))};
     QCOMPARE(engine->calls, expectedCalls);
     QCOMPARE(form_->windowTitle(), startedRow < 0 ? QString("Kinorama") : RowPath(startedRow));
-    QCOMPARE(Find<AnchorPanel>(*form_, "PanelCover")->isHidden(), startedRow >= 0);
+    QCOMPARE(Find<QWidget>(*form_, "PanelCover")->isHidden(), startedRow >= 0);
     QVERIFY(SubmenusDisabled(*form_));
     QVERIFY(!Find<QTimer>(*form_, "Timer1")->isActive());
     QVERIFY(FindPlaylistWindow()->isHidden());

@@ -8,6 +8,7 @@
 #include "support/FakeEngine.h"
 #include "tests/support/Patience.h"
 #include "tests/support/WindowFixture.h"
+#include "widgets/FramelessChrome.h"
 #include "widgets/VolumeSlider.h"
 
 namespace {
@@ -109,7 +110,7 @@ class KeysTest : public QObject {
     QFETCH(bool, consumed);
     QFETCH(bool, fullScreenAfter);
     if (fullScreen) {
-      form_->EnterFullScreen();
+      form_->findChild<FramelessChrome*>()->EnterFullScreen();
       QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
     }
     data_->state = EngineState(state);

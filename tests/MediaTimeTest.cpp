@@ -17,7 +17,7 @@ class MediaTimeTest : public QObject {
     QTest::newRow("whole day dropped") << qint64(90061000) << "01:01:01";
     QTest::newRow("negative") << qint64(-5) << "00:00:00";
     QTest::newRow("a second short of ten") << qint64(9999) << "00:00:09";
-    QTest::newRow("hours beyond int") << qint64(1000) * 3600 * (24 * 100000 + 7) << "07:00:00";
+    QTest::newRow("hours past int") << qint64(1000) * 3600 * (24 * 100000 + 7) << "07:00:00";
   }
   void timeText() {
     QFETCH(qint64, ms);

@@ -19,7 +19,6 @@
 #include "tests/support/ShellLinkWriter.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
-#include "widgets/AnchorPanel.h"
 #include "widgets/VideoView.h"
 
 namespace {
@@ -54,7 +53,7 @@ class OpeningTest : public QObject {
     QCOMPARE(form->windowTitle(), clip);
     QCOMPARE(FindPlaylistWindow()->Rows().Path(0), clip);
     QVERIFY(FindPlaylistWindow()->Rows().IsNowPlaying(0));
-    QVERIFY(Find<AnchorPanel>(*form, "PanelCover")->isHidden());
+    QVERIFY(Find<QWidget>(*form, "PanelCover")->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
     QTRY_VERIFY_WITH_TIMEOUT(!videoOut.isEmpty(), kPatienceMs);
     QCOMPARE(form->Engine().VideoSize(), QSize(320, 240));
@@ -119,7 +118,7 @@ class OpeningTest : public QObject {
   // A file of sound alone after a video: no size, and the cover's picture instead of a black area.
   void soundWithoutPictureShowsTheCover() {
     auto form = MakeMainWindow();
-    auto* cover = Find<AnchorPanel>(*form, "PanelCover");
+    auto* cover = Find<QWidget>(*form, "PanelCover");
     TestMedia::DropFiles(form.get(), {TestMedia::Path("clip.mp4")});
     QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form, "LabelGroesse")->text(), QString("Größe: 320x240"),
                               kPatienceMs);
@@ -134,13 +133,13 @@ class OpeningTest : public QObject {
 
   void dropShowsBarsAgainWithoutChangingHeight() {
     auto form = MakeMainWindow();
-    Find<AnchorPanel>(*form, "Panel2")->hide();
-    Find<AnchorPanel>(*form, "Panel3")->hide();
+    Find<QWidget>(*form, "Panel2")->hide();
+    Find<QWidget>(*form, "Panel3")->hide();
     Find<QAction>(*form, "MenuIAnAus")->setChecked(false);
     const int height = form->height();
     TestMedia::DropFiles(form.get(), {TestMedia::Path("short1.mp4")});
-    QVERIFY(Find<AnchorPanel>(*form, "Panel2")->isVisibleTo(form.get()));
-    QVERIFY(Find<AnchorPanel>(*form, "Panel3")->isVisibleTo(form.get()));
+    QVERIFY(Find<QWidget>(*form, "Panel2")->isVisibleTo(form.get()));
+    QVERIFY(Find<QWidget>(*form, "Panel3")->isVisibleTo(form.get()));
     QVERIFY(Find<QAction>(*form, "MenuIAnAus")->isChecked());
     QCOMPARE(form->height(), height);
   }

@@ -11,7 +11,7 @@
 #include "support/FakeEngine.h"
 #include "tests/support/Patience.h"
 #include "tests/support/WindowFixture.h"
-#include "widgets/AnchorPanel.h"
+#include "widgets/FramelessChrome.h"
 #include "widgets/Picture.h"
 #include "widgets/VideoView.h"
 #include "widgets/WorkAreaSnap.h"
@@ -52,8 +52,7 @@ class PlacementTest : public QObject {
     // The window manager's full-screen state, which covers its panels as maximising does not.
     QVERIFY(form_->windowState().testFlag(Qt::WindowFullScreen));
     QVERIFY(!form_->windowState().testFlag(Qt::WindowMaximized));
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isHidden() &&
-            Find<AnchorPanel>(*form_, "Panel3")->isHidden());
+    QVERIFY(Find<QWidget>(*form_, "Panel2")->isHidden() && Find<QWidget>(*form_, "Panel3")->isHidden());
     QVERIFY(!Find<QAction>(*form_, "MenuIAnAus")->isEnabled());
     // The second press of the double click toggles too, before full screen switches.
     QCOMPARE(data_->calls, QStringList({"Pause", "Pause"}));
@@ -74,14 +73,12 @@ class PlacementTest : public QObject {
     QFETCH(bool, menuChecked);
     QFETCH(bool, byEscape);
     Show();
-    Find<QAction>(*form_, "MenuIAnAus")->setChecked(menuChecked);
-    Find<AnchorPanel>(*form_, "Panel2")->setVisible(menuChecked);
-    Find<AnchorPanel>(*form_, "Panel3")->setVisible(menuChecked);
+    if (!menuChecked) Find<QAction>(*form_, "MenuIAnAus")->trigger();
     EnterFullScreenByDoubleClick();
     // The bottom bar comes up near the bottom in full screen; leaving must still follow "Menü".
     MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"),
                 QPoint(400, Find<VideoView>(*form_, "PasLibVlcPlayer1")->height() - 10));
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isVisible());
+    QVERIFY(Find<QWidget>(*form_, "Panel2")->isVisible());
     if (byEscape) {
       QTest::keyClick(form_->windowHandle(), Qt::Key_Escape);
     } else {
@@ -89,8 +86,8 @@ class PlacementTest : public QObject {
     }
     QTRY_VERIFY_WITH_TIMEOUT(!form_->IsFullScreen(), kPatienceMs);
     QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isEnabled());
-    QCOMPARE(Find<AnchorPanel>(*form_, "Panel2")->isVisible(), menuChecked);
-    QCOMPARE(Find<AnchorPanel>(*form_, "Panel3")->isVisible(), menuChecked);
+    QCOMPARE(Find<QWidget>(*form_, "Panel2")->isVisible(), menuChecked);
+    QCOMPARE(Find<QWidget>(*form_, "Panel3")->isVisible(), menuChecked);
   }
 
   void drags_data() {
@@ -125,7 +122,7 @@ class PlacementTest : public QObject {
   void pressInAZoneWithoutMoveDoesNotResize() {
     Show();
     const QSize before = form_->size();
-    QWidget* bar = Find<AnchorPanel>(*form_, "Panel2");
+    QWidget* bar = Find<QWidget>(*form_, "Panel2");
     const QPoint corner(bar->width() - 5, bar->height() - 5);
     Press(bar, corner);
     Release(bar, corner);
@@ -145,19 +142,21 @@ class PlacementTest : public QObject {
     EnterFullScreenByDoubleClick();
     const QRect full = Bounds();
     // With the left button held on the video, a drag begun by mistake would follow the moves.
-    // The top bar is hidden in full screen and the window's surface covered, so their handlers
-    // are given the press and moves directly.
+    // The top bar is hidden in full screen and the window's surface covered, so they are given the
+    // moves and the press directly.
     Press(Find<VideoView>(*form_, "PasLibVlcPlayer1"), QPoint(300, 100));
-    form_->TopBarMouseMove(Qt::LeftButton, QPoint(300, 10));
-    form_->TopBarMouseMove(Qt::LeftButton, QPoint(form_->width() - 5, 10));
-    form_->BeginEdgeResize(QPoint(form_->width() - 2, form_->height() - 2));
+    for (const QPoint& pos : {QPoint(300, 10), QPoint(form_->width() - 5, 10)}) {
+      QMouseEvent move(QEvent::MouseMove, pos, form_->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(Find<QWidget>(*form_, "Panel3"), &move);
+    }
+    form_->findChild<FramelessChrome*>()->BeginEdgeResize(QPoint(form_->width() - 2, form_->height() - 2));
     MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"), QPoint(200, 50));
     Release(Find<VideoView>(*form_, "PasLibVlcPlayer1"), QPoint(200, 50));
     // The bottom bar comes up near the bottom; its zones and grip must not resize either.
     MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"),
                 QPoint(400, Find<VideoView>(*form_, "PasLibVlcPlayer1")->height() - 10));
-    QVERIFY(Find<AnchorPanel>(*form_, "Panel2")->isVisible());
-    Drag(Find<AnchorPanel>(*form_, "Panel2"), QPoint(Find<AnchorPanel>(*form_, "Panel2")->width() - 5, 30),
+    QVERIFY(Find<QWidget>(*form_, "Panel2")->isVisible());
+    Drag(Find<QWidget>(*form_, "Panel2"), QPoint(Find<QWidget>(*form_, "Panel2")->width() - 5, 30),
          QPoint(-80, -60));
     Drag(Find<Picture>(*form_, "Image7"), QPoint(8, 8), QPoint(-80, -60));
     QCOMPARE(Bounds(), full);
@@ -189,7 +188,7 @@ class PlacementTest : public QObject {
     const QRect workArea = form_->screen()->availableGeometry();
     form_->move(workArea.x() + 100, workArea.y() + 100);
     QTRY_COMPARE_WITH_TIMEOUT(form_->pos(), workArea.topLeft() + QPoint(100, 100), kPatienceMs);
-    Drag(Find<AnchorPanel>(*form_, "Panel3"), QPoint(300, 10), QPoint(-88, -85));
+    Drag(Find<QWidget>(*form_, "Panel3"), QPoint(300, 10), QPoint(-88, -85));
     QTRY_COMPARE_WITH_TIMEOUT(form_->pos(), workArea.topLeft(), kPatienceMs);
   }
 
@@ -203,8 +202,8 @@ class PlacementTest : public QObject {
   QRect Bounds() const { return QRect(form_->pos(), form_->size()); }
   QWidget* Control(const QString& name) const {
     if (name == "Image7") return Find<Picture>(*form_, "Image7");
-    if (name == "Panel2") return Find<AnchorPanel>(*form_, "Panel2");
-    if (name == "Panel3") return Find<AnchorPanel>(*form_, "Panel3");
+    if (name == "Panel2") return Find<QWidget>(*form_, "Panel2");
+    if (name == "Panel3") return Find<QWidget>(*form_, "Panel3");
     return Find<QLabel>(*form_, "LabelZeit");
   }
 

@@ -96,13 +96,13 @@ class PlayerStateTest : public QObject {
 
   void followsWindowSteps() {
     QVERIFY(form_->State().Loop());
-    form_->ToggleLoop();
+    Find<QAction>(*form_, "MenuLoop")->trigger();
     QVERIFY(!form_->State().Loop());
-    form_->ToggleHibernateAfterLastRow();
+    Find<QAction>(*form_, "MenuPCStandbyModus")->trigger();
     QCOMPARE(form_->State().AfterLastRow(), PlayerState::AfterPlayback::Hibernate);
-    form_->ToggleQuitAfterLastRow();
+    Find<QAction>(*form_, "MenuProgrammBeenden")->trigger();
     QCOMPARE(form_->State().AfterLastRow(), PlayerState::AfterPlayback::Quit);
-    form_->ToggleQuitAfterLastRow();
+    Find<QAction>(*form_, "MenuProgrammBeenden")->trigger();
     QCOMPARE(form_->State().AfterLastRow(), PlayerState::AfterPlayback::Nothing);
     Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(37);
     QCOMPARE(form_->State().Volume(), 37);

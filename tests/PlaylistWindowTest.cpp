@@ -19,8 +19,8 @@
 #include "tests/support/ShellLinkWriter.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
-#include "widgets/AnchorPanel.h"
 #include "widgets/AppCursor.h"
+#include "widgets/FramelessChrome.h"
 #include "widgets/VideoView.h"
 
 namespace {
@@ -180,7 +180,7 @@ class PlaylistWindowTest : public QObject {
     PlaylistModel& rows = FindPlaylistWindow()->Rows();
     QCOMPARE(rows.FirstMarked(), 1);
     QCOMPARE(form_->windowTitle(), other);
-    QTRY_VERIFY_WITH_TIMEOUT(Find<AnchorPanel>(*form_, "PanelCover")->isHidden(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QWidget>(*form_, "PanelCover")->isHidden(), kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPatienceMs);
   }
 
@@ -263,11 +263,9 @@ class PlaylistWindowTest : public QObject {
     TestMedia::DropFiles(form_.get(), {clip});
     TestMedia::DropFiles(FindPlaylistWindow(), {other});
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(320, 240), kPatienceMs);
-    if (fullScreen) form_->setWindowState(Qt::WindowFullScreen);
-    QCOMPARE(form_->IsFullScreen(), fullScreen);
-    Find<AnchorPanel>(*form_, "Panel2")->hide();
-    Find<AnchorPanel>(*form_, "Panel3")->hide();
-    Find<QAction>(*form_, "MenuIAnAus")->setChecked(false);
+    Find<QAction>(*form_, "MenuIAnAus")->trigger();  // bars off
+    if (fullScreen) form_->findChild<FramelessChrome*>()->EnterFullScreen();
+    QTRY_COMPARE_WITH_TIMEOUT(form_->IsFullScreen(), fullScreen, kPatienceMs);
     Find<QTimer>(*form_, "Timer1")->stop();
     Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
@@ -280,10 +278,10 @@ class PlaylistWindowTest : public QObject {
     QVERIFY(!rows.IsNowPlaying(0));
     QVERIFY(rows.IsNowPlaying(1));
     QCOMPARE(form_->windowTitle(), other);
-    QTRY_VERIFY_WITH_TIMEOUT(Find<AnchorPanel>(*form_, "PanelCover")->isHidden(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QWidget>(*form_, "PanelCover")->isHidden(), kPatienceMs);
     QVERIFY(Find<QTimer>(*form_, "Timer1")->isActive());
-    QCOMPARE(Find<AnchorPanel>(*form_, "Panel2")->isVisibleTo(form_.get()), !fullScreen);
-    QCOMPARE(Find<AnchorPanel>(*form_, "Panel3")->isVisibleTo(form_.get()), !fullScreen);
+    QCOMPARE(Find<QWidget>(*form_, "Panel2")->isVisibleTo(form_.get()), !fullScreen);
+    QCOMPARE(Find<QWidget>(*form_, "Panel3")->isVisibleTo(form_.get()), !fullScreen);
     QCOMPARE(Find<QAction>(*form_, "MenuIAnAus")->isChecked(), !fullScreen);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);

@@ -199,7 +199,7 @@ class ScreenSaverTest : public QObject {
     QVERIFY(screenSaver_.released.isEmpty());
 
     if (ending == "pause") form_->Controller().TogglePlayPause();
-    if (ending == "quit") form_->QuitFromMenu();
+    if (ending == "quit") Find<QAction>(*form_, "MenuItem1")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.released, screenSaver_.inhibited, kPatienceMs);
     QTest::qWait(kSettleMs);
     QCOMPARE(screenSaver_.inhibited.size(), 1);

@@ -9,6 +9,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include "app/ContextMenu.h"
 #include "app/MainWindow.h"
 #include "playlist/PlaylistWindow.h"
 #include "tests/support/Patience.h"
@@ -97,7 +98,7 @@ class SoakTest : public QObject {
         QCOMPARE(rows.FirstMarked(), row);
         QCOMPARE(form.windowTitle(), rows.Path(row));
       }
-      if (i % 5 == 0) form.PrepareContextMenu();
+      if (i % 5 == 0) Find<ContextMenu>(form, "PopupMenu1")->Prepare();
       QTest::qWait(kSwitchIntervalMs);
     }
     QTRY_COMPARE_WITH_TIMEOUT(form.Engine().State(), EngineState::Playing, kPatienceMs);

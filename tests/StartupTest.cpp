@@ -12,7 +12,6 @@
 #include "playlist/PlaylistWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/WindowFixture.h"
-#include "widgets/AnchorPanel.h"
 #include "widgets/Picture.h"
 #include "widgets/PositionBar.h"
 #include "widgets/VideoView.h"
@@ -34,8 +33,8 @@ class StartupTest : public QObject {
     QCOMPARE(Find<PositionBar>(*form_, "BGRAFlashProgressBar1")->Value(), 0);
     QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), 100);
     QCOMPARE(Find<VideoView>(*form_, "PasLibVlcPlayer1")->geometry(),
-             Find<AnchorPanel>(*form_, "Panel1")->rect());
-    QCOMPARE(Find<AnchorPanel>(*form_, "Panel1")->size(), QSize(640, 360));
+             Find<QWidget>(*form_, "Panel1")->rect());
+    QCOMPARE(Find<QWidget>(*form_, "Panel1")->size(), QSize(640, 360));
     QVERIFY(!Find<QTimer>(*form_, "Timer4")->isActive());
     QVERIFY(!Find<QTimer>(*form_, "Timer1")->isActive());
     QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
@@ -45,11 +44,11 @@ class StartupTest : public QObject {
   }
 
   void coverInLowerLeftCornerOfVideo() {
-    QVERIFY(Find<AnchorPanel>(*form_, "PanelCover")->isVisible());
-    const QRect cover = Find<AnchorPanel>(*form_, "PanelCover")->geometry();
+    QVERIFY(Find<QWidget>(*form_, "PanelCover")->isVisible());
+    const QRect cover = Find<QWidget>(*form_, "PanelCover")->geometry();
     QCOMPARE(cover.size(), QSize(170, 90));
-    QCOMPARE(cover.bottomLeft(), Find<AnchorPanel>(*form_, "Panel1")->rect().bottomLeft());
-    QCOMPARE(Find<Picture>(*form_, "BildCover")->geometry(), Find<AnchorPanel>(*form_, "PanelCover")->rect());
+    QCOMPARE(cover.bottomLeft(), Find<QWidget>(*form_, "Panel1")->rect().bottomLeft());
+    QCOMPARE(Find<Picture>(*form_, "BildCover")->geometry(), Find<QWidget>(*form_, "PanelCover")->rect());
   }
 
   // The cat alone would not tell how to begin.
@@ -57,8 +56,8 @@ class StartupTest : public QObject {
     auto* hint = Find<QLabel>(*form_, "LabelHinweis");
     QCOMPARE(hint->text(), QString("Datei hierher ziehen"));
     QVERIFY(hint->isVisible());
-    QCOMPARE(hint->parentWidget(), Find<AnchorPanel>(*form_, "PanelCover"));
-    QVERIFY(Find<AnchorPanel>(*form_, "PanelCover")->rect().contains(hint->geometry()));
+    QCOMPARE(hint->parentWidget(), Find<QWidget>(*form_, "PanelCover"));
+    QVERIFY(Find<QWidget>(*form_, "PanelCover")->rect().contains(hint->geometry()));
   }
 
   void menuStatesAtStart() {
@@ -129,8 +128,8 @@ class StartupTest : public QObject {
     for (int i = 0; i < rightAnchored.size(); ++i) QCOMPARE(distanceToRight(rightAnchored[i]), before[i]);
     QCOMPARE(Find<PositionBar>(*form_, "BGRAFlashProgressBar1")->width(), barWidth + 200);
     QCOMPARE(Find<QToolButton>(*form_, "Image1")->geometry().topLeft(), QPoint(10, 11));
-    QCOMPARE(Find<AnchorPanel>(*form_, "PanelCover")->geometry().bottomLeft(),
-             Find<AnchorPanel>(*form_, "Panel1")->rect().bottomLeft());
+    QCOMPARE(Find<QWidget>(*form_, "PanelCover")->geometry().bottomLeft(),
+             Find<QWidget>(*form_, "Panel1")->rect().bottomLeft());
   }
 
  private:

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <clocale>
 
+#include "app/ContextMenu.h"
 #include "app/MainWindow.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/Patience.h"
@@ -81,8 +82,8 @@ QList<OddCase> OddCases() {
   audioNotListed.currentAudioPosition = -1;
   audioNotListed.audioNames = {"Disable", "Englisch"};
   audioNotListed.audioTrackCount = 2;
-  FakeEngine::Data beyondCount = audioNotListed;
-  beyondCount.currentAudioPosition = 3;
+  FakeEngine::Data pastCount = audioNotListed;
+  pastCount.currentAudioPosition = 3;
   FakeEngine::Data disableListed;
   disableListed.hasPlayer = true;
   disableListed.subtitleCount = 2;
@@ -108,8 +109,8 @@ QList<OddCase> OddCases() {
        {"*Untertitel", "-", "[Keine Spuren verfügbar]"},
        {"*Audio", "-", "Disable", "Englisch"},
        false},
-      {"audio position beyond count",
-       beyondCount,
+      {"audio position past count",
+       pastCount,
        {"*Untertitel", "-", "[Keine Spuren verfügbar]"},
        {"*Audio", "-", "Disable", "Englisch"},
        false},
@@ -172,7 +173,7 @@ class TrackMenusTest : public QObject {
     const int secondSubtitle = subtitles->actions()[4]->data().toInt();
     subtitles->actions()[4]->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().CurrentSubtitle(), secondSubtitle, kPatienceMs);
-    form_->PrepareContextMenu();
+    Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
     QCOMPARE(CheckedEntry(audio), audio->actions()[4]);
     QCOMPARE(CheckedEntry(subtitles), subtitles->actions()[4]);
 
@@ -210,7 +211,7 @@ class TrackMenusTest : public QObject {
     QFETCH(int, index);
     const OddCase odd = OddCases()[index];
     StartForm(std::make_shared<FakeEngine::Data>(odd.data));
-    form_->PrepareContextMenu();
+    Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
     QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), odd.subtitleEntries);
     QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")), odd.audioEntries);
     QCOMPARE(Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible(), odd.saveItemVisible);
@@ -221,18 +222,17 @@ class TrackMenusTest : public QObject {
     QVERIFY(!Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
   }
 
-  // Choices go to the engine as they are; the check marks wait for the next rebuild.
+  // Choices go to the engine as they are; the check marks then show what the engine chose.
   void choicesPassTheirTags() {
     auto data = std::make_shared<FakeEngine::Data>(OddCases()[5].data);
     data->audioTrackCount = 2;
     data->audioNames = {"Disable", "Englisch"};
     StartForm(data);
-    form_->PrepareContextMenu();
+    Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
     for (QAction* entry :
          Find<QMenu>(*form_, "MenuUntertitel")->actions() + Find<QMenu>(*form_, "MenuAudioSpur")->actions())
       if (!entry->isSeparator()) entry->trigger();
-    form_->ChooseSubtitle(form_.get());
-    form_->ChooseAudioTrack(nullptr);
+    QCoreApplication::processEvents();
     QCOMPARE(data->calls, QStringList({"SelectSubtitle(-1)", "SelectSubtitle(-1)", "SelectSubtitle(5)",
                                        "SelectAudioAt(-1)", "SelectAudioAt(0)", "SelectAudioAt(1)"}));
     QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), OddCases()[5].subtitleEntries);
@@ -255,11 +255,11 @@ class TrackMenusTest : public QObject {
     data->audioTrackCount = 3;
     data->audioNames = {"Disable", "Englisch", "Deutsch"};
     StartForm(data);
-    form_->PrepareContextMenu();
+    Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
     const int children = form_->children().size();
-    for (int i = 0; i < 1000; ++i) form_->PrepareContextMenu();
+    for (int i = 0; i < 1000; ++i) Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
     [[maybe_unused]] const qint64 residentBefore = ResidentKilobytes();
-    for (int i = 0; i < 10000; ++i) form_->PrepareContextMenu();
+    for (int i = 0; i < 10000; ++i) Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
     QCOMPARE(form_->children().size(), children);
     QCOMPARE(Find<QMenu>(*form_, "MenuUntertitel")->actions().size(), 4);
     QCOMPARE(Find<QMenu>(*form_, "MenuAudioSpur")->actions().size(), 5);

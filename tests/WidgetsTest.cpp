@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
-#include "widgets/AnchorPanel.h"
+#include "widgets/BottomBar.h"
 #include "widgets/Picture.h"
 #include "widgets/PositionBar.h"
+#include "widgets/TopBar.h"
 #include "widgets/VolumeSlider.h"
 
 class WidgetsTest : public QObject {
   Q_OBJECT
  private slots:
-  void panelKeepsAnchoredDistances();
+  void barsKeepTheirControlsAtTheEdges_data();
+  void barsKeepTheirControlsAtTheEdges();
   void progressBarIgnoresValuesOutsideRange_data();
   void progressBarIgnoresValuesOutsideRange();
   void sliderTakesValueFromClickPosition_data();
@@ -20,22 +23,36 @@ class WidgetsTest : public QObject {
   void sliderTurnsFivePerWheelNotch();
 };
 
-void WidgetsTest::panelKeepsAnchoredDistances() {
-  AnchorPanel panel(nullptr, QSize(200, 100));
-  QWidget rightOnly, leftRight, leftBottom, filled;
-  panel.Place(&rightOnly, QRect(170, 10, 20, 20), AnchorPanel::akRight | AnchorPanel::akTop);
-  panel.Place(&leftRight, QRect(10, 40, 180, 10), AnchorPanel::akLeft | AnchorPanel::akRight);
-  panel.Place(&leftBottom, QRect(10, 70, 30, 20), AnchorPanel::akLeft | AnchorPanel::akBottom);
-  panel.Fill(&filled);
-  panel.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&panel));
+void WidgetsTest::barsKeepTheirControlsAtTheEdges_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QRect>("narrow");  // in a bar 640 wide
+  QTest::addColumn<QRect>("wide");    // in a bar 900 wide
+  QTest::newRow("minimise") << "Image6" << QRect(592, 4, 12, 12) << QRect(852, 4, 12, 12);
+  QTest::newRow("close") << "Image4" << QRect(622, 4, 12, 12) << QRect(882, 4, 12, 12);
+  QTest::newRow("play") << "Image1" << QRect(10, 11, 12, 12) << QRect(10, 11, 12, 12);
+  QTest::newRow("pause") << "Image2" << QRect(40, 11, 12, 12) << QRect(40, 11, 12, 12);
+  QTest::newRow("position") << "BGRAFlashProgressBar1" << QRect(60, 10, 482, 12) << QRect(60, 10, 742, 12);
+  QTest::newRow("volume") << "BCFluentSlider1" << QRect(547, 1, 68, 32) << QRect(807, 1, 68, 32);
+  QTest::newRow("grip") << "Image7" << QRect(622, 17, 16, 16) << QRect(882, 17, 16, 16);
+}
 
-  panel.resize(300, 150);
-
-  QCOMPARE(rightOnly.geometry(), QRect(270, 10, 20, 20));
-  QCOMPARE(leftRight.geometry(), QRect(10, 40, 280, 10));
-  QCOMPARE(leftBottom.geometry(), QRect(10, 120, 30, 20));
-  QCOMPARE(filled.geometry(), QRect(0, 0, 300, 150));
+void WidgetsTest::barsKeepTheirControlsAtTheEdges() {
+  QFETCH(QString, control);
+  QFETCH(QRect, narrow);
+  QFETCH(QRect, wide);
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(new TopBar(&window));
+  column->addWidget(new BottomBar(&window));
+  auto* child = window.findChild<QWidget*>(control);
+  QVERIFY(child);
+  window.resize(640, 55);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_COMPARE(child->geometry(), narrow);
+  window.resize(900, 55);
+  QTRY_COMPARE(child->geometry(), wide);
 }
 
 // A value outside the range leaves the one shown before.

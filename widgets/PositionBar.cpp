@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/PositionBar.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -45,4 +46,12 @@ void PositionBar::PaintBar(QPainter& painter) const {
   painter.fillRect(filled, shade);
   painter.setPen(BarTopLineColor);
   painter.drawLine(filled.topLeft(), filled.topRight());
+}
+
+void PositionBar::mousePressEvent(QMouseEvent* event) {
+  emit Pressed(event->button(), int(event->position().x()));
+}
+
+void PositionBar::mouseMoveEvent(QMouseEvent* event) {
+  emit PointerMoved(event->buttons(), int(event->position().x()));
 }

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-// Dark "graph style" position bar; presses are handled by its owner.
+// Dark "graph style" position bar; it reports presses and moves, and its owner decides what they seek.
 class PositionBar : public QWidget {
   Q_OBJECT
  public:
@@ -15,8 +15,15 @@ class PositionBar : public QWidget {
   int Value() const;
   void SetValue(int value);
 
+ signals:
+  void Pressed(Qt::MouseButton button, int x);
+  // Every move over the bar, and beside it while a press on it holds the pointer.
+  void PointerMoved(Qt::MouseButtons buttons, int x);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   void PaintBar(QPainter& painter) const;

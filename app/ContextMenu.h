@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMenu>
+
+#include "menu/SubtitleExtraction.h"
+#include "playback/PlayerState.h"
+
+class PlaybackController;
+struct TrackMenuEntry;
+
+// The video's context menu. Its items call the controller, or ask the window for what only the
+// window can do; the check marks follow the controller's state.
+class ContextMenu : public QMenu {
+  Q_OBJECT
+
+ public:
+  ContextMenu(PlaybackController& controller, QWidget* parent);
+
+  // Every opening reads the tracks anew: the engine may name them late.
+  void Prepare();
+  void ShowTracksOfPlayingFile();
+  void ShowSubtitlesOfStartingFile();
+  void ShowEndOfFile();
+  // "Menü" is checked while the bars are chosen, and cannot be chosen in full screen.
+  void ShowBarsChosen(bool chosen);
+  void ShowFullScreen(bool fullScreen);
+
+ signals:
+  void BarsToggled(bool shown);
+  void PlaylistRequested();
+  void InfoRequested();
+
+ private:
+  void AddBarsAndPlaylistItems();
+  void AddAfterPlaybackItems();
+  void AddExtras();
+  void BindAfterLastRow(QAction* item, PlayerState::AfterPlayback action);
+  void ShowAfterLastRow();
+  void FillTrackMenu(QMenu* submenu, const QList<TrackMenuEntry>& entries, void (ContextMenu::*choose)(int));
+  void ChooseSubtitle(int id);
+  void ChooseAudioTrack(int index);
+  void ReadTracksAfterChoice();
+  void SaveSubtitles();
+  void SaveSnapshot();
+
+  PlaybackController& controller_;
+  QAction* MenuIAnAus = nullptr;               // "Menü": bars on or off
+  QAction* MenuItem2 = nullptr;                // "Liste": the playlist window
+  QAction* MenuLoop = nullptr;                 // "Loop (Liste Wiederholen)"
+  QMenu* MenuItem3 = nullptr;                  // "Nach der Wiedergabe"
+  QAction* MenuProgrammBeenden = nullptr;      // after the last row: quit
+  QAction* MenuPCStandbyModus = nullptr;       // after the last row: hibernate
+  QAction* MenuPCRunterfahren = nullptr;       // after the last row: power off
+  QAction* MenuScreenshot = nullptr;           // snapshot to the desktop
+  QMenu* MenuUntertitel = nullptr;             // subtitle tracks
+  QAction* MenuUntertitelSpeichern = nullptr;  // saves the subtitle tracks of a Matroska file
+  QMenu* MenuAudioSpur = nullptr;              // audio tracks
+  QAction* MenuInfo = nullptr;                 // the info window
+  QAction* MenuItem1 = nullptr;                // "Beenden"
+  SubtitleExtraction SubtitleExtractor;        // runs the tools behind "Untertitel speichern"
+};

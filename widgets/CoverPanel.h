@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class Picture;
+class QLabel;
+
+// The picture over the video's corner while no picture plays, with the hint how to open a file.
+class CoverPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CoverPanel(QWidget* parent);
+
+ private:
+  Picture* BildCover = nullptr;    // the cover picture
+  QLabel* LabelHinweis = nullptr;  // how to open a file, over the cover picture
+};
