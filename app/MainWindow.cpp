@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QToolTip>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -45,6 +46,12 @@ QTimer* MakeTimer(QObject* parent, const char* name, int intervalMs) {
   timer->setObjectName(name);
   timer->setInterval(intervalMs);
   return timer;
+}
+
+// The engine keeps a file's own picture in its cache and names it by a file URL; nothing else is read.
+QImage LocalPicture(const QString& url) {
+  const QUrl location(url);
+  return location.isLocalFile() ? QImage(location.toLocalFile()) : QImage();
 }
 
 void StartIfStopped(QTimer* timer) {
@@ -149,6 +156,8 @@ void MainWindow::ConnectController() {
   connect(&controller, &PlaybackController::FileStarting, this, &MainWindow::ShowFileStarting);
   connect(&controller, &PlaybackController::Playing, PopupMenu1, &ContextMenu::ShowTracksOfPlayingFile);
   connect(&controller, &PlaybackController::Playing, this, &MainWindow::ShowCoverWithoutVideo);
+  connect(&state, &PlayerState::TagsChanged, this, &MainWindow::ShowCoverWithoutVideo);
+  connect(&state, &PlayerState::StateChanged, this, &MainWindow::ShowRestingPicture);
   connect(&controller, &PlaybackController::VideoOutChanged, this, &MainWindow::ShowVideoSize);
   connect(&controller, &PlaybackController::EndReached, this, &MainWindow::ShowEndOfFile);
   connect(&controller, &PlaybackController::QuitRequested, this, &MainWindow::Terminate);
@@ -240,15 +249,30 @@ void MainWindow::RefreshDisplay() {
 void MainWindow::ShowVideoSize(int count) {
   // The engine may name a file's tracks only after it reports playing: the picture takes the
   // cover's place once it is really there.
-  if (count > 0) PanelCover->hide();
+  if (count > 0) {
+    PanelCover->hide();
+    PasLibVlcPlayer1->ShowLivePicture();
+  }
   const QSize size = controller_->VideoSize();
   Panel3->ShowSize(tr("Größe: %1x%2").arg(size.width()).arg(size.height()));
 }
 
-// A file of sound alone would leave a black area and the last video's size: the cover shows instead.
+// A file of sound alone shows its own picture where it has one, else the cover; never a black area
+// and the last video's size.
 void MainWindow::ShowCoverWithoutVideo() {
-  if (Engine().VideoTrackCount() != 0) return;
+  if (controller_->State().State() == PlayerState::Playback::Stopped || Engine().VideoTrackCount() != 0) return;
   Panel3->ShowSize({});
+  const QImage picture = LocalPicture(controller_->State().Tags().artUrl);
+  PasLibVlcPlayer1->ShowStill(picture);
+  PanelCover->ShowHint(false);
+  PanelCover->setVisible(picture.isNull());
+}
+
+// Nothing plays any more: no stale last picture, only the cover.
+void MainWindow::ShowRestingPicture() {
+  if (controller_->State().State() != PlayerState::Playback::Stopped) return;
+  PasLibVlcPlayer1->ShowStill({});
+  PanelCover->ShowHint(false);
   PanelCover->show();
 }
 

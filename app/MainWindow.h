@@ -71,6 +71,7 @@ class MainWindow : public QWidget {
   void ShowFileStarting(bool byUser);
   void ShowVideoSize(int count);
   void ShowCoverWithoutVideo();
+  void ShowRestingPicture();
   void ShowEndOfFile();
   void ShowBars(bool shown);
   void ShowPlaylist();

@@ -74,6 +74,9 @@ void PlaybackController::OnVideoOutChanged(int count) {
 
 void PlaybackController::OnEndReached() {
   emit EndReached();
+  // A file that played to its end has played, however short: a clip of a fraction of a second
+  // may end before its clock ever moves. What never plays has no length.
+  if (state_.LengthMs() > 0) pass_.FileProgressed();
   pass_.FileEnded();
   // Also when the ended file's row was removed while it played: the row after it comes next.
   const int next = playlist_.NextAfterNowPlaying();

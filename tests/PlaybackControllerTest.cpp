@@ -120,6 +120,16 @@ class PlaybackControllerTest : public QObject {
     QCOMPARE(controller_->State().State(), PlayerState::Playback::Stopped);
   }
 
+  // A clip of a fraction of a second may end before its clock moves: it has still played.
+  void aClipEndingBeforeItsClockMovesKeepsLooping() {
+    Fill(1, 0);
+    for (int pass = 0; pass < 3; ++pass) {
+      engine_->sink(EngineEvent::LengthChanged, 200);
+      EndOfFile(false);
+    }
+    QCOMPARE(engine_->calls, QStringList(3, "Play(" + RowPath(0) + ")"));
+  }
+
   void opensFilesOnly() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());

@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QMenu>
 #include <QSet>
 #include <QSignalSpy>
 #include <QUrl>
@@ -93,7 +94,56 @@ class VideoWindowTest : public QObject {
     }
   }
 
+  // After the last file the video area is black with the cover in its corner: no stale last
+  // picture, also after a menu has been open over it.
+  void lastFileLeavesACleanArea() {
+    const std::unique_ptr<MainWindow> window = MakeMainWindow();
+    MainWindow& form = *window;
+    Find<QAction>(form, "MenuLoop")->trigger();
+    TestMedia::DropFiles(&form, {TestMedia::Path("short1.mp4")});
+    auto* video = Find<VideoView>(form, "PasLibVlcPlayer1");
+    QTRY_VERIFY_WITH_TIMEOUT(ScreenFacts::LitShare(video) > kMinLitShare, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form.State().State(), PlayerState::Playback::Stopped, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(LitOutsideCover(video), 0, kPatienceMs);
+    QVERIFY(Find<QWidget>(form, "LabelHinweis")->isHidden());
+    auto* menu = Find<QMenu>(form, "PopupMenu1");
+    menu->popup(video->mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    menu->close();
+    QTRY_COMPARE_WITH_TIMEOUT(LitOutsideCover(video), 0, kPatienceMs);
+  }
+
+  // A sound file shows its own picture over the video area; one without shows the cover, without
+  // the hint of the empty start.
+  void soundFileShowsItsPicture() {
+    const std::unique_ptr<MainWindow> window = MakeMainWindow();
+    MainWindow& form = *window;
+    auto* video = Find<VideoView>(form, "PasLibVlcPlayer1");
+    TestMedia::DropFiles(&form, {TestMedia::Path("cover.mp3")});
+    QTRY_VERIFY_WITH_TIMEOUT(IsRed(ScreenFacts::Pixels(video).pixel(video->rect().center())), kPatienceMs);
+    QVERIFY(Find<QWidget>(form, "PanelCover")->isHidden());
+
+    TestMedia::DropFiles(&form, {TestMedia::Path("audio.ogg")});
+    QTRY_COMPARE_WITH_TIMEOUT(form.State().State(), PlayerState::Playback::Playing, kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QWidget>(form, "PanelCover")->isVisible(), kPatienceMs);
+    QVERIFY(Find<QWidget>(form, "LabelHinweis")->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(LitOutsideCover(video), 0, kPatienceMs);
+  }
+
  private:
+  // The clip's own picture is plain red; scaling leaves it a shade off.
+  static bool IsRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 40 && qBlue(pixel) < 40; }
+  // Pixels of the video area that are not black, leaving out the cover's corner.
+  static int LitOutsideCover(const QWidget* video) {
+    const QImage shot = ScreenFacts::Pixels(video);
+    const QRect cover = Find<QWidget>(*video->window(), "PanelCover")->geometry();
+    int lit = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) lit += !cover.contains(x, y) && (shot.pixel(x, y) & 0xffffff) != 0;
+    }
+    return lit;
+  }
+
   void Start(MainWindow& form, StartPath path, const QString& clip) {
     PlaylistModel& rows = FindPlaylistWindow()->Rows();
     switch (path) {

@@ -48,3 +48,5 @@ CoverPanel::CoverPanel(QWidget* parent) : QWidget(parent) {
   hintRow->addStretch();
   layers->addLayout(hintRow, 0, 0);
 }
+
+void CoverPanel::ShowHint(bool shown) { LabelHinweis->setVisible(shown); }

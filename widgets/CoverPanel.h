@@ -13,6 +13,9 @@ class CoverPanel : public QWidget {
  public:
   explicit CoverPanel(QWidget* parent);
 
+  // The hint belongs to the empty start; after a file it would only be in the way.
+  void ShowHint(bool shown);
+
  private:
   Picture* BildCover = nullptr;    // the cover picture
   QLabel* LabelHinweis = nullptr;  // how to open a file, over the cover picture

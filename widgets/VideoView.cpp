@@ -2,6 +2,7 @@
 #include "widgets/VideoView.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStackedLayout>
 
 VideoView::VideoView(QWidget* parent) : QWidget(parent), surfaces_(new QStackedLayout(this)) {
@@ -21,7 +22,29 @@ WId VideoView::ShowNewSurface() {
   surface->setMouseTracking(true);
   surfaces_->addWidget(surface);
   surfaces_->setCurrentWidget(surface);
+  still_ = {};
   return surface->winId();
+}
+
+void VideoView::ShowStill(const QImage& still) {
+  still_ = still;
+  if (QWidget* surface = surfaces_->currentWidget()) surface->hide();
+  update();
+}
+
+void VideoView::ShowLivePicture() {
+  still_ = {};
+  if (QWidget* surface = surfaces_->currentWidget()) surface->show();
+  update();
+}
+
+void VideoView::paintEvent(QPaintEvent*) {
+  if (still_.isNull()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  QRect fitted(QPoint(), still_.size().scaled(size(), Qt::KeepAspectRatio));
+  fitted.moveCenter(rect().center());
+  painter.drawImage(fitted, still_);
 }
 
 void VideoView::DestroySurface(WId surface) {

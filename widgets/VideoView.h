@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include "playback/VideoSurfaces.h"
@@ -17,6 +18,11 @@ class VideoView : public QWidget, public VideoSurfaces {
 
   WId ShowNewSurface() override;
   void DestroySurface(WId surface) override;
+  // No live picture: the surfaces step aside for a still (a sound file's cover), or for black when
+  // the still is empty, so that nothing stale stays and menus over it leave no marks. The next
+  // surface ends it, as does the engine's report of a picture.
+  void ShowStill(const QImage& still);
+  void ShowLivePicture();
 
  signals:
   void MouseDown(Qt::MouseButton button, QPoint pos);
@@ -27,7 +33,9 @@ class VideoView : public QWidget, public VideoSurfaces {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QStackedLayout* surfaces_ = nullptr;  // the one on top belongs to the newest player
+  QImage still_;
 };
