@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 #include <QtTest>
 
@@ -120,8 +121,8 @@ class PlaylistWindowTest : public QObject {
     QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), QString("Datei"));
     QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), QString("Länge"));
     QCOMPARE(list->model()->headerData(2, Qt::Horizontal).toString(), QString("Ordner"));
-    // "Datei" takes what "Länge" and "Ordner" leave.
-    QCOMPARE(list->columnWidth(2), 115);
+    // "Ordner" takes what "Datei" and "Länge" leave.
+    QCOMPARE(list->columnWidth(0), PlaylistWindow::kFileColumnWidth);
     QCOMPARE(list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2), list->viewport()->width());
     const QIcon markPicture = list->model()->headerData(0, Qt::Horizontal, Qt::DecorationRole).value<QIcon>();
     QVERIFY(!markPicture.isNull());
@@ -164,6 +165,40 @@ class PlaylistWindowTest : public QObject {
     const QPair<int, int> length = InkColumns(shot, CellInWindow(list, 1, 1));
     QVERIFY(length.first > 0);
     QVERIFY(qAbs((length.second - length.first) - WholeTimeInkWidth(list, "00:00:00")) <= 1);
+  }
+
+  // A path longer than its column is cut in the middle, where it says least, and shows whole as the
+  // cell's tooltip; a wider window gives the room to "Ordner".
+  void longPathIsCutInTheMiddleAndShownWholeAsTooltip() {
+    const QString path = "/Filme/Serien aus den Neunzigern in bester Qualität/Staffel 1/Akte X: Folge 2.mp4";
+    PlaylistWindow& window = *FindPlaylistWindow();
+    window.Rows().Append(path);
+    QTreeView* list = window.ListView1;
+    const PaintWatch painting(list->viewport());
+    Find<QAction>(*form_, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(painting.Painted(), kPatienceMs);
+
+    QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+    const QRect cell = CellInWindow(list, 0, PlaylistModel::kFolder);
+    QVERIFY(list->fontMetrics().horizontalAdvance(path) > cell.width());
+    // The cut text still fills its cell, and stays inside it.
+    const QPair<int, int> ink = InkColumns(ScreenShotOf(&window), cell);
+    QVERIFY2(ink.first >= cell.left() && ink.first < cell.left() + 12,
+             qPrintable(QString::number(ink.first)));
+    QVERIFY2(ink.second <= cell.right() && ink.second > cell.right() - 24,
+             qPrintable(QString::number(ink.second)));
+
+    const QPoint inCell = list->visualRect(list->model()->index(0, PlaylistModel::kFolder)).center();
+    QHelpEvent help(QEvent::ToolTip, inCell, list->viewport()->mapToGlobal(inCell));
+    QCoreApplication::sendEvent(list->viewport(), &help);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), kPatienceMs);
+    QCOMPARE(QToolTip::text(), path);
+
+    const int folderWidth = list->columnWidth(PlaylistModel::kFolder);
+    window.resize(window.width() + 200, window.height());
+    QTRY_COMPARE_WITH_TIMEOUT(list->columnWidth(PlaylistModel::kFolder), folderWidth + 200, kPatienceMs);
+    QCOMPARE(list->columnWidth(PlaylistModel::kFile), PlaylistWindow::kFileColumnWidth);
   }
 
   void enterPlaysTheSelectedRow() {
