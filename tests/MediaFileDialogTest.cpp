@@ -112,8 +112,12 @@ class MediaFileDialogTest : public QObject {
     if (caption == "folder type") return model_->index(subfolder).siblingAtColumn(2).data().toString();
     if (caption == "newFolderButton") return dialog_->findChild<QToolButton*>(caption)->toolTip();
     if (caption == "accept on a folder") {
-      dialog_->selectFile(subfolder);
-      return dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->text();
+      // As a click on the folder's row selects it; the dialog then names its button anew.
+      dialog_->findChild<QTreeView*>("treeView")
+          ->selectionModel()
+          ->setCurrentIndex(model_->index(subfolder),
+                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      return dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->text().remove('&');
     }
     return dialog_->findChild<QAction*>(caption)->text();
   }
