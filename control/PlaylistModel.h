@@ -8,8 +8,8 @@
 #include <QString>
 
 // Every file opened in this run, one row each: "Datei" (the name), "Länge" and "Ordner" (the
-// full path), and the clapperboard on the row now playing; names and paths are their cells' tooltips. Rows
-// are appended, and removed only by the user.
+// full path), and the clapperboard on the row now playing. Name and path are also their cells'
+// tooltips. Rows are appended, and removed only by the user.
 class PlaylistModel : public QAbstractTableModel {
   Q_OBJECT
 

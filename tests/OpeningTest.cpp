@@ -95,6 +95,25 @@ class OpeningTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
+  // A folder stands for its media files in natural order: the first plays, all are listed.
+  void droppedFolderPlaysItsFirstMediaFile() {
+    QTemporaryDir folder;
+    const QStringList episodes = {folder.filePath("Folge 2.mp4"), folder.filePath("Folge 10.mp4")};
+    QVERIFY(QFile::copy(TestMedia::Path("short1.mp4"), episodes[0]));
+    QVERIFY(QFile::copy(TestMedia::Path("short2.mp4"), episodes[1]));
+    WriteFile(folder.filePath("Notizen.txt"), "keine Folge");
+
+    auto form = MakeMainWindow();
+    TestMedia::DropFiles(form.get(), {folder.path()});
+
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
+    QCOMPARE(rows.Count(), episodes.size());
+    for (int row = 0; row < rows.Count(); ++row) QCOMPARE(rows.Path(row), episodes[row]);
+    QCOMPARE(rows.FirstMarked(), 0);
+    QCOMPARE(form->windowTitle(), episodes[0]);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
+  }
+
   // Ctrl+O offers video and sound files; the choice starts as a drop on the window does.
   void ctrlOOpensAFileThatStartsAsADrop() {
     auto form = MakeMainWindow();

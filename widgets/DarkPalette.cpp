@@ -38,7 +38,7 @@ QPalette DarkPalette::Palette() {
   SetForEveryGroup(palette, QPalette::BrightText, Qt::white);
   SetForEveryGroup(palette, QPalette::PlaceholderText, kDisabledText);
   SetForEveryGroup(palette, QPalette::Highlight, QColor(0, 90, 170));
-  palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(60, 60, 60));
+  palette.setColor(QPalette::Disabled, QPalette::Highlight, palette.color(QPalette::Button));
   SetForEveryGroup(palette, QPalette::Link, QColor(110, 170, 255));
   SetForEveryGroup(palette, QPalette::LinkVisited, QColor(190, 150, 255));
   return palette;
