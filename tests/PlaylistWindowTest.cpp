@@ -54,6 +54,17 @@ QPair<int, int> InkColumns(const QImage& image, const QRect& area) {
   return {first, last};
 }
 
+// Ink in the upper half of the cell between the columns: letters, which the dots of an ellipsis,
+// sitting on the line, are not.
+bool LettersBetween(const QImage& image, const QRect& cell, int left, int right) {
+  for (int x = left; x <= right; ++x) {
+    for (int y = cell.top(); y < cell.center().y(); ++y) {
+      if (IsInk(image.pixel(x, y))) return true;
+    }
+  }
+  return false;
+}
+
 // A cell of the list in the window's coordinates.
 QRect CellInWindow(QTreeView* list, int row, int column) {
   const QRect cell = list->visualRect(list->model()->index(row, column));
@@ -179,15 +190,17 @@ class PlaylistWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY_WITH_TIMEOUT(painting.Painted(), kPatienceMs);
 
-    QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
     const QRect cell = CellInWindow(list, 0, PlaylistModel::kFolder);
     QVERIFY(list->fontMetrics().horizontalAdvance(path) > cell.width());
-    // The cut text still fills its cell, and stays inside it.
-    const QPair<int, int> ink = InkColumns(ScreenShotOf(&window), cell);
+    // The cut text still fills its cell, stays inside it, and starts and ends with letters.
+    const QImage shot = ScreenShotOf(&window);
+    const QPair<int, int> ink = InkColumns(shot, cell);
     QVERIFY2(ink.first >= cell.left() && ink.first < cell.left() + 12,
              qPrintable(QString::number(ink.first)));
     QVERIFY2(ink.second <= cell.right() && ink.second > cell.right() - 24,
              qPrintable(QString::number(ink.second)));
+    QVERIFY(LettersBetween(shot, cell, ink.first, ink.first + 8));
+    QVERIFY(LettersBetween(shot, cell, ink.second - 8, ink.second));
 
     const QPoint inCell = list->visualRect(list->model()->index(0, PlaylistModel::kFolder)).center();
     QHelpEvent help(QEvent::ToolTip, inCell, list->viewport()->mapToGlobal(inCell));
