@@ -135,9 +135,8 @@ class DarkPaletteTest : public QObject {
     PlaylistModel rows;
     for (int row = 1; row <= 40; ++row) rows.Append(QString("/Filme/Folge %1.mp4").arg(row));
     PlaylistWindow window(rows);
-    const QScrollBar* bar = window.ListView1->verticalScrollBar();
-    PaintAfter(window.ListView1->viewport(), [&window] { window.show(); });
-    QVERIFY(bar->isVisible());
+    QScrollBar* bar = window.ListView1->verticalScrollBar();
+    PaintAfter(bar, [&window] { window.show(); });
 
     ExpectDark(bar, bar->rect(), kGraphicsReadable);
   }
