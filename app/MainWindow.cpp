@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QMimeData>
 #include <QTimer>
@@ -28,6 +27,7 @@
 #include "widgets/BottomBar.h"
 #include "widgets/CoverPanel.h"
 #include "widgets/FramelessChrome.h"
+#include "widgets/MediaFileDialog.h"
 #include "widgets/PointerAutoHider.h"
 #include "widgets/PositionBar.h"
 #include "widgets/TopBar.h"
@@ -202,27 +202,13 @@ void MainWindow::PlayCommandLineFile() {
     controller_->OpenFile(arguments_.first());
 }
 
-void MainWindow::OpenDroppedFiles(const QStringList& paths) {
-  if (!paths.isEmpty()) controller_->OpenFile(paths.first());
-}
+void MainWindow::OpenDroppedFiles(const QStringList& paths) { controller_->OpenFiles(paths); }
 
 // Ctrl+O: the chosen file starts as a drop on the window does.
 void MainWindow::OpenFileDialog() {
-  auto* dialog = new QFileDialog(this, tr("Datei öffnen"));
+  auto* dialog = new MediaFileDialog(this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  // Qt's own dialog, so that its captions can be German on every desktop.
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
-  dialog->setFileMode(QFileDialog::ExistingFile);
-  dialog->setNameFilters(
-      {tr("Videodateien (*.mp4 *.mkv *.avi *.mov *.webm *.wmv *.mpg *.mpeg *.m4v *.flv *.ts *.ogv)"),
-       tr("Audiodateien (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a *.aac *.wma)"), tr("Alle Dateien (*)")});
-  dialog->setLabelText(QFileDialog::LookIn, tr("Suchen in:"));
-  dialog->setLabelText(QFileDialog::FileName, tr("Dateiname:"));
-  dialog->setLabelText(QFileDialog::FileType, tr("Dateityp:"));
-  dialog->setLabelText(QFileDialog::Accept, tr("Öffnen"));
-  dialog->setLabelText(QFileDialog::Reject, tr("Abbrechen"));
-  connect(dialog, &QFileDialog::fileSelected, this,
-          [this](const QString& path) { OpenDroppedFiles({path}); });
+  connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { OpenDroppedFiles({path}); });
   dialog->open();
 }
 

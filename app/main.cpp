@@ -16,6 +16,8 @@
 #include "platform/NativeFileName.h"
 #include "platform/QuitSignals.h"
 #include "playback/PathText.h"
+#include "widgets/DarkPalette.h"
+#include "widgets/QtGermanCatalogue.h"
 
 namespace {
 
@@ -96,6 +98,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(KINORAMA_VERSION);
   QGuiApplication::setDesktopFileName(KINORAMA_APP_ID);
   if (const auto exitCode = EndedByRunningPlayer(commandLine, startupId)) return *exitCode;
+  DarkPalette::ApplyToApplication();
+  QtGermanCatalogue qtTexts;
+  QCoreApplication::installTranslator(&qtTexts);
   MainWindow form1(MainWindow::Setup{.arguments = commandLine.Arguments()});
   PlaybackController& controller = form1.Controller();
   HandOverReceiver handOverReceiver(controller);

@@ -55,9 +55,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 # dpkg-shlibdeps finds the linked libraries (libVLC, Qt 6, liblnk). The rest is loaded at run time,
 # unseen: libVLC's demuxers, decoders and outputs (libvlc-bin caches them for a fast start), its
-# German messages (vlc-l10n), and Liberation Sans Narrow, the bars' stand-in for "Arial Narrow".
+# German messages (vlc-l10n), Qt's German texts (qt6-translations-l10n), and Liberation Sans Narrow,
+# the bars' stand-in for "Arial Narrow".
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "vlc-plugin-base, vlc-plugin-video-output, libvlc-bin, vlc-l10n, fonts-liberation")
+    "vlc-plugin-base, vlc-plugin-video-output, libvlc-bin, vlc-l10n, qt6-translations-l10n, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mkvtoolnix")
 include(CPack)

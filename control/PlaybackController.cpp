@@ -2,6 +2,7 @@
 #include "control/PlaybackController.h"
 
 #include "platform/ShellLink.h"
+#include "playback/MediaFiles.h"
 #include "playback/MediaTime.h"
 #include "playback/PathText.h"
 #include "playback/VideoSurfaces.h"
@@ -148,8 +149,19 @@ void PlaybackController::OpenFile(const QString& path) {
   playlist_.AppendNowPlaying(file);
 }
 
+void PlaybackController::OpenFiles(const QStringList& paths) {
+  const QStringList files = MediaFiles::WithFolderContents(paths);
+  if (files.isEmpty()) return;
+  OpenFile(files.first());
+  AppendEach(files.mid(1));
+}
+
 void PlaybackController::AppendFiles(const QStringList& paths) {
-  for (const QString& path : paths) playlist_.Append(ResolvedIfShortcut(path));
+  AppendEach(MediaFiles::WithFolderContents(paths));
+}
+
+void PlaybackController::AppendEach(const QStringList& files) {
+  for (const QString& file : files) playlist_.Append(ResolvedIfShortcut(file));
 }
 
 void PlaybackController::StartRow(int row) {

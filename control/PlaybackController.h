@@ -54,7 +54,10 @@ class PlaybackController : public QObject, public PlayerCommands {
   void Quit() override { emit QuitRequested(); }
   void Raise(const QByteArray& startupId) override { emit RaiseRequested(startupId); }
 
-  // Appended without playing, shortcuts resolved.
+  // The first plays as OpenFile plays it, and the others follow it in the playlist in their order;
+  // a folder stands for its media files, in natural order.
+  void OpenFiles(const QStringList& paths);
+  // Appended without playing, shortcuts resolved, folders as in OpenFiles.
   void AppendFiles(const QStringList& paths);
   void SeekBy(qint64 stepMs);
   void SeekToPercent(double percent);
@@ -82,6 +85,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   void OnStopped();
   void OnVideoOutChanged(int count);
   void OnEndReached();
+  void AppendEach(const QStringList& files);
   void StartByUser(const QString& path);
   // The file before it has just ended by itself: no stop, and the volume stays as it is.
   void StartRowAfterEnd(int row, bool selectRow);

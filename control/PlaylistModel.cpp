@@ -33,11 +33,17 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
   const Row& row = rows_.at(index.row());
   if (role == kPathRole) return row.path;
   if (role == Qt::DecorationRole && index.column() == kFile) return row.nowPlaying ? nowPlaying_ : noPicture_;
-  if (role != Qt::DisplayRole) return {};
+  if (role == Qt::DisplayRole) return CellText(index);
+  // The window cuts long names in the middle; the tooltip holds them whole.
+  if (role == Qt::ToolTipRole && index.column() != kLength) return CellText(index);
+  return {};
+}
+
+QString PlaylistModel::CellText(const QModelIndex& index) const {
   switch (index.column()) {
     case kFile: return Caption(index.row());
-    case kLength: return row.length;
-    case kFolder: return NativeFileName::Shown(row.path);
+    case kLength: return Length(index.row());
+    case kFolder: return NativeFileName::Shown(Path(index.row()));
     default: return {};
   }
 }

@@ -8,8 +8,8 @@
 #include <QString>
 
 // Every file opened in this run, one row each: "Datei" (the name), "Länge" and "Ordner" (the
-// full path), and the clapperboard on the row now playing. Rows are appended, and removed only
-// by the user.
+// full path), and the clapperboard on the row now playing. Name and path are also their cells'
+// tooltips. Rows are appended, and removed only by the user.
 class PlaylistModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -56,6 +56,7 @@ class PlaylistModel : public QAbstractTableModel {
     bool nowPlaying = false;
   };
 
+  QString CellText(const QModelIndex& index) const;
   void SetNowPlaying(int row, bool nowPlaying);
 
   QList<Row> rows_;

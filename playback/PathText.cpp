@@ -21,11 +21,7 @@ mode_t FileKind(const QString& path) {
 
 namespace PathText {
 
-QString FileNamePart(const QString& path) {
-  const qsizetype separator =
-      std::max({path.lastIndexOf('\\'), path.lastIndexOf('/'), path.lastIndexOf(':')});
-  return path.mid(separator + 1);
-}
+QString FileNamePart(const QString& path) { return path.mid(path.lastIndexOf('/') + 1); }
 
 QString Extension(const QString& path) {
   const QString name = FileNamePart(path);

@@ -9,7 +9,7 @@
 // Paths are plain text here: they reach the engine and the playlist exactly as given.
 namespace PathText {
 
-// Everything after the last "\", "/" or ":".
+// Everything after the last "/": a name may hold ":" and "\" as any other character.
 QString FileNamePart(const QString& path);
 // From the last "." of the file-name part, the dot included; empty without one.
 QString Extension(const QString& path);

@@ -32,13 +32,14 @@ void SetPixelHeight(QWidget* widget, int pixels) {
   widget->setFont(font);
 }
 
-// "Länge" is always wide enough for its time text; "Datei" takes what is left beside "Ordner".
+// "Länge" is always wide enough for its time text; "Ordner" holds the whole path and so takes
+// what "Datei" leaves.
 void SizeColumns(QHeaderView* header) {
   header->setStretchLastSection(false);
-  header->setSectionResizeMode(0, QHeaderView::Stretch);
-  header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-  header->setSectionResizeMode(2, QHeaderView::Interactive);
-  header->resizeSection(2, 115);
+  header->setSectionResizeMode(PlaylistModel::kFile, QHeaderView::Interactive);
+  header->resizeSection(PlaylistModel::kFile, PlaylistWindow::kFileColumnWidth);
+  header->setSectionResizeMode(PlaylistModel::kLength, QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(PlaylistModel::kFolder, QHeaderView::Stretch);
 }
 
 // Dark like the rows below it; the style's own header is light whatever the palette says.
@@ -63,6 +64,8 @@ void PlaylistWindow::BuildControls() {
   setAcceptDrops(true);
   ListView1->setModel(&rows_);
   SizeColumns(ListView1->header());
+  // A name cut in the middle keeps both its folder's start and its ending.
+  ListView1->setTextElideMode(Qt::ElideMiddle);
   ListView1->setRootIsDecorated(false);
   ListView1->setUniformRowHeights(true);
   ListView1->setIconSize(PlaylistModel::kPictureSize);

@@ -14,6 +14,8 @@ class PlaylistWindow : public QWidget {
   Q_OBJECT
 
  public:
+  static constexpr int kFileColumnWidth = 260;  // until the user drags it
+
   explicit PlaylistWindow(PlaylistModel& rows);
 
   QTreeView* ListView1 = nullptr;    // the rows

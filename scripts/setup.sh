@@ -7,6 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libx11-dev
   libvlc-dev libavutil-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output vlc-l10n
+  qt6-translations-l10n  # Qt's own German texts, those of the file dialog among them
   liblnk-dev
   fonts-liberation  # with "Liberation Sans Narrow", the bar labels' stand-in for "Arial Narrow"
   ffmpeg mkvtoolnix

@@ -140,7 +140,6 @@ class BadMediaTest : public QObject {
     QTest::newRow("empty file") << kEmpty;
     QTest::newRow("missing path") << kMissing;
     QTest::newRow("fifo") << kFifo;
-    QTest::newRow("folder") << kFolder;
   }
 
   // The run starts at row 1, goes through every file that ends, loops to row 0 and stays there.

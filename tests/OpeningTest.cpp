@@ -70,23 +70,46 @@ class OpeningTest : public QObject {
     QCOMPARE(QApplication::topLevelWidgets().count(QApplication::activeModalWidget()), 0);
   }
 
-  void dropPlaysFirstFileAndMovesTheMark() {
+  // The first file plays, every file is listed in the order dropped; a later drop plays its file.
+  void dropPlaysFirstFileListsAllAndMovesTheMark() {
     auto form = MakeMainWindow();
     const QStringList clips = {TestMedia::Path("short1.mp4"), TestMedia::Path("short2.mp4"),
                                TestMedia::Path("short3.mp4")};
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
     TestMedia::DropFiles(form.get(), clips);
     QCOMPARE(form->windowTitle(), clips[0]);
-    QCOMPARE(FindPlaylistWindow()->Rows().Count(), 1);
-    QVERIFY(FindPlaylistWindow()->Rows().IsNowPlaying(0));
-    QCOMPARE(FindPlaylistWindow()->Rows().Caption(0), QString("short1.mp4"));
-    QCOMPARE(FindPlaylistWindow()->Rows().Length(0), QString("00:00:00"));
+    QCOMPARE(rows.Count(), clips.size());
+    for (int row = 0; row < rows.Count(); ++row) {
+      QCOMPARE(rows.Path(row), clips[row]);
+      QCOMPARE(rows.Caption(row), QString("short%1.mp4").arg(row + 1));
+      QCOMPARE(rows.Length(row), QString("00:00:00"));
+    }
+    QCOMPARE(rows.FirstMarked(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
 
     TestMedia::DropFiles(form.get(), {clips[1]});
     QCOMPARE(form->windowTitle(), clips[1]);
-    QCOMPARE(FindPlaylistWindow()->Rows().Count(), 2);
-    QVERIFY(!FindPlaylistWindow()->Rows().IsNowPlaying(0));
-    QVERIFY(FindPlaylistWindow()->Rows().IsNowPlaying(1));
+    QCOMPARE(rows.Count(), clips.size() + 1);
+    QCOMPARE(rows.FirstMarked(), clips.size());
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
+  }
+
+  // A folder stands for its media files in natural order: the first plays, all are listed.
+  void droppedFolderPlaysItsFirstMediaFile() {
+    QTemporaryDir folder;
+    const QStringList episodes = {folder.filePath("Folge 2.mp4"), folder.filePath("Folge 10.mp4")};
+    QVERIFY(QFile::copy(TestMedia::Path("short1.mp4"), episodes[0]));
+    QVERIFY(QFile::copy(TestMedia::Path("short2.mp4"), episodes[1]));
+    WriteFile(folder.filePath("Notizen.txt"), "keine Folge");
+
+    auto form = MakeMainWindow();
+    TestMedia::DropFiles(form.get(), {folder.path()});
+
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
+    QCOMPARE(rows.Count(), episodes.size());
+    for (int row = 0; row < rows.Count(); ++row) QCOMPARE(rows.Path(row), episodes[row]);
+    QCOMPARE(rows.FirstMarked(), 0);
+    QCOMPARE(form->windowTitle(), episodes[0]);
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 

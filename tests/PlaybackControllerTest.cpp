@@ -5,14 +5,46 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
+#include <fstream>
 
 #include "control/PlaybackController.h"
+#include "platform/NativeFileName.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/RecordingPowerActions.h"
 
 namespace {
 
 QString RowPath(int row) { return QString("/media/film%1.mp4").arg(row); }
+
+// Names as bytes: "\xe4" is a Latin-1 "ä", no UTF-8.
+const QList<QByteArray> kDropFolderFiles = {"b.mp4",
+                                            "a.mp3",
+                                            "c.mkv",
+                                            "Staffel/Folge 10.mp4",
+                                            "Staffel/Folge 2.mp4",
+                                            "Staffel/Folge 1.mp4",
+                                            "Staffel/Folge 4 \xe4.mp4",
+                                            "Staffel/laut.MP3",
+                                            "Staffel/notizen.txt",
+                                            "Staffel/Extras/Folge 3.mp4"};
+
+// A scratch folder that goes with all it holds, the names Qt cannot spell too.
+struct ScratchTree {
+  QTemporaryDir folder;
+  ~ScratchTree() { std::filesystem::remove_all(NativeFileName::ToBytes(folder.path()).toStdString()); }
+};
+
+// Empty files will do: only their names and kinds count here.
+void CreateFiles(const QString& root, const QList<QByteArray>& names) {
+  const std::filesystem::path rootBytes = NativeFileName::ToBytes(root).toStdString();
+  std::filesystem::create_directory(rootBytes / "leer");
+  for (const QByteArray& name : names) {
+    const std::filesystem::path path = rootBytes / name.toStdString();
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream{path};
+  }
+}
 
 }  // namespace
 
@@ -128,6 +160,56 @@ class PlaybackControllerTest : public QObject {
       EndOfFile(false);
     }
     QCOMPARE(engine_->calls, QStringList(3, "Play(" + RowPath(0) + ")"));
+  }
+
+  // A drop on the main window plays the first file and lists them all in the order dropped; a drop
+  // on the playlist only lists them. A folder stands for the media files directly in it.
+  void droppingSeveralFiles_data() {
+    QTest::addColumn<bool>("plays");
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QList<QByteArray>>("listed");
+    const QList<QByteArray> staffel = {"Staffel/Folge 1.mp4", "Staffel/Folge 2.mp4",
+                                       "Staffel/Folge 4 \xe4.mp4", "Staffel/Folge 10.mp4",
+                                       "Staffel/laut.MP3"};
+    QTest::newRow("files") << true << QStringList{"b.mp4", "a.mp3", "c.mkv"}
+                           << QList<QByteArray>{"b.mp4", "a.mp3", "c.mkv"};
+    QTest::newRow("folder in natural order") << true << QStringList{"Staffel"} << staffel;
+    QTest::newRow("file, folder, file") << true << QStringList{"c.mkv", "Staffel", "a.mp3"}
+                                        << QList<QByteArray>{"c.mkv"} + staffel + QList<QByteArray>{"a.mp3"};
+    QTest::newRow("empty folder") << true << QStringList{"leer"} << QList<QByteArray>{};
+    QTest::newRow("on the playlist") << false << QStringList{"a.mp3", "Staffel"}
+                                     << QList<QByteArray>{"a.mp3"} + staffel;
+  }
+  void droppingSeveralFiles() {
+    QFETCH(bool, plays);
+    QFETCH(QStringList, dropped);
+    QFETCH(QList<QByteArray>, listed);
+    const ScratchTree scratch;
+    QVERIFY(scratch.folder.isValid());
+    const QString root = scratch.folder.path();
+    CreateFiles(root, kDropFolderFiles);
+    const auto pathOf = [&root](const QByteArray& name) {
+      return root + '/' + NativeFileName::FromBytes(name);
+    };
+    QStringList droppedPaths;
+    for (const QString& name : dropped) droppedPaths.append(pathOf(name.toUtf8()));
+
+    if (plays) {
+      controller_->OpenFiles(droppedPaths);
+    } else {
+      controller_->AppendFiles(droppedPaths);
+    }
+
+    QStringList rows;
+    for (int row = 0; row < controller_->Playlist().Count(); ++row)
+      rows.append(controller_->Playlist().Path(row));
+    QStringList expected;
+    for (const QByteArray& name : listed) expected.append(pathOf(name));
+    QCOMPARE(rows, expected);
+    const bool playsFirst = plays && !listed.isEmpty();
+    QCOMPARE(controller_->Playlist().FirstMarked(), playsFirst ? 0 : -1);
+    QCOMPARE(engine_->calls.filter("Play("),
+             playsFirst ? QStringList{"Play(" + expected.first() + ")"} : QStringList());
   }
 
   void opensFilesOnly() {

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 #include <QtTest>
 
@@ -51,6 +52,17 @@ QPair<int, int> InkColumns(const QImage& image, const QRect& area) {
     }
   }
   return {first, last};
+}
+
+// Ink in the upper half of the cell between the columns: letters, which the dots of an ellipsis,
+// sitting on the line, are not.
+bool LettersBetween(const QImage& image, const QRect& cell, int left, int right) {
+  for (int x = left; x <= right; ++x) {
+    for (int y = cell.top(); y < cell.center().y(); ++y) {
+      if (IsInk(image.pixel(x, y))) return true;
+    }
+  }
+  return false;
 }
 
 // A cell of the list in the window's coordinates.
@@ -120,8 +132,8 @@ class PlaylistWindowTest : public QObject {
     QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), QString("Datei"));
     QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), QString("Länge"));
     QCOMPARE(list->model()->headerData(2, Qt::Horizontal).toString(), QString("Ordner"));
-    // "Datei" takes what "Länge" and "Ordner" leave.
-    QCOMPARE(list->columnWidth(2), 115);
+    // "Ordner" takes what "Datei" and "Länge" leave.
+    QCOMPARE(list->columnWidth(0), PlaylistWindow::kFileColumnWidth);
     QCOMPARE(list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2), list->viewport()->width());
     const QIcon markPicture = list->model()->headerData(0, Qt::Horizontal, Qt::DecorationRole).value<QIcon>();
     QVERIFY(!markPicture.isNull());
@@ -164,6 +176,42 @@ class PlaylistWindowTest : public QObject {
     const QPair<int, int> length = InkColumns(shot, CellInWindow(list, 1, 1));
     QVERIFY(length.first > 0);
     QVERIFY(qAbs((length.second - length.first) - WholeTimeInkWidth(list, "00:00:00")) <= 1);
+  }
+
+  // A path longer than its column is cut in the middle, where it says least, and shows whole as the
+  // cell's tooltip; a wider window gives the room to "Ordner".
+  void longPathIsCutInTheMiddleAndShownWholeAsTooltip() {
+    const QString path = "/Filme/Serien aus den Neunzigern in bester Qualität/Staffel 1/Akte X: Folge 2.mp4";
+    PlaylistWindow& window = *FindPlaylistWindow();
+    window.Rows().Append(path);
+    QTreeView* list = window.ListView1;
+    const PaintWatch painting(list->viewport());
+    Find<QAction>(*form_, "MenuItem2")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(painting.Painted(), kPatienceMs);
+
+    const QRect cell = CellInWindow(list, 0, PlaylistModel::kFolder);
+    QVERIFY(list->fontMetrics().horizontalAdvance(path) > cell.width());
+    // The cut text still fills its cell, stays inside it, and starts and ends with letters.
+    const QImage shot = ScreenShotOf(&window);
+    const QPair<int, int> ink = InkColumns(shot, cell);
+    QVERIFY2(ink.first >= cell.left() && ink.first < cell.left() + 12,
+             qPrintable(QString::number(ink.first)));
+    QVERIFY2(ink.second <= cell.right() && ink.second > cell.right() - 24,
+             qPrintable(QString::number(ink.second)));
+    QVERIFY(LettersBetween(shot, cell, ink.first, ink.first + 8));
+    QVERIFY(LettersBetween(shot, cell, ink.second - 8, ink.second));
+
+    const QPoint inCell = list->visualRect(list->model()->index(0, PlaylistModel::kFolder)).center();
+    QHelpEvent help(QEvent::ToolTip, inCell, list->viewport()->mapToGlobal(inCell));
+    QCoreApplication::sendEvent(list->viewport(), &help);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), kPatienceMs);
+    QCOMPARE(QToolTip::text(), path);
+
+    const int folderWidth = list->columnWidth(PlaylistModel::kFolder);
+    window.resize(window.width() + 200, window.height());
+    QTRY_COMPARE_WITH_TIMEOUT(list->columnWidth(PlaylistModel::kFolder), folderWidth + 200, kPatienceMs);
+    QCOMPARE(list->columnWidth(PlaylistModel::kFile), PlaylistWindow::kFileColumnWidth);
   }
 
   void enterPlaysTheSelectedRow() {

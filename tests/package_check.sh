@@ -15,8 +15,9 @@ needs() {
   echo "Depends lacks $1: $(paste -sd, <<<"$depends")" >&2
   exit 1
 }
-# libVLC's plugins and messages and the bar font are loaded at run time, unseen by the linker.
-for name in libvlc5 vlc-plugin-base vlc-plugin-video-output vlc-l10n fonts-liberation \
+# libVLC's plugins and messages, Qt's German texts and the bar font are loaded at run time, unseen by
+# the linker.
+for name in libvlc5 vlc-plugin-base vlc-plugin-video-output vlc-l10n qt6-translations-l10n fonts-liberation \
   libqt6widgets6 libqt6dbus6 libqt6svg6 liblnk1; do
   needs "$name"
 done

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playback/MediaFiles.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/NativeFileName.h"
+#include "playback/PathText.h"
+
+namespace {
+
+// The endings of the MIME types the desktop entry offers (assets/mime-types.list).
+const QStringList kVideoExtensions = {"mp4",  "m4v", "mkv",  "webm", "avi", "mov", "qt",  "mpg",
+                                      "mpeg", "ts",  "m2ts", "mts",  "flv", "wmv", "asf", "ogv",
+                                      "ogm",  "3gp", "3g2",  "dv",   "rm",  "rmvb"};
+const QStringList kAudioExtensions = {"mp3", "m4a", "aac", "ac3",  "flac", "ogg", "oga", "opus", "weba",
+                                      "wav", "mka", "wma", "aiff", "aif",  "ape", "mpc", "wv"};
+
+QStringList Patterns(const QStringList& extensions) {
+  QStringList patterns;
+  for (const QString& extension : extensions) patterns.append("*." + extension);
+  return patterns;
+}
+
+// Every entry's name as bytes: QDir would turn a name that is not UTF-8 into one that names no file.
+QStringList EntriesOf(const QString& folder) {
+  QStringList paths;
+  std::error_code error;
+  const std::filesystem::directory_iterator entries(NativeFileName::ToBytes(folder).toStdString(), error);
+  if (error) return {};
+  for (const std::filesystem::directory_entry& entry : entries) {
+    paths.append(NativeFileName::FromBytes(QByteArray::fromStdString(entry.path().native())));
+  }
+  return paths;
+}
+
+}  // namespace
+
+namespace MediaFiles {
+
+QStringList VideoPatterns() { return Patterns(kVideoExtensions); }
+
+QStringList AudioPatterns() { return Patterns(kAudioExtensions); }
+
+bool IsMedia(const QString& path) {
+  const QString extension = PathText::Extension(path).mid(1);
+  return kVideoExtensions.contains(extension, Qt::CaseInsensitive) ||
+         kAudioExtensions.contains(extension, Qt::CaseInsensitive);
+}
+
+QStringList InFolder(const QString& folder) {
+  QStringList files;
+  for (const QString& path : EntriesOf(folder)) {
+    if (IsMedia(path) && PathText::IsExistingFile(path)) files.append(path);
+  }
+  QCollator order(QLocale(QLocale::German, QLocale::Germany));
+  order.setNumericMode(true);
+  order.setCaseSensitivity(Qt::CaseInsensitive);
+  std::sort(files.begin(), files.end(), order);
+  return files;
+}
+
+QStringList WithFolderContents(const QStringList& paths) {
+  QStringList files;
+  for (const QString& path : paths) {
+    if (PathText::IsFolder(path)) {
+      files.append(InFolder(path));
+    } else {
+      files.append(path);
+    }
+  }
+  return files;
+}
+
+}  // namespace MediaFiles
