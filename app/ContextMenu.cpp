@@ -53,6 +53,7 @@ ContextMenu::ContextMenu(PlaybackController& controller, QWidget* parent)
   SubtitleExtractor.setObjectName("SubtitleExtractor");
   // Owned as a member; parented only to be found.
   SubtitleExtractor.setParent(this);
+  connect(&SubtitleExtractor, &SubtitleExtraction::Reported, this, &ContextMenu::Notice);
   connect(this, &QMenu::aboutToShow, this, &ContextMenu::Prepare);
 }
 
@@ -198,5 +199,9 @@ void ContextMenu::SaveSubtitles() {
 
 void ContextMenu::SaveSnapshot() {
   const std::optional<QString> desktop = DesktopFolder::Path();
-  if (desktop && controller_.Engine().HasPlayer()) Snapshot::SaveAsJpeg(controller_.Engine(), *desktop);
+  if (desktop && controller_.Engine().HasPlayer() && Snapshot::SaveAsJpeg(controller_.Engine(), *desktop)) {
+    emit Notice(tr("Bild gespeichert: %1").arg(*desktop + "/Kinorama.jpg"));
+  } else {
+    emit Notice(tr("Kein Bild gespeichert"));
+  }
 }

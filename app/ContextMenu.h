@@ -30,6 +30,8 @@ class ContextMenu : public QMenu {
   void BarsToggled(bool shown);
   void PlaylistRequested();
   void InfoRequested();
+  // What an item did, where nothing else on the screen shows it.
+  void Notice(const QString& text);
 
  private:
   void AddBarsAndPlaylistItems();

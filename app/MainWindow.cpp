@@ -31,6 +31,7 @@
 #include "widgets/PointerAutoHider.h"
 #include "widgets/PositionBar.h"
 #include "widgets/TopBar.h"
+#include "widgets/VideoNotice.h"
 #include "widgets/VideoView.h"
 #include "widgets/VolumeSlider.h"
 
@@ -115,6 +116,8 @@ void MainWindow::BuildVideoArea() {
   layers->addWidget(PasLibVlcPlayer1, 0, 0);
   layers->addWidget(PanelCover, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
   PanelCover->raise();
+  notice_ = new VideoNotice(Panel1);
+  layers->addWidget(notice_, 0, 0, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void MainWindow::BuildTimers() {
@@ -143,6 +146,7 @@ void MainWindow::ConnectControls() {
   connect(PopupMenu1, &ContextMenu::BarsToggled, this, &MainWindow::ShowBars);
   connect(PopupMenu1, &ContextMenu::PlaylistRequested, this, &MainWindow::ShowPlaylist);
   connect(PopupMenu1, &ContextMenu::InfoRequested, this, &MainWindow::ShowInfo);
+  connect(PopupMenu1, &ContextMenu::Notice, notice_, &VideoNotice::Show);
   connect(chrome_, &FramelessChrome::FullScreenChanged, PopupMenu1, &ContextMenu::ShowFullScreen);
   // Keys are the window's whichever child has the focus, and wheels that the video's own windows
   // leave come up to the video area: both are caught application-wide.
@@ -330,6 +334,11 @@ bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event) {
   if (watched != windowHandle()) return false;
   if (event->matches(QKeySequence::Open)) {
     OpenFileDialog();
+    return true;
+  }
+  // The keyboard's ways to the context menu, so that every item can be reached without a mouse.
+  if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+    PopupMenu1->popup(PasLibVlcPlayer1->mapToGlobal(PasLibVlcPlayer1->rect().center()));
     return true;
   }
   return HandleKey(event->key());

@@ -20,6 +20,7 @@ class LauncherProgress;
 class PlaylistWindow;
 class PointerAutoHider;
 class TopBar;
+class VideoNotice;
 class VideoView;
 
 // The main window: it shows the playback controller's state and hands the user's input to it.
@@ -93,6 +94,7 @@ class MainWindow : public QWidget {
   QWidget* Panel1 = nullptr;              // video area between the bars
   VideoView* PasLibVlcPlayer1 = nullptr;  // the video, filling Panel1
   CoverPanel* PanelCover = nullptr;       // cover over the video while nothing plays
+  VideoNotice* notice_ = nullptr;         // short messages over the video
   BottomBar* Panel2 = nullptr;            // bottom bar
   ContextMenu* PopupMenu1 = nullptr;      // context menu of the video
   FramelessChrome* chrome_ = nullptr;

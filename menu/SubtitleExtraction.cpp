@@ -10,17 +10,19 @@
 namespace {
 
 const QString kOutputFolderName = "0 - Untertitel - 0";
+
+QString NothingSaved(const QString& reason) { return QObject::tr("Keine Untertitel gespeichert: %1").arg(reason); }
 // Far more than any real listing; a tool that writes without end must not fill the memory.
 constexpr qsizetype kListingLimit = 1024 * 1024;
 
 }  // namespace
 
 void SubtitleExtraction::Start(const QString& videoPath) {
-  if (IsRunning() || !PathText::IsExistingFile(videoPath)) return;
+  if (IsRunning()) return;
+  if (!PathText::IsExistingFile(videoPath)) return emit Reported(NothingSaved(tr("die Datei fehlt")));
   const QString identifyTool = ExternalTool::Locate("mkvmerge");
-  if (identifyTool.isEmpty()) return;
   extractTool_ = ExternalTool::Locate("mkvextract");
-  if (extractTool_.isEmpty()) return;
+  if (identifyTool.isEmpty() || extractTool_.isEmpty()) return emit Reported(NothingSaved(tr("mkvtoolnix fehlt")));
   // Absolute: the later runs must not depend on the working folder of that moment. It also keeps
   // the path from reading as an option ("-…") or an option file ("@…").
   videoPath_ = QFileInfo(videoPath).absoluteFilePath();
@@ -44,11 +46,11 @@ void SubtitleExtraction::ExtractTracks(bool succeeded, const QByteArray& listing
   QList<SubtitleTrack> tracks;
   for (const QString& line : succeeded ? QString::fromUtf8(listing).split('\n') : QStringList())
     if (const auto track = SubtitleTrackLine::Parse(line)) tracks << *track;
-  if (!tracks.isEmpty()) scratch_ = std::make_unique<ScratchFolder>(QFileInfo(videoPath_).absolutePath());
-  if (!scratch_ || !scratch_->IsValid()) {
-    Finish();
-    return;
-  }
+  matroska_ = succeeded && listing.contains("container: Matroska");
+  if (tracks.isEmpty())
+    return Finish(NothingSaved(matroska_ ? tr("keine Untertitelspuren") : tr("keine Matroska-Datei")));
+  scratch_ = std::make_unique<ScratchFolder>(QFileInfo(videoPath_).absolutePath());
+  if (!scratch_->IsValid()) return Finish(NothingSaved(tr("der Ordner ist nicht beschreibbar")));
   // One "<id>:<scratch file>" argument per subtitle track, in the order the listing names them.
   QStringList arguments = {"tracks", videoPath_};
   outputNames_.clear();
@@ -61,13 +63,27 @@ void SubtitleExtraction::ExtractTracks(bool succeeded, const QByteArray& listing
 
 // Files of a tool that failed or was stopped may be cut short: they stay in the scratch folder.
 void SubtitleExtraction::MoveFinishedFiles(bool succeeded, const QByteArray&) {
-  const QString outputFolder = QFileInfo(videoPath_).absolutePath() + "/" + kOutputFolderName;
-  if (succeeded) LinkSafeMove::IntoFolder(scratch_->Path(), outputNames_, outputFolder);
-  Finish();
+  if (!succeeded)
+    return Finish(NothingSaved(matroska_ ? tr("mkvextract ist gescheitert") : tr("keine Matroska-Datei")));
+  LinkSafeMove::IntoFolder(scratch_->Path(), outputNames_, OutputFolder());
+  Finish(SavedOutcome());
 }
 
-void SubtitleExtraction::Finish() {
+QString SubtitleExtraction::OutputFolder() const {
+  return QFileInfo(videoPath_).absolutePath() + "/" + kOutputFolderName;
+}
+
+QString SubtitleExtraction::SavedOutcome() const {
+  const QString outputFolder = OutputFolder();
+  int saved = 0;
+  for (const QString& name : outputNames_) saved += QFileInfo::exists(outputFolder + "/" + name);
+  if (saved == 0) return NothingSaved(tr("der Ordner ist nicht beschreibbar"));
+  return tr("%1 Untertiteldatei(en) gespeichert in %2").arg(saved).arg(outputFolder);
+}
+
+void SubtitleExtraction::Finish(const QString& outcome) {
   tool_.reset();
   scratch_.reset();
   emit SubtitleExtractionFinished();
+  emit Reported(outcome);
 }

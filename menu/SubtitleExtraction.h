@@ -28,13 +28,17 @@ class SubtitleExtraction : public QObject {
  signals:
   // The work begun by Start has ended, with or without files written.
   void SubtitleExtractionFinished();
+  // What came of a request, in a sentence for the user: the files saved and where, or why none.
+  void Reported(const QString& outcome);
 
  private:
   void RunTool(const QString& program, const QStringList& arguments, qsizetype outputLimit,
                void (SubtitleExtraction::*next)(bool succeeded, const QByteArray& output));
   void ExtractTracks(bool succeeded, const QByteArray& listing);
   void MoveFinishedFiles(bool succeeded, const QByteArray& output);
-  void Finish();
+  void Finish(const QString& outcome);
+  QString OutputFolder() const;
+  QString SavedOutcome() const;
 
   int timeLimitMs_ = ExternalTool::kTimeLimitMs;
   std::unique_ptr<ScratchFolder> scratch_;
@@ -43,4 +47,5 @@ class SubtitleExtraction : public QObject {
   QString videoPath_;
   QString extractTool_;
   QStringList outputNames_;
+  bool matroska_ = false;
 };

@@ -2,6 +2,7 @@
 // The keys of the main window, whichever child has the focus, against an engine that records.
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QtTest>
 
 #include "app/MainWindow.h"
@@ -128,6 +129,25 @@ class KeysTest : public QObject {
   }
 
   // libVLC reads back a time before the start or past the end once it was given one.
+  // A keyboard alone reaches the context menu, over the video.
+  void keysOpenTheContextMenu_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+  }
+  void keysOpenTheContextMenu() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto* menu = Find<QMenu>(*form_, "PopupMenu1");
+    QTest::keyClick(form_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), kPatienceMs);
+    const QRect video(Find<QWidget>(*form_, "PasLibVlcPlayer1")->mapToGlobal(QPoint()),
+                      Find<QWidget>(*form_, "PasLibVlcPlayer1")->size());
+    QVERIFY(video.contains(menu->geometry().topLeft()));
+    menu->close();
+  }
+
   void seeksAndLabelStayInsideTheFile_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<qint64>("time");

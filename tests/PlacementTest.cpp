@@ -61,6 +61,17 @@ class PlacementTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(Bounds(), before, kPatienceMs);
   }
 
+  // The resize arrows belong to the bar's strips: over the picture the pointer is an arrow again.
+  void resizeArrowStaysOnTheBar() {
+    Show();
+    auto* bar = Find<QWidget>(*form_, "Panel2");
+    auto* video = Find<VideoView>(*form_, "PasLibVlcPlayer1");
+    MovePointer(bar, QPoint(bar->width() - 25, bar->height() - 3));
+    QCOMPARE(bar->cursor().shape(), Qt::SizeVerCursor);
+    MovePointer(video, QPoint(video->width() - 25, video->height() - 20));
+    QCOMPARE(video->cursor().shape(), Qt::ArrowCursor);
+  }
+
   void barsAfterFullScreen_data() {
     QTest::addColumn<bool>("menuChecked");
     QTest::addColumn<bool>("byEscape");

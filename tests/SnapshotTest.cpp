@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QtTest>
 
 #include "app/MainWindow.h"
@@ -82,6 +83,8 @@ class SnapshotTest : public QObject {
     picture.setDecideFormatFromContent(true);
     QCOMPARE(picture.format(), QByteArray("jpeg"));
     QCOMPARE(picture.size(), QSize(320, 240));
+    QCOMPARE(Find<QLabel>(*form_, "VideoNotice")->text(), "Bild gespeichert: " + desktopPath_ + "/Kinorama.jpg");
+    QVERIFY(Find<QLabel>(*form_, "VideoNotice")->isVisible());
   }
 
   void nothingPlayingCreatesNothing() {
@@ -89,6 +92,7 @@ class SnapshotTest : public QObject {
     StartForm({});
     Find<QAction>(*form_, "MenuScreenshot")->trigger();
     QCOMPARE(FilesIn(desktopPath_), QStringList());
+    QCOMPARE(Find<QLabel>(*form_, "VideoNotice")->text(), "Kein Bild gespeichert");
   }
 
   // A write that fails inside the engine, which a real player cannot be made to do on demand.

@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QtTest>
 #include <csignal>
 
@@ -120,16 +121,20 @@ class SubtitleExtractionTest : public QObject {
     QVERIFY(ReadText(output + "/" + outputStem + ".track3.srt").contains("Hello subtitles"));
     QVERIFY(ReadText(output + "/" + outputStem + ".track4.srt").contains("Hallo Untertitel"));
     QCOMPARE(FoldersIn(work_.path()), QStringList(kOutputFolderName));  // no scratch folder left
+    QCOMPARE(Notice(), "2 Untertiteldatei(en) gespeichert in " + output);
   }
 
   // Nothing mkvextract can write: no folder at all.
   void realToolsWithoutTrackToWrite_data() {
     QTest::addColumn<QString>("media");
-    QTest::newRow("MP4 with a text track") << "text.mp4";
-    QTest::newRow("no subtitle track") << "clip.mp4";
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("MP4 with a text track") << "text.mp4" << "Keine Untertitel gespeichert: keine Matroska-Datei";
+    QTest::newRow("no subtitle track") << "clip.mp4" << "Keine Untertitel gespeichert: keine Matroska-Datei";
+    QTest::newRow("Matroska without subtitles") << "plain.mkv" << "Keine Untertitel gespeichert: keine Untertitelspuren";
   }
   void realToolsWithoutTrackToWrite() {
     QFETCH(QString, media);
+    QFETCH(QString, notice);
     RequireMkvToolNix();
     const QString video = work_.filePath(media);
     QVERIFY(QFile::copy(TestMedia::Path(media), video));
@@ -139,6 +144,7 @@ class SubtitleExtractionTest : public QObject {
     AwaitEnd();
 
     QCOMPARE(FoldersIn(work_.path()), QStringList());
+    QCOMPARE(Notice(), notice);
   }
 
   // Someone who can write into the video's folder plants a link under an output name.
@@ -245,14 +251,16 @@ class SubtitleExtractionTest : public QObject {
     QTest::addColumn<bool>("marked");
     QTest::addColumn<bool>("videoExists");
     QTest::addColumn<bool>("extractToolFound");
-    QTest::newRow("no row now playing") << false << true << true;
-    QTest::newRow("video missing") << true << false << true;
-    QTest::newRow("extract tool missing") << true << true << false;
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("no row now playing") << false << true << true << "";
+    QTest::newRow("video missing") << true << false << true << "Keine Untertitel gespeichert: die Datei fehlt";
+    QTest::newRow("extract tool missing") << true << true << false << "Keine Untertitel gespeichert: mkvtoolnix fehlt";
   }
   void nothingHappens() {
     QFETCH(bool, marked);
     QFETCH(bool, videoExists);
     QFETCH(bool, extractToolFound);
+    QFETCH(QString, notice);
     InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'");
     if (!extractToolFound) QVERIFY(QFile::remove(PluginsFolder() + "/mkvextract"));
     const QString video = work_.filePath("Film.mkv");
@@ -268,6 +276,7 @@ class SubtitleExtractionTest : public QObject {
     QVERIFY(!Find<SubtitleExtraction>(*form_, "SubtitleExtractor")->IsRunning());
     QVERIFY(!QFileInfo::exists(RunLog()));
     QVERIFY(!QFileInfo::exists(work_.filePath(kOutputFolderName)));
+    QCOMPARE(Notice(), notice);
   }
 
   // The window goes on while the extract tool hangs; the tool ends with all it started, and its
@@ -386,6 +395,12 @@ class SubtitleExtractionTest : public QObject {
 
   static void RequireMkvToolNix() {
     QVERIFY2(!QStandardPaths::findExecutable("mkvmerge").isEmpty(), "mkvtoolnix is not installed");
+  }
+
+  // The message over the video, while it is shown.
+  QString Notice() const {
+    auto* notice = Find<QLabel>(*form_, "VideoNotice");
+    return notice->isVisible() ? notice->text() : QString();
   }
 
   void AwaitEnd() {

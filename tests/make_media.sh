@@ -38,6 +38,7 @@ make hd.mp4 -f lavfi -i testsrc2=size=1280x720:rate=25:duration=3 -f lavfi -i si
 make text.mp4 -f lavfi -i testsrc=size=160x120:rate=10:duration=1 -i en.srt \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:s mov_text
 make audio.ogg -f lavfi -i sine=frequency=660:duration=3 -c:a libvorbis -q:a 3
+make plain.mkv -f lavfi -i testsrc=size=160x120:rate=10:duration=1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
 make cover.mp3 -f lavfi -i sine=frequency=550:duration=3 -f lavfi -i color=c=0xff0000:size=64x64:duration=0.1 \
   -map 0:a -map 1:v -frames:v 1 -c:a libmp3lame -c:v png -disposition:v attached_pic -id3v2_version 3
 # Long enough to outlast slow (sanitized) runs of tests that need a file still playing.

@@ -17,6 +17,7 @@ Picture* MakeGrip(QWidget* parent) {
   grip->SetPicture(":/assets/grip.svg");
   grip->setCursor(Qt::PointingHandCursor);
   grip->setToolTip(QObject::tr("Fenster anpassen"));
+  grip->setAccessibleName(QObject::tr("Fenster anpassen"));
   grip->setFixedSize(16, 16);
   return grip;
 }
