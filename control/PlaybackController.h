@@ -8,6 +8,8 @@
 
 #include "control/PlaylistModel.h"
 #include "control/PlaylistPass.h"
+#include "control/RememberedVolume.h"
+#include "control/ResumePositions.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"
 #include "playback/PlayerCommands.h"
@@ -64,6 +66,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   float PositionPercent() const { return engine_->PositionPercent(); }
   QSize VideoSize() const { return engine_->VideoSize(); }
   QString NowPlayingPath() const;  // empty when the file playing has no row
+  // The file that went on where it was left off starts again from its beginning.
+  void RestartFromBeginning();
 
  signals:
   // A file is about to play: chosen by the user, or the next row after an end.
@@ -75,6 +79,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void RowSelected(int row);  // a row started by the desktop or by the end of the one before
   void QuitRequested();
   void RaiseRequested(const QByteArray& startupId);
+  // A short message for the user about what just happened, e.g. "Fortgesetzt bei 00:12:34 · Pos1: von vorn".
+  void Notice(const QString& text);
 
  private:
   void Deliver(EngineEvent event, qint64 value);
@@ -90,6 +96,11 @@ class PlaybackController : public QObject, public PlayerCommands {
   void RunAfterPlaybackAction();
   int NextRow() const;  // past the last row when there is none
   void ShowRowsInState();
+  // Where the file playing or paused stands is kept for its next opening, or forgotten near either end.
+  void RememberWhereLeftOff();
+  void ResumeWhereLeftOff();
+  // A playlist file is the files it lists; any other name is itself.
+  QStringList FilesNamedBy(const QString& path);
 
   std::unique_ptr<EngineBackend> engine_;
   std::unique_ptr<PowerActions> power_;
@@ -97,4 +108,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   PlaylistPass pass_;
   PlayerState state_;
   VideoSurfaces* surfaces_ = nullptr;
+  ResumePositions resumePositions_;
+  RememberedVolume rememberedVolume_;
+  qint64 resumeAtMs_ = 0;  // where the file starting goes on once it plays; 0 from its beginning
 };
