@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/PlaybackController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "control/PlaylistFileReader.h"
@@ -271,4 +272,20 @@ QStringList PlaybackController::FilesNamedBy(const QString& path) {
   if (entries.skipped == 1) emit Notice(tr("1 Eintrag übersprungen"));
   if (entries.skipped > 1) emit Notice(tr("%1 Einträge übersprungen").arg(entries.skipped));
   return entries.files;
+}
+
+void PlaybackController::SetRate(double rate) {
+  const double bounded = std::clamp(rate, kMinimumRate, kMaximumRate);
+  engine_->SetRate(float(bounded));
+  state_.SetRate(bounded);
+}
+
+void PlaybackController::Faster() {
+  const auto faster = std::upper_bound(kRateSteps.cbegin(), kRateSteps.cend(), state_.Rate());
+  if (faster != kRateSteps.cend()) SetRate(*faster);
+}
+
+void PlaybackController::Slower() {
+  const auto notSlower = std::lower_bound(kRateSteps.cbegin(), kRateSteps.cend(), state_.Rate());
+  if (notSlower != kRateSteps.cbegin()) SetRate(*std::prev(notSlower));
 }

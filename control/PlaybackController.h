@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSize>
 #include <QStringList>
+#include <array>
 #include <memory>
 
 #include "control/PlaylistModel.h"
@@ -68,6 +69,13 @@ class PlaybackController : public QObject, public PlayerCommands {
   QString NowPlayingPath() const;  // empty when the file playing has no row
   // The file that went on where it was left off starts again from its beginning.
   void RestartFromBeginning();
+
+  // The speeds offered, in steps; the sound keeps its pitch at every one.
+  static constexpr std::array kRateSteps{kMinimumRate, 0.75, 1.0, 1.25, 1.5, kMaximumRate};
+  void SetRate(double rate) override;
+  void Faster();  // the next step up from the speed now, if any
+  void Slower();
+  void NormalSpeed() { SetRate(1); }
 
  signals:
   // A file is about to play: chosen by the user, or the next row after an end.

@@ -191,6 +191,38 @@ class PlaybackControllerTest : public QObject {
     QCOMPARE(notices.count(), 3);
   }
 
+  // The speed goes in steps from whatever it is (the desktop may have set one between them).
+  void speedSteps_data() {
+    QTest::addColumn<double>("from");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<double>("to");
+    QTest::newRow("faster") << 1.0 << "Faster" << 1.25;
+    QTest::newRow("fastest") << 1.5 << "Faster" << 2.0;
+    QTest::newRow("past the fastest") << 2.0 << "Faster" << 2.0;
+    QTest::newRow("slower") << 1.0 << "Slower" << 0.75;
+    QTest::newRow("slowest") << 0.75 << "Slower" << 0.5;
+    QTest::newRow("past the slowest") << 0.5 << "Slower" << 0.5;
+    QTest::newRow("faster from between") << 1.1 << "Faster" << 1.25;
+    QTest::newRow("slower from between") << 1.1 << "Slower" << 1.0;
+    QTest::newRow("normal") << 0.5 << "NormalSpeed" << 1.0;
+    QTest::newRow("set too fast") << 1.0 << "3" << 2.0;
+    QTest::newRow("set too slow") << 1.0 << "0.1" << 0.5;
+  }
+  void speedSteps() {
+    QFETCH(double, from);
+    QFETCH(QString, action);
+    QFETCH(double, to);
+    controller_->SetRate(from);
+    QSignalSpy changed(&controller_->State(), &PlayerState::RateChanged);
+    if (action == "Faster") controller_->Faster();
+    if (action == "Slower") controller_->Slower();
+    if (action == "NormalSpeed") controller_->NormalSpeed();
+    if (action.front().isDigit()) controller_->SetRate(action.toDouble());
+    QCOMPARE(controller_->State().Rate(), to);
+    QCOMPARE(engine_->rate, float(to));
+    QCOMPARE(changed.count(), from == to ? 0 : 1);
+  }
+
   // How a file playing at 00:00:45 of 2 minutes is closed, and whether it goes on there next time.
   void resumesWhereTheFileWasLeftOff_data() {
     QTest::addColumn<QString>("closedBy");
