@@ -166,6 +166,7 @@ void MainWindow::ConnectController() {
   connect(&controller, &PlaybackController::EndReached, this, &MainWindow::ShowEndOfFile);
   connect(&controller, &PlaybackController::QuitRequested, this, &MainWindow::Terminate);
   connect(&controller, &PlaybackController::RaiseRequested, this, &MainWindow::Raise);
+  connect(&controller, &PlaybackController::Notice, notice_, &VideoNotice::Show);
   connect(&controller, &PlaybackController::RowSelected, Form2.get(), &PlaylistWindow::SelectRow);
   connect(Form2.get(), &PlaylistWindow::RowActivated, &controller, &PlaybackController::StartRow);
   connect(Form2.get(), &PlaylistWindow::FilesDropped, &controller, &PlaybackController::AppendFiles);
@@ -357,6 +358,10 @@ bool MainWindow::HandleKey(int key) {
     case Qt::Key_Down: controller_->TogglePlayPause(); break;
     case Qt::Key_Left: controller_->SeekBy(-kSeekStepMs); break;
     case Qt::Key_Right: controller_->SeekBy(kSeekStepMs); break;
+    case Qt::Key_Home: controller_->RestartFromBeginning(); break;
+    case Qt::Key_Plus: controller_->Faster(); break;
+    case Qt::Key_Minus: controller_->Slower(); break;
+    case Qt::Key_Backspace: controller_->NormalSpeed(); break;
     default: used = false;
   }
   RefreshDisplay();

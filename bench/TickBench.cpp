@@ -53,6 +53,8 @@ class CountingEngine final : public EngineBackend {
   int CurrentAudioPosition() const override { return Read(inner_.CurrentAudioPosition()); }
   QString AudioNameAt(int position) const override { return Read(inner_.AudioNameAt(position)); }
   void SelectAudioAt(int position) override { inner_.SelectAudioAt(position); }
+  void SetRate(float rate) override { inner_.SetRate(rate); }
+  float Rate() const override { return Read(inner_.Rate()); }
 
  private:
   template <typename T>

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/PlaybackController.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "control/PlaylistFileReader.h"
 #include "platform/ShellLink.h"
+#include "platform/UserFolders.h"
 #include "playback/MediaFiles.h"
 #include "playback/MediaTime.h"
 #include "playback/PathText.h"
@@ -17,12 +22,15 @@ QString ResolvedIfShortcut(const QString& path) {
 
 PlaybackController::PlaybackController(std::unique_ptr<EngineBackend> engine,
                                        std::unique_ptr<PowerActions> power)
-    : engine_(std::move(engine)), power_(std::move(power)) {
+    : engine_(std::move(engine)),
+      power_(std::move(power)),
+      resumePositions_(UserFolders::State() + "/resume-positions"),
+      rememberedVolume_(UserFolders::Config() + "/kinorama.conf") {
   engine_->SetEventSink([this](EngineEvent event, qint64 value) {
     QMetaObject::invokeMethod(
         this, [this, event, value] { Deliver(event, value); }, Qt::QueuedConnection);
   });
-  state_.SetVolume(kInitialVolume);
+  state_.SetVolume(rememberedVolume_.Read().value_or(kInitialVolume));
   state_.SetLoop(true);
   // Every change of a row, its now-playing mark included, passes through the model.
   const auto showRows = [this] { ShowRowsInState(); };
@@ -33,7 +41,10 @@ PlaybackController::PlaybackController(std::unique_ptr<EngineBackend> engine,
 }
 
 // The engine goes first: its players draw into the window's surfaces until they are released.
-PlaybackController::~PlaybackController() { engine_.reset(); }
+PlaybackController::~PlaybackController() {
+  RememberWhereLeftOff();
+  engine_.reset();
+}
 
 void PlaybackController::Deliver(EngineEvent event, qint64 value) {
   using Playback = PlayerState::Playback;
@@ -58,6 +69,7 @@ void PlaybackController::OnPlaying() {
   state_.SetState(PlayerState::Playback::Playing);
   // The demuxer has read the file's tags by the time it plays.
   state_.SetTags(engine_->Tags());
+  ResumeWhereLeftOff();
   emit Playing();
 }
 
@@ -74,6 +86,7 @@ void PlaybackController::OnVideoOutChanged(int count) {
 }
 
 void PlaybackController::OnEndReached() {
+  resumePositions_.Forget(state_.Path());
   emit EndReached();
   // A file that played to its end has played, however short: a clip of a fraction of a second
   // may end before its clock ever moves. What never plays has no length.
@@ -125,6 +138,7 @@ void PlaybackController::RunAfterPlaybackAction() {
 }
 
 void PlaybackController::StartByUser(const QString& path) {
+  RememberWhereLeftOff();
   pass_.UserStarted();
   state_.SetMedia(path);
   engine_->Stop();
@@ -135,6 +149,7 @@ void PlaybackController::StartByUser(const QString& path) {
 
 // A name the engine refuses (no file) ends as a file that cannot be read does: with an error.
 void PlaybackController::PlayInEngine(const QString& path) {
+  resumeAtMs_ = resumePositions_.Find(path).value_or(0);
   const WId surface = surfaces_ ? surfaces_->ShowNewSurface() : 0;
   if (engine_->Play(path, surface)) return;
   if (surfaces_) surfaces_->DestroySurface(surface);
@@ -143,10 +158,11 @@ void PlaybackController::PlayInEngine(const QString& path) {
 }
 
 void PlaybackController::OpenFile(const QString& path) {
-  const QString file = ResolvedIfShortcut(path);
-  if (!PathText::IsExistingFile(file)) return;
-  StartByUser(file);
-  playlist_.AppendNowPlaying(file);
+  const QStringList files = FilesNamedBy(path);
+  if (files.isEmpty() || !PathText::IsExistingFile(files.first())) return;
+  StartByUser(files.first());
+  playlist_.AppendNowPlaying(files.first());
+  for (const QString& file : files.mid(1)) playlist_.Append(file);
 }
 
 void PlaybackController::OpenFiles(const QStringList& paths) {
@@ -160,8 +176,11 @@ void PlaybackController::AppendFiles(const QStringList& paths) {
   AppendEach(MediaFiles::WithFolderContents(paths));
 }
 
-void PlaybackController::AppendEach(const QStringList& files) {
-  for (const QString& file : files) playlist_.Append(ResolvedIfShortcut(file));
+// A playlist file stands for the files it lists.
+void PlaybackController::AppendEach(const QStringList& paths) {
+  for (const QString& path : paths) {
+    for (const QString& file : FilesNamedBy(path)) playlist_.Append(file);
+  }
 }
 
 void PlaybackController::StartRow(int row) {
@@ -195,7 +214,10 @@ void PlaybackController::TogglePlayPause() {
   if (engineState == EngineState::Paused) engine_->Resume();
 }
 
-void PlaybackController::StopPlayback() { engine_->Stop(); }
+void PlaybackController::StopPlayback() {
+  RememberWhereLeftOff();
+  engine_->Stop();
+}
 
 void PlaybackController::SeekTo(qint64 ms) {
   engine_->SetTime(ms);
@@ -220,6 +242,7 @@ qint64 PlaybackController::PlaybackTimeMs() const { return ClampToMedia(engine_-
 void PlaybackController::SetVolume(int volume) {
   state_.SetVolume(volume);
   engine_->SetVolume(volume);
+  rememberedVolume_.Note(volume);
 }
 
 void PlaybackController::SetLoop(bool loop) { state_.SetLoop(loop); }
@@ -241,4 +264,44 @@ void PlaybackController::Refresh() {
 QString PlaybackController::NowPlayingPath() const {
   const int row = playlist_.FirstMarked();
   return row >= 0 ? playlist_.Path(row) : QString();
+}
+
+void PlaybackController::RestartFromBeginning() { SeekTo(0); }
+
+void PlaybackController::RememberWhereLeftOff() {
+  const EngineState engineState = engine_->State();
+  if (engineState != EngineState::Playing && engineState != EngineState::Paused) return;
+  resumePositions_.Remember(state_.Path(), engine_->Time(), engine_->Length());
+}
+
+void PlaybackController::ResumeWhereLeftOff() {
+  if (resumeAtMs_ <= 0) return;
+  const qint64 target = std::exchange(resumeAtMs_, 0);
+  engine_->SetTime(target);
+  state_.ReportSeek(target);
+  emit Notice(tr("Fortgesetzt bei %1 · Pos1: von vorn").arg(FormatMediaTime(target)));
+}
+
+QStringList PlaybackController::FilesNamedBy(const QString& path) {
+  if (!PlaylistFileReader::IsPlaylistFile(path)) return {ResolvedIfShortcut(path)};
+  const PlaylistFileReader::Entries entries = PlaylistFileReader::Read(path);
+  if (entries.skipped == 1) emit Notice(tr("1 Eintrag übersprungen"));
+  if (entries.skipped > 1) emit Notice(tr("%1 Einträge übersprungen").arg(entries.skipped));
+  return entries.files;
+}
+
+void PlaybackController::SetRate(double rate) {
+  const double bounded = std::clamp(rate, kMinimumRate, kMaximumRate);
+  engine_->SetRate(float(bounded));
+  state_.SetRate(bounded);
+}
+
+void PlaybackController::Faster() {
+  const auto faster = std::upper_bound(kRateSteps.cbegin(), kRateSteps.cend(), state_.Rate());
+  if (faster != kRateSteps.cend()) SetRate(*faster);
+}
+
+void PlaybackController::Slower() {
+  const auto notSlower = std::lower_bound(kRateSteps.cbegin(), kRateSteps.cend(), state_.Rate());
+  if (notSlower != kRateSteps.cbegin()) SetRate(*std::prev(notSlower));
 }

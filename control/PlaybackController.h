@@ -4,10 +4,13 @@
 #include <QObject>
 #include <QSize>
 #include <QStringList>
+#include <array>
 #include <memory>
 
 #include "control/PlaylistModel.h"
 #include "control/PlaylistPass.h"
+#include "control/RememberedVolume.h"
+#include "control/ResumePositions.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"
 #include "playback/PlayerCommands.h"
@@ -67,6 +70,15 @@ class PlaybackController : public QObject, public PlayerCommands {
   float PositionPercent() const { return engine_->PositionPercent(); }
   QSize VideoSize() const { return engine_->VideoSize(); }
   QString NowPlayingPath() const;  // empty when the file playing has no row
+  // The file that went on where it was left off starts again from its beginning.
+  void RestartFromBeginning();
+
+  // The speeds offered, in steps; the sound keeps its pitch at every one.
+  static constexpr std::array kRateSteps{kMinimumRate, 0.75, 1.0, 1.25, 1.5, kMaximumRate};
+  void SetRate(double rate) override;
+  void Faster();  // the next step up from the speed now, if any
+  void Slower();
+  void NormalSpeed() { SetRate(1); }
 
  signals:
   // A file is about to play: chosen by the user, or the next row after an end.
@@ -78,6 +90,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void RowSelected(int row);  // a row started by the desktop or by the end of the one before
   void QuitRequested();
   void RaiseRequested(const QByteArray& startupId);
+  // A short message for the user about what just happened, e.g. "Fortgesetzt bei 00:12:34 · Pos1: von vorn".
+  void Notice(const QString& text);
 
  private:
   void Deliver(EngineEvent event, qint64 value);
@@ -94,6 +108,11 @@ class PlaybackController : public QObject, public PlayerCommands {
   void RunAfterPlaybackAction();
   int NextRow() const;  // past the last row when there is none
   void ShowRowsInState();
+  // Where the file playing or paused stands is kept for its next opening, or forgotten near either end.
+  void RememberWhereLeftOff();
+  void ResumeWhereLeftOff();
+  // A playlist file is the files it lists; any other name is itself.
+  QStringList FilesNamedBy(const QString& path);
 
   std::unique_ptr<EngineBackend> engine_;
   std::unique_ptr<PowerActions> power_;
@@ -101,4 +120,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   PlaylistPass pass_;
   PlayerState state_;
   VideoSurfaces* surfaces_ = nullptr;
+  ResumePositions resumePositions_;
+  RememberedVolume rememberedVolume_;
+  qint64 resumeAtMs_ = 0;  // where the file starting goes on once it plays; 0 from its beginning
 };

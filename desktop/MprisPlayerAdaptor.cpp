@@ -25,7 +25,7 @@ MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* service, PlayerState& state, Pla
   announced_ = WatchedProperties();
   for (auto change : {&PlayerState::StateChanged, &PlayerState::MediaChanged, &PlayerState::TagsChanged,
                       &PlayerState::LengthChanged, &PlayerState::VolumeChanged, &PlayerState::RowsChanged,
-                      &PlayerState::LoopChanged}) {
+                      &PlayerState::LoopChanged, &PlayerState::RateChanged}) {
     connect(&state_, change, this, &MprisPlayerAdaptor::AnnounceChanges);
   }
   connect(&state_, &PlayerState::Seeked, this, &MprisPlayerAdaptor::AnnounceSeek);
@@ -67,6 +67,16 @@ void MprisPlayerAdaptor::SetVolume(double volume) {
   if (!std::isfinite(volume)) return;
   commands_.SetVolume(qRound(std::clamp(volume, 0.0, 1.0) * 100));
 }
+
+void MprisPlayerAdaptor::SetRate(double rate) {
+  if (!std::isfinite(rate)) return;
+  if (rate <= 0) return Pause();
+  commands_.SetRate(rate);
+}
+
+double MprisPlayerAdaptor::MinimumRate() const { return PlayerCommands::kMinimumRate; }
+
+double MprisPlayerAdaptor::MaximumRate() const { return PlayerCommands::kMaximumRate; }
 
 qlonglong MprisPlayerAdaptor::Position() const { return commands_.PlaybackTimeMs() * kMicrosecondsPerMs; }
 
@@ -149,6 +159,7 @@ QVariantMap MprisPlayerAdaptor::WatchedProperties() const {
   return {{"PlaybackStatus", PlaybackStatus()},
           {"Metadata", Metadata()},
           {"Volume", Volume()},
+          {"Rate", Rate()},
           {"LoopStatus", LoopStatus()},
           {"CanGoNext", CanGoNext()},
           {"CanGoPrevious", CanGoPrevious()},

@@ -18,9 +18,9 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(QVariantMap Metadata READ Metadata)
   Q_PROPERTY(double Volume READ Volume WRITE SetVolume)
   Q_PROPERTY(qlonglong Position READ Position)
-  Q_PROPERTY(double Rate READ Rate)
-  Q_PROPERTY(double MinimumRate READ Rate)
-  Q_PROPERTY(double MaximumRate READ Rate)
+  Q_PROPERTY(double Rate READ Rate WRITE SetRate)
+  Q_PROPERTY(double MinimumRate READ MinimumRate)
+  Q_PROPERTY(double MaximumRate READ MaximumRate)
   Q_PROPERTY(QString LoopStatus READ LoopStatus WRITE SetLoopStatus)
   Q_PROPERTY(bool Shuffle READ Shuffle)
   Q_PROPERTY(bool CanGoNext READ CanGoNext)
@@ -39,7 +39,11 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   double Volume() const;
   void SetVolume(double volume);
   qlonglong Position() const;
-  double Rate() const { return 1.0; }
+  double Rate() const { return state_.Rate(); }
+  // 0 means a pause; other speeds are kept between the minimum and the maximum.
+  void SetRate(double rate);
+  double MinimumRate() const;
+  double MaximumRate() const;
   // The loop of the whole list; a single file cannot repeat.
   QString LoopStatus() const;
   void SetLoopStatus(const QString& status);

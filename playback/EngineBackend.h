@@ -87,4 +87,9 @@ class EngineBackend {
   virtual int CurrentAudioPosition() const = 0;  // list position of the current track, -1 if absent
   virtual QString AudioNameAt(int position) const = 0;
   virtual void SelectAudioAt(int position) = 0;
+
+  // The speed (1 = normal) of the current file and of every later one. The sound keeps its pitch:
+  // libVLC stretches it in time unless told otherwise.
+  virtual void SetRate(float rate) = 0;
+  virtual float Rate() const = 0;
 };

@@ -140,6 +140,7 @@ void LibVlcEngine::CreatePlayer() {
   auto* events = libvlc_media_player_event_manager(player_->handle);
   for (auto type : kPlayerEvents) libvlc_event_attach(events, type, &LibVlcEngine::OnEvent, player_.get());
   if (volume_ >= 0) libvlc_audio_set_volume(player_->handle, volume_);
+  libvlc_media_player_set_rate(player_->handle, rate_);
 }
 
 void LibVlcEngine::RetirePlayer() {
@@ -369,3 +370,10 @@ void LibVlcEngine::SelectAudioAt(int position) {
   });
   if (found) libvlc_audio_set_track(player_->handle, id);
 }
+
+void LibVlcEngine::SetRate(float rate) {
+  rate_ = rate;
+  if (player_) libvlc_media_player_set_rate(player_->handle, rate);
+}
+
+float LibVlcEngine::Rate() const { return player_ ? libvlc_media_player_get_rate(player_->handle) : rate_; }

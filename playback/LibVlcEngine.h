@@ -56,6 +56,8 @@ class LibVlcEngine final : public EngineBackend {
   int CurrentAudioPosition() const override;
   QString AudioNameAt(int position) const override;
   void SelectAudioAt(int position) override;
+  void SetRate(float rate) override;
+  float Rate() const override;
 
  private:
   struct Player;
@@ -77,4 +79,5 @@ class LibVlcEngine final : public EngineBackend {
   EventSink sink_;
   QThreadPool retirements_;
   QObject receiver_;  // takes the starts queued from libVLC's threads; pending ones die with it
+  float rate_ = 1;    // carried over to each fresh player
 };

@@ -9,6 +9,10 @@
 // buttons, rows and menu items would. The playback controller implements it.
 class PlayerCommands {
  public:
+  // The slowest and the fastest speed the player offers.
+  static constexpr double kMinimumRate = 0.5;
+  static constexpr double kMaximumRate = 2.0;
+
   virtual ~PlayerCommands() = default;
 
   virtual void TogglePlayPause() = 0;  // only while playing or paused
@@ -24,4 +28,5 @@ class PlayerCommands {
   virtual void Quit() = 0;
   // startupId: the launch whose file this player took (its feedback ends), or empty.
   virtual void Raise(const QByteArray& startupId) = 0;
+  virtual void SetRate(double rate) = 0;  // the speed, 1 = normal; kept inside what the player offers
 };

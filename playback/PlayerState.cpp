@@ -48,3 +48,5 @@ void PlayerState::SetLoop(bool loop) { Change(loop_, loop, &PlayerState::LoopCha
 void PlayerState::SetAfterLastRow(AfterPlayback action) {
   Change(afterPlayback_, action, &PlayerState::AfterLastRowChanged);
 }
+
+void PlayerState::SetRate(double rate) { Change(rate_, rate, &PlayerState::RateChanged); }

@@ -33,6 +33,7 @@ class PlayerState : public QObject {
   bool HasPreviousRow() const { return hasPreviousRow_; }
   bool Loop() const { return loop_; }
   AfterPlayback AfterLastRow() const { return afterPlayback_; }
+  double Rate() const { return rate_; }  // the speed, 1 = normal
 
   void SetState(Playback playback);
   // A new file: its length, time and picture are not known yet.
@@ -46,6 +47,7 @@ class PlayerState : public QObject {
   void SetRows(int currentRow, int rowCount, bool hasNextRow, bool hasPreviousRow);
   void SetLoop(bool loop);
   void SetAfterLastRow(AfterPlayback action);
+  void SetRate(double rate);
   // A jump inside the file, by a key, the position bar or the desktop: an event, not a value.
   void ReportSeek(qint64 targetMs) { emit Seeked(targetMs); }
 
@@ -62,6 +64,7 @@ class PlayerState : public QObject {
   void LoopChanged();
   void AfterLastRowChanged();
   void Seeked(qint64 targetMs);
+  void RateChanged();
 
  private:
   template <typename Value>
@@ -81,4 +84,5 @@ class PlayerState : public QObject {
   bool hasPreviousRow_ = false;
   bool loop_ = false;
   AfterPlayback afterPlayback_ = AfterPlayback::Nothing;
+  double rate_ = 1;
 };

@@ -119,6 +119,20 @@ class EngineTest : public QObject {
     QVERIFY(!engine.Engine().HasPlayer());
   }
 
+  // Every file gets a fresh player: the speed set once holds for each of them.
+  void speedHoldsForEveryLaterFile() {
+    EngineUnderTest engine;
+    engine.Engine().SetRate(1.5f);
+    QVERIFY(engine.Play("long.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(engine.Count(EngineEvent::Playing), 1, kPatienceMs);
+    QCOMPARE(engine.Engine().Rate(), 1.5f);
+    engine.Engine().SetRate(0.5f);
+    QCOMPARE(engine.Engine().Rate(), 0.5f);
+    QVERIFY(engine.Play("clip.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(engine.Count(EngineEvent::Playing), 2, kPatienceMs);
+    QCOMPARE(engine.Engine().Rate(), 0.5f);
+  }
+
   // However much a name looks like an address, only a file plays: nothing reaches the network.
   void playsFilesOnly_data() {
     QTest::addColumn<QString>("name");

@@ -53,12 +53,14 @@ class AnnouncementRecorder : public QObject {
  public:
   QStringList statuses;
   QList<double> volumes;
+  QList<double> rates;
 
  public slots:
   void Record(const QString& interface, const QVariantMap& changed, const QStringList&) {
     if (interface != kPlayerInterface) return;
     if (changed.contains("PlaybackStatus")) statuses << changed.value("PlaybackStatus").toString();
     if (changed.contains("Volume")) volumes << changed.value("Volume").toDouble();
+    if (changed.contains("Rate")) rates << changed.value("Rate").toDouble();
   }
 };
 
@@ -81,6 +83,7 @@ class MprisTest : public QObject {
     service_ = std::make_unique<MprisService>(form_->State(), form_->Controller());
     recorder_.statuses.clear();
     recorder_.volumes.clear();
+    recorder_.rates.clear();
   }
 
   void cleanup() {
@@ -223,6 +226,35 @@ class MprisTest : public QObject {
          {kPlayerInterface, "Volume", QVariant::fromValue(QDBusVariant(volume))});
     QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), 50);
     QCOMPARE(Property("Volume").toDouble(), 0.5);
+  }
+
+  void rateIsWritableWithinItsBounds_data() {
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("faster") << 1.5 << 1.5;
+    QTest::newRow("too fast") << 3.0 << 2.0;
+    QTest::newRow("too slow") << 0.25 << 0.5;
+    QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << 1.0;
+  }
+  void rateIsWritableWithinItsBounds() {
+    QFETCH(double, rate);
+    QFETCH(double, expected);
+    QCOMPARE(Property("MinimumRate").toDouble(), 0.5);
+    QCOMPARE(Property("MaximumRate").toDouble(), 2.0);
+    Call("org.freedesktop.DBus.Properties", "Set",
+         {kPlayerInterface, "Rate", QVariant::fromValue(QDBusVariant(rate))});
+    QCOMPARE(Property("Rate").toDouble(), expected);
+    QCOMPARE(form_->State().Rate(), expected);
+    if (expected != 1.0) QTRY_COMPARE_WITH_TIMEOUT(recorder_.rates, QList<double>{expected}, kPatienceMs);
+  }
+
+  // A client that sets the speed 0 asks for a pause; the speed stays.
+  void rateZeroPauses() {
+    StartClip("long.mp4");
+    Call("org.freedesktop.DBus.Properties", "Set",
+         {kPlayerInterface, "Rate", QVariant::fromValue(QDBusVariant(0.0))});
+    QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Paused"), kPatienceMs);
+    QCOMPARE(Property("Rate").toDouble(), 1.0);
   }
 
   // libVLC reads back a time outside the file once it was given one.

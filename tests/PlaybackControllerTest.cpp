@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's rules without any window: what plays next, the desktop's next and previous, what
-// happens after the last row, and which names open at all.
+// happens after the last row, which names open at all, playlist files, where a file was left off
+// and the volume of the last run.
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -11,6 +12,8 @@
 #include "control/PlaybackController.h"
 #include "platform/NativeFileName.h"
 #include "tests/support/FakeEngine.h"
+#include "tests/support/FreshUserFolders.h"
+#include "tests/support/Patience.h"
 #include "tests/support/RecordingPowerActions.h"
 
 namespace {
@@ -46,17 +49,27 @@ void CreateFiles(const QString& root, const QList<QByteArray>& names) {
   }
 }
 
+constexpr qint64 kFilmLengthMs = 120000;
+
+void CreateFile(const QString& path, const QByteArray& content = {}) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(content);
+}
+
 }  // namespace
 
 class PlaybackControllerTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Every case starts as a first run: no volume and no position kept.
   void init() {
+    folder_ = std::make_unique<FreshUserFolders>();
+    QVERIFY(folder_->IsValid());
     engine_ = std::make_shared<FakeEngine::Data>();
     powerCalls_.clear();
-    controller_ = std::make_unique<PlaybackController>(std::make_unique<FakeEngine>(engine_),
-                                                       std::make_unique<RecordingPowerActions>(&powerCalls_));
+    NewRun();
   }
   void cleanup() { controller_.reset(); }
 
@@ -237,11 +250,207 @@ class PlaybackControllerTest : public QObject {
     QCOMPARE(starting.first().first().toBool(), true);
   }
 
+  // A list opened plays its first file and adds the others after it; appended, it only adds them.
+  void playlistFilesAddTheirEntries() {
+    for (const char* name : {"a.mp4", "b.mp4", "c.mp4"}) CreateFile(folder_->FilePath(name));
+    const QString list = folder_->FilePath("list.m3u");
+    CreateFile(list, "#EXTM3U\na.mp4\nhttp://127.0.0.1/x.mp4\nmissing.mp4\nb.mp4\n");
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+    controller_->OpenFile(folder_->FilePath("c.mp4"));
+    engine_->calls.clear();
+
+    controller_->OpenFile(list);
+    const QStringList rows{"c.mp4", "a.mp4", "b.mp4"};
+    QCOMPARE(RowNames(), rows);
+    QVERIFY(controller_->Playlist().IsNowPlaying(1));
+    QVERIFY(engine_->calls.contains("Play(" + folder_->FilePath("a.mp4") + ")"));
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(), "2 Einträge übersprungen");
+
+    engine_->calls.clear();
+    CreateFile(list, "c.mp4\n/nowhere/y.mp4\n");
+    controller_->AppendFiles({list, folder_->FilePath("a.mp4")});
+    QCOMPARE(RowNames(), rows + QStringList({"c.mp4", "a.mp4"}));
+    QVERIFY(controller_->Playlist().IsNowPlaying(1));
+    QVERIFY(engine_->calls.filter("Play").isEmpty());
+    QCOMPARE(notices.last().first().toString(), "1 Eintrag übersprungen");
+
+    // A list that names nothing playable changes nothing but says so.
+    CreateFile(list, "https://127.0.0.1/stream\n");
+    controller_->OpenFile(list);
+    QCOMPARE(controller_->Playlist().Count(), rows.size() + 2);
+    QVERIFY(engine_->calls.filter("Play").isEmpty());
+    QCOMPARE(notices.count(), 3);
+  }
+
+  // The speed goes in steps from whatever it is (the desktop may have set one between them).
+  void speedSteps_data() {
+    QTest::addColumn<double>("from");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<double>("to");
+    QTest::newRow("faster") << 1.0 << "Faster" << 1.25;
+    QTest::newRow("fastest") << 1.5 << "Faster" << 2.0;
+    QTest::newRow("past the fastest") << 2.0 << "Faster" << 2.0;
+    QTest::newRow("slower") << 1.0 << "Slower" << 0.75;
+    QTest::newRow("slowest") << 0.75 << "Slower" << 0.5;
+    QTest::newRow("past the slowest") << 0.5 << "Slower" << 0.5;
+    QTest::newRow("faster from between") << 1.1 << "Faster" << 1.25;
+    QTest::newRow("slower from between") << 1.1 << "Slower" << 1.0;
+    QTest::newRow("normal") << 0.5 << "NormalSpeed" << 1.0;
+    QTest::newRow("set too fast") << 1.0 << "3" << 2.0;
+    QTest::newRow("set too slow") << 1.0 << "0.1" << 0.5;
+  }
+  void speedSteps() {
+    QFETCH(double, from);
+    QFETCH(QString, action);
+    QFETCH(double, to);
+    controller_->SetRate(from);
+    QSignalSpy changed(&controller_->State(), &PlayerState::RateChanged);
+    if (action == "Faster") controller_->Faster();
+    if (action == "Slower") controller_->Slower();
+    if (action == "NormalSpeed") controller_->NormalSpeed();
+    if (action.front().isDigit()) controller_->SetRate(action.toDouble());
+    QCOMPARE(controller_->State().Rate(), to);
+    QCOMPARE(engine_->rate, float(to));
+    QCOMPARE(changed.count(), from == to ? 0 : 1);
+  }
+
+  // How a file playing at 00:00:45 of 2 minutes is closed, and whether it goes on there next time.
+  void resumesWhereTheFileWasLeftOff_data() {
+    QTest::addColumn<QString>("closedBy");
+    QTest::addColumn<qint64>("closedAtMs");
+    QTest::addColumn<bool>("resumed");
+    QTest::newRow("another file") << "other file" << qint64(45000) << true;
+    QTest::newRow("another row") << "other row" << qint64(45000) << true;
+    QTest::newRow("stop") << "stop" << qint64(45000) << true;
+    QTest::newRow("quit") << "quit" << qint64(45000) << true;
+    QTest::newRow("paused, then another file") << "paused" << qint64(45000) << true;
+    QTest::newRow("left off, then played to its end") << "end" << qint64(45000) << false;
+    QTest::newRow("another file near the start") << "other file" << qint64(20000) << false;
+    QTest::newRow("stop near the end") << "stop" << qint64(100000) << false;
+  }
+  void resumesWhereTheFileWasLeftOff() {
+    QFETCH(QString, closedBy);
+    QFETCH(qint64, closedAtMs);
+    QFETCH(bool, resumed);
+    const QString film = folder_->FilePath("film.mp4");
+    const QString other = folder_->FilePath("other.mp4");
+    CreateFile(film, "film");
+    CreateFile(other, "other");
+    controller_->AppendFiles({other});
+    controller_->OpenFile(film);
+    PlayAt(closedAtMs);
+    if (closedBy == "other file") controller_->OpenFile(other);
+    if (closedBy == "other row") controller_->StartRow(0);
+    if (closedBy == "stop") controller_->StopPlayback();
+    if (closedBy == "quit") NewRun();
+    if (closedBy == "paused") {
+      engine_->state = EngineState::Paused;
+      controller_->OpenFile(other);
+    }
+    if (closedBy == "end") {
+      controller_->OpenFile(other);
+      controller_->OpenFile(film);
+      EndOfFile(true);
+    }
+    // Whatever closed the film, the engine holds no file of it any more.
+    engine_->state = EngineState::Stopped;
+    engine_->time = 0;
+
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+    QSignalSpy seeks(&controller_->State(), &PlayerState::Seeked);
+    controller_->OpenFile(film);
+    engine_->calls.clear();
+    PlayAt(0);
+    engine_->sink(EngineEvent::Playing, 0);
+    QCoreApplication::processEvents();
+    if (!resumed) {
+      QVERIFY(engine_->calls.filter("SetTime").isEmpty());
+      QVERIFY(notices.isEmpty());
+      return;
+    }
+    QCOMPARE(engine_->calls.filter("SetTime"), QStringList{QString("SetTime(%1)").arg(closedAtMs)});
+    QCOMPARE(seeks.count(), 1);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(), "Fortgesetzt bei 00:00:45 · Pos1: von vorn");
+    // Only once: a pause and a resume raise the playing event again.
+    engine_->sink(EngineEvent::Playing, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(notices.count(), 1);
+
+    engine_->calls.clear();
+    controller_->RestartFromBeginning();
+    QCOMPARE(engine_->calls.filter("SetTime"), QStringList{"SetTime(0)"});
+  }
+
+  // Only the volume outlives the run; it is written once it rests, and at the end of the run at the latest.
+  void theVolumeIsKeptForTheNextRun() {
+    const QString settings = folder_->FilePath("config/kinorama/kinorama.conf");
+    QCOMPARE(controller_->State().Volume(), PlaybackController::kInitialVolume);
+    controller_->SetVolume(40);
+    QTRY_COMPARE_WITH_TIMEOUT(FileContent(settings), QByteArray("volume=40\n"), kPatienceMs);
+    controller_->SetVolume(35);
+    controller_->SetVolume(30);
+    controller_->SetAfterLastRow(PlayerState::AfterPlayback::PowerOff);
+    NewRun();
+    QCOMPARE(FileContent(settings), QByteArray("volume=30\n"));
+    QCOMPARE(controller_->State().Volume(), 30);
+    QCOMPARE(controller_->State().AfterLastRow(), PlayerState::AfterPlayback::Nothing);
+    const QString film = folder_->FilePath("film.mp4");
+    CreateFile(film);
+    engine_->calls.clear();
+    controller_->OpenFile(film);
+    QVERIFY(engine_->calls.contains("SetVolume(30)"));
+  }
+
+  void aDamagedVolumeIsNotTaken_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("volume");
+    QTest::newRow("kept") << QByteArray("# set by hand\nvolume=55\n") << 55;
+    QTest::newRow("too loud") << QByteArray("volume=300\n") << PlaybackController::kInitialVolume;
+    QTest::newRow("negative") << QByteArray("volume=-1\n") << PlaybackController::kInitialVolume;
+    QTest::newRow("no number") << QByteArray("volume=laut\n") << PlaybackController::kInitialVolume;
+    QTest::newRow("bytes") << QByteArray("\xff\0volume", 8) << PlaybackController::kInitialVolume;
+  }
+  void aDamagedVolumeIsNotTaken() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, volume);
+    const QString settings = folder_->FilePath("config/kinorama/kinorama.conf");
+    QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
+    CreateFile(settings, content);
+    NewRun();
+    QCOMPARE(controller_->State().Volume(), volume);
+  }
+
  private:
   void Fill(int rowCount, int markedRow) {
     for (int row = 0; row < rowCount; ++row) controller_->Playlist().Append(RowPath(row));
     if (markedRow >= 0) controller_->Playlist().MarkOnly(markedRow);
     engine_->calls.clear();
+  }
+
+  QStringList RowNames() const {
+    QStringList names;
+    for (int row = 0; row < controller_->Playlist().Count(); ++row)
+      names << QFileInfo(controller_->Playlist().Path(row)).fileName();
+    return names;
+  }
+
+  static QByteArray FileContent(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  void NewRun() {
+    controller_.reset();
+    controller_ = std::make_unique<PlaybackController>(std::make_unique<FakeEngine>(engine_),
+                                                       std::make_unique<RecordingPowerActions>(&powerCalls_));
+  }
+
+  void PlayAt(qint64 timeMs) {
+    engine_->state = EngineState::Playing;
+    engine_->length = kFilmLengthMs;
+    engine_->time = timeMs;
   }
 
   // The engine's events arrive queued, as libVLC raises them on its own threads.
@@ -251,6 +460,7 @@ class PlaybackControllerTest : public QObject {
     QCoreApplication::processEvents();
   }
 
+  std::unique_ptr<FreshUserFolders> folder_;
   std::shared_ptr<FakeEngine::Data> engine_;
   QStringList powerCalls_;
   std::unique_ptr<PlaybackController> controller_;

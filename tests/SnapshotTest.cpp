@@ -37,7 +37,6 @@ class SnapshotTest : public QObject {
     QVERIFY(home_.isValid());
     savedHome_ = qgetenv("HOME");
     qputenv("HOME", home_.path().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
     // ALSA reads its default from HOME too: keep it quiet, as everywhere in the tests.
     WriteFile(home_.filePath(".asoundrc"), "pcm.!default { type null }\n");
   }
@@ -135,6 +134,8 @@ class SnapshotTest : public QObject {
 
   void StartForm(std::unique_ptr<EngineBackend> engine) {
     form_ = MakeMainWindow({.engine = std::move(engine)});
+    // The window has its settings; the desktop folder is looked up from HOME's own, unasked.
+    qunsetenv("XDG_CONFIG_HOME");
   }
 
   QTemporaryDir home_;

@@ -44,3 +44,6 @@ make cover.mp3 -f lavfi -i sine=frequency=550:duration=3 -f lavfi -i color=c=0xf
 # Long enough to outlast slow (sanitized) runs of tests that need a file still playing.
 make long.mp4 -f lavfi -i testsrc=size=160x120:rate=10:duration=60 -f lavfi -i sine=frequency=500:duration=60 \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest
+# Long enough to be left off more than 30 s away from both ends.
+make longer.mp4 -f lavfi -i testsrc=size=160x120:rate=5:duration=100 -f lavfi -i sine=frequency=470:duration=100 \
+  -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest

@@ -30,6 +30,7 @@ class FakeEngine final : public EngineBackend {
     bool pauseAnswersAtOnce = false;  // as libVLC's input thread may, on the other core
     QStringList calls;                // e.g. "Play(/a.mp4)", "Pause", "SetTime(3000)"
     EventSink sink;
+    float rate = 1;
   };
 
   // The test keeps its own reference to the data after the window has taken the engine.
@@ -70,6 +71,11 @@ class FakeEngine final : public EngineBackend {
   int CurrentAudioPosition() const override { return data_->currentAudioPosition; }
   QString AudioNameAt(int position) const override { return data_->audioNames.value(position); }
   void SelectAudioAt(int position) override { Record(QString("SelectAudioAt(%1)").arg(position)); }
+  void SetRate(float rate) override {
+    Record(QString("SetRate(%1)").arg(rate));
+    data_->rate = rate;
+  }
+  float Rate() const override { return data_->rate; }
 
  private:
   void Record(const QString& call) { data_->calls.append(call); }

@@ -44,6 +44,8 @@ class PlayRecordingEngine final : public EngineBackend {
   int CurrentAudioPosition() const override { return engine_.CurrentAudioPosition(); }
   QString AudioNameAt(int position) const override { return engine_.AudioNameAt(position); }
   void SelectAudioAt(int position) override { engine_.SelectAudioAt(position); }
+  void SetRate(float rate) override { engine_.SetRate(rate); }
+  float Rate() const override { return engine_.Rate(); }
 
  private:
   std::shared_ptr<QStringList> plays_;

@@ -3,11 +3,17 @@
 
 #include <QApplication>
 #include <QtTest>
+#include <list>
 
 #include "menu/InfoWindow.h"
 #include "playlist/PlaylistWindow.h"
+#include "tests/support/FreshUserFolders.h"
 
+// Every window starts as on a first run: nothing kept by a window before it, such as its volume.
+// The folders stay until the program ends, as a window before may still write into its own.
 std::unique_ptr<MainWindow> MakeMainWindow(MainWindowOptions options) {
+  static std::list<FreshUserFolders> userFolders;
+  userFolders.emplace_back();
   auto form = std::make_unique<MainWindow>(MainWindow::Setup{.engine = std::move(options.engine),
                                                              .power = std::move(options.power),
                                                              .arguments = options.arguments});

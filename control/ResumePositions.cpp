@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "control/ResumePositions.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/FileBytes.h"
+#include "platform/NativeFileName.h"
+#include "playback/PathText.h"
+
+namespace {
+
+// One line per file, the oldest first: position, size, modification time and the path's bytes
+// percent-encoded, so that no name can break a line.
+const QByteArray kHeader = "kinorama resume positions 1";
+constexpr qint64 kMaxStoreBytes = 16 * 1024 * 1024;
+
+struct Identity {
+  qint64 size = -1;
+  qint64 modifiedNs = 0;
+};
+
+Identity IdentityOf(const QString& absolutePath) {
+  struct stat status {};
+  if (::stat(NativeFileName::ToBytes(absolutePath).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    return {};
+  return {status.st_size, qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+// Decimal digits only: Qt's own reading would stop at a zero byte and take what stands before it.
+std::optional<qint64> NumberIn(const QByteArray& field, qint64 least) {
+  const QByteArray digits = field.startsWith('-') ? field.mid(1) : field;
+  const bool decimal = !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](char digit) {
+    return digit >= '0' && digit <= '9';
+  });
+  bool ok = false;
+  const qint64 number = field.toLongLong(&ok);
+  if (!decimal || !ok || number < least) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+ResumePositions::ResumePositions(const QString& storePath) : storePath_(storePath) {}
+
+std::optional<qint64> ResumePositions::Find(const QString& path) const {
+  const QString absolute = PathText::Absolute(path);
+  const Identity identity = IdentityOf(absolute);
+  for (const Entry& entry : Load()) {
+    if (entry.path == absolute && entry.size == identity.size && entry.modifiedNs == identity.modifiedNs)
+      return entry.positionMs;
+  }
+  return std::nullopt;
+}
+
+void ResumePositions::Remember(const QString& path, qint64 timeMs, qint64 lengthMs) {
+  if (timeMs <= kMarginMs || timeMs >= lengthMs - kMarginMs) return Forget(path);
+  const QString absolute = PathText::Absolute(path);
+  const Identity identity = IdentityOf(absolute);
+  if (identity.size < 0) return;
+  QList<Entry> entries = Load();
+  entries.removeIf([&](const Entry& entry) { return entry.path == absolute; });
+  entries.append({absolute, identity.size, identity.modifiedNs, timeMs});
+  if (entries.size() > kMaxFiles) entries.remove(0, entries.size() - kMaxFiles);
+  Save(entries);
+}
+
+void ResumePositions::Forget(const QString& path) {
+  const QString absolute = PathText::Absolute(path);
+  QList<Entry> entries = Load();
+  if (entries.removeIf([&](const Entry& entry) { return entry.path == absolute; }) > 0) Save(entries);
+}
+
+// One line that does not read as an entry makes the whole store untrusted.
+QList<ResumePositions::Entry> ResumePositions::Load() const {
+  const std::optional<QByteArray> bytes = FileBytes::ReadOwn(storePath_, kMaxStoreBytes);
+  if (!bytes || !bytes->endsWith('\n')) return {};
+  QList<QByteArray> lines = bytes->chopped(1).split('\n');
+  if (lines.takeFirst() != kHeader) return {};
+  QList<Entry> entries;
+  for (const QByteArray& line : lines) {
+    const QList<QByteArray> fields = line.split(' ');
+    if (fields.size() != 4) return {};
+    const auto position = NumberIn(fields[0], 1);
+    const auto size = NumberIn(fields[1], 0);
+    const auto modified = NumberIn(fields[2], std::numeric_limits<qint64>::min());
+    const QString path = NativeFileName::FromBytes(QByteArray::fromPercentEncoding(fields[3]));
+    if (!position || !size || !modified || !path.startsWith('/')) return {};
+    entries.append({path, *size, *modified, *position});
+  }
+  return entries.mid(qMax(0, int(entries.size()) - kMaxFiles));
+}
+
+void ResumePositions::Save(const QList<Entry>& entries) const {
+  QByteArray bytes = kHeader + '\n';
+  for (const Entry& entry : entries) {
+    bytes += QByteArray::number(entry.positionMs) + ' ' + QByteArray::number(entry.size) + ' ' +
+             QByteArray::number(entry.modifiedNs) + ' ' +
+             NativeFileName::ToBytes(entry.path).toPercentEncoding("/") + '\n';
+  }
+  FileBytes::WriteAtomically(storePath_, bytes);
+}

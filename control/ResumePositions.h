@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// Where the user left files off, kept in one file for the next run. A file is known by its absolute
+// path, size and modification time, so a file changed since is not resumed. The file is read anew
+// for every question and written whole after every change, so that several players share it.
+class ResumePositions {
+ public:
+  static constexpr qint64 kMarginMs = 30000;  // at either end of a file, nothing worth resuming
+  static constexpr int kMaxFiles = 500;
+
+  explicit ResumePositions(const QString& storePath);
+
+  // Where to go on with the file; nothing for a file not left off or changed since.
+  std::optional<qint64> Find(const QString& path) const;
+  // The file was closed at this time: far enough from both ends, it is kept (as the newest entry),
+  // otherwise forgotten.
+  void Remember(const QString& path, qint64 timeMs, qint64 lengthMs);
+  void Forget(const QString& path);
+
+ private:
+  struct Entry {
+    QString path;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 positionMs = 0;
+  };
+
+  // Oldest first; a damaged store, or one that is not the user's, counts as empty.
+  QList<Entry> Load() const;
+  void Save(const QList<Entry>& entries) const;
+
+  QString storePath_;
+};

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/FileBytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/NativeFileName.h"
+
+namespace FileBytes {
+
+namespace {
+
+// O_NONBLOCK: a pipe in the file's place must not hold the reading until someone writes to it.
+std::optional<QByteArray> ReadOpened(int fd, qint64 maxBytes, bool ownOnly) {
+  struct stat status {};
+  const bool fits = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= maxBytes &&
+                    (!ownOnly || status.st_uid == ::geteuid());
+  std::optional<QByteArray> bytes;
+  if (fits) {
+    QByteArray buffer(qsizetype(status.st_size), Qt::Uninitialized);
+    qsizetype filled = 0;
+    ssize_t count = 0;
+    while (filled < buffer.size() && (count = ::read(fd, buffer.data() + filled, buffer.size() - filled)) > 0)
+      filled += count;
+    if (count >= 0) bytes = buffer.left(filled);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+std::optional<QByteArray> OpenAndRead(const QString& path, qint64 maxBytes, bool ownOnly) {
+  const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (ownOnly ? O_NOFOLLOW : 0);
+  const int fd = ::open(NativeFileName::ToBytes(path).constData(), flags);
+  if (fd < 0) return std::nullopt;
+  return ReadOpened(fd, maxBytes, ownOnly);
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+  qsizetype written = 0;
+  while (written < bytes.size()) {
+    const ssize_t count = ::write(fd, bytes.constData() + written, bytes.size() - written);
+    if (count < 0) return false;
+    written += count;
+  }
+  return ::fsync(fd) == 0;
+}
+
+void CreateFolderOf(const QByteArray& file) {
+  const std::filesystem::path folder = std::filesystem::path(file.toStdString()).parent_path();
+  std::error_code ignored;
+  std::filesystem::create_directories(folder.parent_path(), ignored);
+  ::mkdir(folder.c_str(), 0700);
+}
+
+}  // namespace
+
+std::optional<QByteArray> Read(const QString& path, qint64 maxBytes) {
+  return OpenAndRead(path, maxBytes, false);
+}
+
+std::optional<QByteArray> ReadOwn(const QString& path, qint64 maxBytes) {
+  return OpenAndRead(path, maxBytes, true);
+}
+
+bool WriteAtomically(const QString& path, const QByteArray& bytes) {
+  const QByteArray target = NativeFileName::ToBytes(path);
+  CreateFolderOf(target);
+  QByteArray temporary = target + ".XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, bytes);
+  ::close(fd);
+  if (written && ::rename(temporary.constData(), target.constData()) == 0) return true;
+  ::unlink(temporary.constData());
+  return false;
+}
+
+}  // namespace FileBytes

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The program's own folders as the XDG base directories name them, asked anew on every call.
+namespace UserFolders {
+
+// $XDG_CONFIG_HOME/kinorama, else ~/.config/kinorama: what the user chose.
+QString Config();
+// $XDG_STATE_HOME/kinorama, else ~/.local/state/kinorama: what the program noticed by itself.
+QString State();
+
+}  // namespace UserFolders
