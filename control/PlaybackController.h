@@ -17,8 +17,9 @@ class VideoSurfaces;
 
 // The player without its window: it owns the engine, the playlist, the pass over it, looping, the
 // choice of what happens after the last file and the volume, and keeps the PlayerState that the
-// windows and the desktop services show. Engine events arrive here (queued onto this thread) and
-// go on as state changes and the signals below; every rule of what plays next lives here.
+// windows and the desktop services show. Engine events arrive here (on this thread) and go on as
+// state changes and the signals below, time, position, length and picture size included, so that
+// nobody needs to poll; every rule of what plays next lives here.
 class PlaybackController : public QObject, public PlayerCommands {
   Q_OBJECT
 
@@ -59,7 +60,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void SeekBy(qint64 stepMs);
   void SeekToPercent(double percent);
   void SetAfterLastRow(PlayerState::AfterPlayback action);
-  // The display's tick: time and length read from the engine, which gets the volume again.
+  // Time and length read from the engine, which gets the volume again; the engine's events keep all
+  // three without it.
   void Refresh();
   float PositionPercent() const { return engine_->PositionPercent(); }
   QSize VideoSize() const { return engine_->VideoSize(); }
@@ -81,6 +83,11 @@ class PlaybackController : public QObject, public PlayerCommands {
   void OnPlaying();
   void OnStopped();
   void OnVideoOutChanged(int count);
+  void ShowTime(qint64 ms);
+  void ShowLength(qint64 ms);
+  void KeepVolume(int engineVolume);
+  double FractionOfLength(qint64 ms) const;
+  void ShowSeek(qint64 targetMs, double fraction);
   void OnEndReached();
   void StartByUser(const QString& path);
   // The file before it has just ended by itself: no stop, and the volume stays as it is.

@@ -123,16 +123,42 @@ class PlayerStateTest : public QObject {
     PlayerState state;
     state.SetLength(5000);
     state.SetTime(1000);
-    state.SetVideoShown(true);
+    state.SetPosition(0.2f);
+    state.SetVideoSize(QSize(320, 240));
     QSignalSpy media(&state, &PlayerState::MediaChanged);
     QSignalSpy length(&state, &PlayerState::LengthChanged);
+    QSignalSpy size(&state, &PlayerState::VideoSizeChanged);
+    QSignalSpy shown(&state, &PlayerState::VideoShownChanged);
     state.SetMedia("/films/a.mp4");
     state.SetMedia("/films/a.mp4");
     QCOMPARE(media.count(), 1);
     QCOMPARE(length.count(), 1);
+    QCOMPARE(size.count(), 1);
+    QCOMPARE(shown.count(), 1);
     QCOMPARE(state.LengthMs(), qint64(0));
     QCOMPARE(state.TimeMs(), qint64(0));
+    QCOMPARE(state.Position(), 0.0f);
+    QVERIFY(state.VideoSize().isEmpty());
     QVERIFY(!state.VideoShown());
+  }
+
+  // A picture is shown while its size is known; 0x0 is no size.
+  void videoShownFollowsTheSize() {
+    PlayerState state;
+    QSignalSpy size(&state, &PlayerState::VideoSizeChanged);
+    QSignalSpy shown(&state, &PlayerState::VideoShownChanged);
+    state.SetVideoSize(QSize(0, 0));
+    QCOMPARE(size.count(), 0);
+    state.SetVideoSize(QSize(1024, 576));
+    state.SetVideoSize(QSize(720, 1280));
+    QVERIFY(state.VideoShown());
+    QCOMPARE(state.VideoSize(), QSize(720, 1280));
+    QCOMPARE(size.count(), 2);
+    QCOMPARE(shown.count(), 1);
+    state.SetVideoSize(QSize(0, 0));
+    QVERIFY(!state.VideoShown());
+    QCOMPARE(size.count(), 3);
+    QCOMPARE(shown.count(), 2);
   }
 
   void signalsOnlyRealChanges() {
