@@ -221,23 +221,17 @@ class PositionTest : public QObject {
                               kPatienceMs);
   }
 
-  void rowsOfTheSamePathFillOnePerTickFromTheTop() {
+  // Once the engine tells the length, every row of the file shows it, without any tick.
+  void everyRowOfTheFileGetsItsLength() {
     const QString clip = TestMedia::Path("clip.mp4");
     TestMedia::DropFiles(FindPlaylistWindow(), {clip, TestMedia::Path("short1.mp4")});
     TestMedia::DropFiles(form_.get(), {clip});
     Find<QTimer>(*form_, "Timer1")->stop();
-    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, kPatienceMs);
     PlaylistModel& rows = FindPlaylistWindow()->Rows();
     QCOMPARE(rows.Count(), 3);
-
     const QString unknown = PlaylistModel::kUnknownLength;
-    const QList<QStringList> afterEachTick = {{kClipLength, unknown, unknown},
-                                              {kClipLength, unknown, kClipLength},
-                                              {kClipLength, unknown, kClipLength}};
-    for (const QStringList& expected : afterEachTick) {
-      form_->RefreshDisplay();
-      QCOMPARE(QStringList({rows.Length(0), rows.Length(1), rows.Length(2)}), expected);
-    }
+    QTRY_COMPARE_WITH_TIMEOUT(QStringList({rows.Length(0), rows.Length(1), rows.Length(2)}),
+                              QStringList({kClipLength, unknown, kClipLength}), kPatienceMs);
   }
 
   void withoutSessionBusPlaysAndStopsWithoutLauncher() {
