@@ -27,7 +27,7 @@ class PlayerState : public QObject {
   // The picture on show as a person sees it (turned, its aspect applied); empty while unknown or none.
   QSize VideoSize() const { return videoSize_; }
   bool VideoShown() const { return !videoSize_.isEmpty(); }
-  // The taskbar progress: shown from the first time or length known, hidden by a stop.
+  // The taskbar progress: shown from the first time of a file whose length is known, hidden by a stop.
   bool ProgressShown() const { return progressShown_; }
   int Volume() const { return volume_; }          // 0..100, as the slider shows it
   int CurrentRow() const { return currentRow_; }  // -1 when no row plays
