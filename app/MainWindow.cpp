@@ -55,10 +55,6 @@ QImage LocalPicture(const QString& url) {
   return location.isLocalFile() ? QImage(location.toLocalFile()) : QImage();
 }
 
-void StartIfStopped(QTimer* timer) {
-  if (!timer->isActive()) timer->start();
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Setup setup)
@@ -121,10 +117,8 @@ void MainWindow::BuildVideoArea() {
 }
 
 void MainWindow::BuildTimers() {
-  Timer1 = MakeTimer(this, "Timer1", 1000);
   Timer2 = MakeTimer(this, "Timer2", 10);
   Timer4 = MakeTimer(this, "Timer4", 2000);
-  connect(Timer1, &QTimer::timeout, this, &MainWindow::RefreshDisplay);
   connect(Timer2, &QTimer::timeout, this, &MainWindow::PlaceAfterStart);
   connect(Timer4, &QTimer::timeout, this, &MainWindow::PlayCommandLineFile);
 }
@@ -162,7 +156,11 @@ void MainWindow::ConnectController() {
   connect(&controller, &PlaybackController::Playing, this, &MainWindow::ShowCoverWithoutVideo);
   connect(&state, &PlayerState::TagsChanged, this, &MainWindow::ShowCoverWithoutVideo);
   connect(&state, &PlayerState::StateChanged, this, &MainWindow::ShowRestingPicture);
-  connect(&controller, &PlaybackController::VideoOutChanged, this, &MainWindow::ShowVideoSize);
+  connect(&controller, &PlaybackController::VideoOutChanged, this, &MainWindow::ShowVideoOut);
+  connect(&state, &PlayerState::VideoSizeChanged, this, &MainWindow::ShowVideoSize);
+  for (auto change : {&PlayerState::TimeChanged, &PlayerState::LengthChanged, &PlayerState::RateChanged})
+    connect(&state, change, this, &MainWindow::ShowTime);
+  connect(&state, &PlayerState::PositionChanged, this, &MainWindow::ShowPosition);
   connect(&controller, &PlaybackController::EndReached, this, &MainWindow::ShowEndOfFile);
   connect(&controller, &PlaybackController::QuitRequested, this, &MainWindow::Terminate);
   connect(&controller, &PlaybackController::RaiseRequested, this, &MainWindow::Raise);
@@ -225,27 +223,34 @@ void MainWindow::ShowFileStarting(bool byUser) {
     chrome_->ShowBars(true);
     PopupMenu1->ShowBarsChosen(true);
   }
-  StartIfStopped(Timer1);
   PopupMenu1->ShowSubtitlesOfStartingFile();
 }
 
-void MainWindow::RefreshDisplay() {
-  controller_->Refresh();
+// A speed other than the normal one stands after the length, as "1,5×".
+void MainWindow::ShowTime() {
   const PlayerState& state = controller_->State();
-  // Single precision on purpose: the bar shows the engine's own rounding of the position.
-  Panel2->Position()->SetValue(RoundHalfToEven(controller_->PositionPercent() * 10.0f));
-  Panel3->ShowTime(FormatMediaTime(state.TimeMs()) + " - " + FormatMediaTime(state.LengthMs()));
+  QString text = FormatMediaTime(state.TimeMs()) + " - " + FormatMediaTime(state.LengthMs());
+  if (state.Rate() != 1) text += "  " + QLocale(QLocale::German).toString(state.Rate()) + "×";
+  Panel3->ShowTime(text);
 }
 
-void MainWindow::ShowVideoSize(int count) {
-  // The engine may name a file's tracks only after it reports playing: the picture takes the
-  // cover's place once it is really there.
-  if (count > 0) {
-    PanelCover->hide();
-    PasLibVlcPlayer1->ShowLivePicture();
-  }
-  const QSize size = controller_->VideoSize();
-  Panel3->ShowSize(tr("Größe: %1x%2").arg(size.width()).arg(size.height()));
+void MainWindow::ShowPosition() {
+  // Single precision on purpose: the bar shows the engine's own rounding of the position.
+  Panel2->Position()->SetValue(RoundHalfToEven(controller_->State().Position() * 1000.0f));
+}
+
+// The engine may name a file's tracks only after it reports playing: the picture takes the cover's
+// place once it is really there.
+void MainWindow::ShowVideoOut(int count) {
+  if (count <= 0) return;
+  PanelCover->hide();
+  PasLibVlcPlayer1->ShowLivePicture();
+}
+
+// The size as seen, as soon as the engine knows it; nothing while it does not.
+void MainWindow::ShowVideoSize() {
+  const QSize size = controller_->State().VideoSize();
+  Panel3->ShowSize(size.isEmpty() ? QString() : tr("Größe: %1x%2").arg(size.width()).arg(size.height()));
 }
 
 // A file of sound alone shows its own picture where it has one, else the cover; never a black area
@@ -292,11 +297,7 @@ void MainWindow::ShowInfo() {
   Form3->show();
 }
 
-void MainWindow::PlayOrPauseClicked() {
-  controller_->TogglePlayPause();
-  StartIfStopped(Timer1);
-  RefreshDisplay();
-}
+void MainWindow::PlayOrPauseClicked() { controller_->TogglePlayPause(); }
 
 void MainWindow::SeekAtBar(Qt::MouseButton button, int x) {
   if (button != Qt::LeftButton) return;
@@ -304,7 +305,6 @@ void MainWindow::SeekAtBar(Qt::MouseButton button, int x) {
   const double percent = double(x) / bar->width() * 100;
   controller_->SeekToPercent(percent);
   bar->SetValue(RoundHalfToEven(percent * 10));
-  RefreshDisplay();
 }
 
 // The held button keeps seeking along the bar (the press holds the pointer, so the moves come here
@@ -345,7 +345,7 @@ bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event) {
   return HandleKey(event->key());
 }
 
-// Every key refreshes the display; true when the key was used here.
+// True when the key was used here.
 bool MainWindow::HandleKey(int key) {
   bool used = true;
   switch (key) {
@@ -364,7 +364,6 @@ bool MainWindow::HandleKey(int key) {
     case Qt::Key_Backspace: controller_->NormalSpeed(); break;
     default: used = false;
   }
-  RefreshDisplay();
   return used;
 }
 

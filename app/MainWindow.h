@@ -40,7 +40,6 @@ class MainWindow : public QWidget {
 
   // Controls are private: tests find them by their object names.
   void OpenDroppedFiles(const QStringList& paths);
-  void RefreshDisplay();
   // startupId: the launch whose file this player took (its feedback ends), or empty.
   void Raise(const QByteArray& startupId);
 
@@ -70,7 +69,10 @@ class MainWindow : public QWidget {
   void PlayCommandLineFile();
   void OpenFileDialog();
   void ShowFileStarting(bool byUser);
-  void ShowVideoSize(int count);
+  void ShowTime();
+  void ShowPosition();
+  void ShowVideoOut(int count);
+  void ShowVideoSize();
   void ShowCoverWithoutVideo();
   void ShowRestingPicture();
   void ShowEndOfFile();
@@ -99,7 +101,6 @@ class MainWindow : public QWidget {
   ContextMenu* PopupMenu1 = nullptr;      // context menu of the video
   FramelessChrome* chrome_ = nullptr;
   PointerAutoHider* pointerHider_ = nullptr;
-  QTimer* Timer1 = nullptr;  // display refresh, 1 s
   QTimer* Timer2 = nullptr;  // placement step after start-up, 10 ms
   QTimer* Timer4 = nullptr;  // starts the command-line file, 2 s
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What one display refresh costs with a long playlist, how many engine reads it makes, and what
-// appending a large drop of files to the playlist costs.
+// What one of the engine's time events costs the display with a long playlist, how many engine reads
+// it makes, and what appending a large drop of files to the playlist costs.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -110,22 +110,24 @@ int main(int argc, char** argv) {
                                              ? "on (session bus)"
                                              : "off (no session bus)");
   form.setWindowTitle(RowPath(kRows - 1));
+  // Each event a quarter of a second on, as libVLC sends them.
+  const auto timeEvent = [&data] { data->sink(EngineEvent::TimeChanged, data->time += 250); };
   counter->ResetReads();
-  form.RefreshDisplay();
-  std::printf("engine reads per refresh: %d\n", counter->Reads());
+  timeEvent();
+  std::printf("engine reads per time event: %d\n", counter->Reads());
 
-  const Microseconds empty = Measure(kTicks, [&] { form.RefreshDisplay(); });
-  std::printf("one refresh, empty playlist: median %.1f us, mean %.1f us\n", empty.median, empty.mean);
+  const Microseconds empty = Measure(kTicks, timeEvent);
+  std::printf("one time event, empty playlist: median %.1f us, mean %.1f us\n", empty.median, empty.mean);
 
   QStringList paths;
   for (int row = 0; row < kRows; ++row) paths << RowPath(row);
   const Microseconds drop = Measure(1, [&] { TestMedia::DropFiles(FindPlaylistWindow(), paths); });
   std::printf("dropping %d files on the playlist: %.1f ms\n", kRows, drop.median / 1000);
 
-  // The playing row is the last; once its length is in, every refresh walks all rows for nothing.
-  form.RefreshDisplay();
-  const Microseconds full = Measure(kTicks, [&] { form.RefreshDisplay(); });
-  std::printf("one refresh, %d rows: median %.1f us, mean %.1f us (rows now: %d, last length %s)\n", kRows,
+  // The playing row is the last; its length is in, so a time event must not walk the rows.
+  data->sink(EngineEvent::LengthChanged, data->length);
+  const Microseconds full = Measure(kTicks, timeEvent);
+  std::printf("one time event, %d rows: median %.1f us, mean %.1f us (rows now: %d, last length %s)\n", kRows,
               full.median, full.mean, FindPlaylistWindow()->Rows().Count(),
               qPrintable(FindPlaylistWindow()->Rows().Length(kRows - 1)));
   return 0;

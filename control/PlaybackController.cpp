@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/PlaybackController.h"
 
+#include <QThread>
 #include <algorithm>
 #include <utility>
 
@@ -26,7 +27,10 @@ PlaybackController::PlaybackController(std::unique_ptr<EngineBackend> engine,
       power_(std::move(power)),
       resumePositions_(UserFolders::State() + "/resume-positions"),
       rememberedVolume_(UserFolders::Config() + "/kinorama.conf") {
+  // What the engine hands over on this thread it has just found to be about the current file; queued
+  // once more, it could arrive after the next file has started.
   engine_->SetEventSink([this](EngineEvent event, qint64 value) {
+    if (QThread::currentThread() == thread()) return Deliver(event, value);
     QMetaObject::invokeMethod(
         this, [this, event, value] { Deliver(event, value); }, Qt::QueuedConnection);
   });
@@ -50,15 +54,18 @@ void PlaybackController::Deliver(EngineEvent event, qint64 value) {
   using Playback = PlayerState::Playback;
   switch (event) {
     case EngineEvent::Playing: return OnPlaying();
-    case EngineEvent::Paused: return state_.SetState(Playback::Paused);
+    case EngineEvent::Paused: return OnPaused();
     case EngineEvent::Stopped: return OnStopped();
     case EngineEvent::EndReached: return OnEndReached();
     case EngineEvent::Error: return state_.SetState(Playback::Stopped);
     // A moving clock, not the playing event, tells that the file really plays: libVLC raises that
     // event for a text file as well, just before the end.
-    case EngineEvent::TimeChanged: return pass_.FileProgressed();
-    case EngineEvent::LengthChanged: return state_.SetLength(value);
+    case EngineEvent::TimeChanged: pass_.FileProgressed(); return ShowTime(value);
+    case EngineEvent::LengthChanged: return ShowLength(value);
+    case EngineEvent::PositionChanged: return state_.SetPosition(PositionOfEventValue(value));
     case EngineEvent::VideoOutChanged: return OnVideoOutChanged(int(value));
+    case EngineEvent::VideoSizeChanged: return state_.SetVideoSize(engine_->VideoSize());
+    case EngineEvent::VolumeChanged: return KeepVolume(int(value));
     case EngineEvent::VideoWindowReleased:
       if (surfaces_) surfaces_->DestroySurface(WId(value));
       return;
@@ -74,15 +81,40 @@ void PlaybackController::OnPlaying() {
 }
 
 // A retired player reports its stop when the next file may already play: only a stop that leaves
-// no player behind stops the playback. Any stop hides the taskbar progress until the next refresh.
+// no player behind stops the playback. Any stop hides the taskbar progress until the next time.
+// The clock stands still now: where it stopped, read once, is what the display keeps.
+void PlaybackController::OnPaused() {
+  state_.SetState(PlayerState::Playback::Paused);
+  ShowTime(engine_->Time());
+  state_.SetPosition(engine_->PositionPercent() / 100);
+}
+
 void PlaybackController::OnStopped() {
   state_.SetProgressShown(false);
   if (!engine_->HasPlayer()) state_.SetState(PlayerState::Playback::Stopped);
 }
 
+// The picture's size follows from the engine once it is known.
 void PlaybackController::OnVideoOutChanged(int count) {
-  state_.SetVideoShown(!engine_->VideoSize().isEmpty());
+  if (count == 0) state_.SetVideoSize({});
   emit VideoOutChanged(count);
+}
+
+// The taskbar progress shows from the first time of a file whose length is known.
+void PlaybackController::ShowTime(qint64 ms) {
+  state_.SetTime(ClampToMedia(ms, state_.LengthMs()));
+  if (state_.LengthMs() > 0) state_.SetProgressShown(true);
+}
+
+void PlaybackController::ShowLength(qint64 ms) {
+  const QString lengthText = FormatMediaTime(ms);
+  if (lengthText != PlaylistModel::kUnknownLength) playlist_.FillLength(state_.Path(), lengthText);
+  state_.SetLength(ms);
+}
+
+// The slider's volume holds, also against a mixer or a sound server that set the output's own.
+void PlaybackController::KeepVolume(int engineVolume) {
+  if (engineVolume != state_.Volume()) engine_->SetVolume(state_.Volume());
 }
 
 void PlaybackController::OnEndReached() {
@@ -221,20 +253,31 @@ void PlaybackController::StopPlayback() {
 
 void PlaybackController::SeekTo(qint64 ms) {
   engine_->SetTime(ms);
-  state_.ReportSeek(ms);
-  Refresh();
+  ShowSeek(ms, FractionOfLength(ms));
 }
 
 // libVLC takes a time before the start or past the end as it is and then reports times outside the file.
 void PlaybackController::SeekBy(qint64 stepMs) {
   const qint64 target = ClampToMedia(engine_->Time() + stepMs, engine_->Length());
   engine_->SetTime(target);
-  state_.ReportSeek(target);
+  ShowSeek(target, FractionOfLength(target));
 }
 
 void PlaybackController::SeekToPercent(double percent) {
   engine_->SetPositionPercent(percent);
-  state_.ReportSeek(qint64(percent / 100 * double(engine_->Length())));
+  ShowSeek(qint64(percent / 100 * double(engine_->Length())), percent / 100);
+}
+
+double PlaybackController::FractionOfLength(qint64 ms) const {
+  const qint64 length = engine_->Length();
+  return length > 0 ? double(ms) / double(length) : 0;
+}
+
+// The state shows where a seek goes at once, not only once the engine reports its next time.
+void PlaybackController::ShowSeek(qint64 targetMs, double fraction) {
+  state_.SetTime(ClampToMedia(targetMs, state_.LengthMs()));
+  state_.SetPosition(float(std::clamp(fraction, 0.0, 1.0)));
+  state_.ReportSeek(targetMs);
 }
 
 qint64 PlaybackController::PlaybackTimeMs() const { return ClampToMedia(engine_->Time(), engine_->Length()); }
@@ -249,16 +292,6 @@ void PlaybackController::SetLoop(bool loop) { state_.SetLoop(loop); }
 
 void PlaybackController::SetAfterLastRow(PlayerState::AfterPlayback action) {
   state_.SetAfterLastRow(action);
-}
-
-void PlaybackController::Refresh() {
-  const qint64 length = engine_->Length();
-  const QString lengthText = FormatMediaTime(length);
-  if (lengthText != PlaylistModel::kUnknownLength) playlist_.FillLength(state_.Path(), lengthText);
-  engine_->SetVolume(state_.Volume());
-  state_.SetLength(length);
-  state_.SetTime(ClampToMedia(engine_->Time(), length));
-  if (length > 0) state_.SetProgressShown(true);
 }
 
 QString PlaybackController::NowPlayingPath() const {

@@ -20,8 +20,9 @@ class VideoSurfaces;
 
 // The player without its window: it owns the engine, the playlist, the pass over it, looping, the
 // choice of what happens after the last file and the volume, and keeps the PlayerState that the
-// windows and the desktop services show. Engine events arrive here (queued onto this thread) and
-// go on as state changes and the signals below; every rule of what plays next lives here.
+// windows and the desktop services show. Engine events arrive here (on this thread) and go on as
+// state changes and the signals below, time, position, length and picture size included, so that
+// nobody needs to poll; every rule of what plays next lives here.
 class PlaybackController : public QObject, public PlayerCommands {
   Q_OBJECT
 
@@ -65,10 +66,6 @@ class PlaybackController : public QObject, public PlayerCommands {
   void SeekBy(qint64 stepMs);
   void SeekToPercent(double percent);
   void SetAfterLastRow(PlayerState::AfterPlayback action);
-  // The display's tick: time and length read from the engine, which gets the volume again.
-  void Refresh();
-  float PositionPercent() const { return engine_->PositionPercent(); }
-  QSize VideoSize() const { return engine_->VideoSize(); }
   QString NowPlayingPath() const;  // empty when the file playing has no row
   // The file that went on where it was left off starts again from its beginning.
   void RestartFromBeginning();
@@ -96,8 +93,14 @@ class PlaybackController : public QObject, public PlayerCommands {
  private:
   void Deliver(EngineEvent event, qint64 value);
   void OnPlaying();
+  void OnPaused();
   void OnStopped();
   void OnVideoOutChanged(int count);
+  void ShowTime(qint64 ms);
+  void ShowLength(qint64 ms);
+  void KeepVolume(int engineVolume);
+  double FractionOfLength(qint64 ms) const;
+  void ShowSeek(qint64 targetMs, double fraction);
   void OnEndReached();
   void AppendEach(const QStringList& files);
   void StartByUser(const QString& path);

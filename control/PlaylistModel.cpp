@@ -119,11 +119,9 @@ void PlaylistModel::Remove(int row) {
 void PlaylistModel::FillLength(const QString& path, const QString& length) {
   for (int row = 0; row < Count(); ++row) {
     Row& entry = rows_[row];
-    if (entry.path == path && (entry.length.isEmpty() || entry.length == kUnknownLength)) {
-      entry.length = length;
-      const QModelIndex cell = index(row, kLength);
-      emit dataChanged(cell, cell, {Qt::DisplayRole});
-      return;
-    }
+    if (entry.path != path || !(entry.length.isEmpty() || entry.length == kUnknownLength)) continue;
+    entry.length = length;
+    const QModelIndex cell = index(row, kLength);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
   }
 }

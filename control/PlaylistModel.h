@@ -46,7 +46,7 @@ class PlaylistModel : public QAbstractTableModel {
   // The file playing goes on, and the row after it stays the next one.
   void Remove(int row);
 
-  // The first row of this path whose length is still unknown gets it; one row per call.
+  // Every row of this path whose length is still unknown gets it; a length once written stays.
   void FillLength(const QString& path, const QString& length);
 
  private:

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
+#include <bit>
+#include <cstdint>
 #include <functional>
 
 #include "playback/MediaTags.h"
@@ -25,6 +27,9 @@ enum class EngineState {
 
 // Every change of the current player's state is reported, so that nobody needs to poll.
 // VideoWindowReleased carries the window a released player drew into: it may be destroyed now.
+// VideoSizeChanged: the picture on show has a size, or a new one (VideoSize()); the picture is gone
+// with VideoOutChanged and no output. VolumeChanged: the sound output's volume, also when something
+// else than this program set it.
 enum class EngineEvent {
   Playing,
   Paused,
@@ -33,9 +38,16 @@ enum class EngineEvent {
   Error,
   TimeChanged,
   LengthChanged,
+  PositionChanged,
   VideoOutChanged,
+  VideoSizeChanged,
+  VolumeChanged,
   VideoWindowReleased,
 };
+
+// PositionChanged carries the engine's own position, 0..1 of the length in single precision, bit for bit.
+constexpr qint64 PositionEventValue(float position) { return std::bit_cast<std::uint32_t>(position); }
+constexpr float PositionOfEventValue(qint64 value) { return std::bit_cast<float>(std::uint32_t(value)); }
 
 struct TrackDescription {
   int id = -1;
@@ -47,7 +59,8 @@ struct TrackDescription {
 // Reads without a media player give 0 unless a method says otherwise.
 class EngineBackend {
  public:
-  // Called on any thread; the value is the time or length in ms, the number of video outputs or a window.
+  // Called on any thread; the value is the time or length in ms, the position (PositionEventValue), the
+  // number of video outputs, the volume 0..200 or a window.
   using EventSink = std::function<void(EngineEvent event, qint64 value)>;
 
   virtual ~EngineBackend() = default;
@@ -73,7 +86,9 @@ class EngineBackend {
   virtual void SetPositionPercent(double percent) = 0;
   virtual void SetVolume(int volume) = 0;  // ignored outside 0..200
   virtual int Volume() const = 0;
-  virtual QSize VideoSize() const = 0;  // 0x0 when unknown
+  // The picture as a person sees it: turned as the file says, its sample aspect ratio applied; 0x0 when
+  // unknown.
+  virtual QSize VideoSize() const = 0;
   // Known by the playing event; 0 for a file of sound alone, -1 without a player.
   virtual int VideoTrackCount() const = 0;
   virtual bool TakeSnapshot(const QString& path) = 0;

@@ -7,8 +7,12 @@ extern "C" {
 }
 
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,6 +26,9 @@ struct LibVlcEngine::Player {
   int generation = 0;
   bool hasMedia = false;
   WId window = 0;
+  std::atomic<int> seeks = 0;  // a time reported before the latest seek is no longer true
+  int sizeWatch = 0;           // the latest reading of the picture's size, so that older ones stop
+  QSize reportedSize;          // of the picture on show
 };
 
 namespace {
@@ -48,11 +55,47 @@ const std::array kInstanceArguments = {
 };
 
 const std::array kPlayerEvents = {
-    libvlc_MediaPlayerPlaying,          libvlc_MediaPlayerPaused,
-    libvlc_MediaPlayerStopped,          libvlc_MediaPlayerEndReached,
-    libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerTimeChanged,
-    libvlc_MediaPlayerLengthChanged,    libvlc_MediaPlayerVout,
+    libvlc_MediaPlayerPlaying,       libvlc_MediaPlayerPaused,           libvlc_MediaPlayerStopped,
+    libvlc_MediaPlayerEndReached,    libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerTimeChanged,
+    libvlc_MediaPlayerLengthChanged, libvlc_MediaPlayerPositionChanged,  libvlc_MediaPlayerVout,
+    libvlc_MediaPlayerAudioVolume,
 };
+
+// The size of an MPEG or Ogg Theora picture is known only once the decoder has passed the first
+// one on, up to some 400 ms after the video output opened, and no event tells when: it is read
+// again every 25 ms, for five seconds at most.
+constexpr int kSizeReadIntervalMs = 25;
+constexpr int kSizeReads = 200;
+
+struct ReportedEvent {
+  EngineEvent event;
+  qint64 value = 0;
+};
+
+std::optional<ReportedEvent> Translate(const libvlc_event_t& event) {
+  switch (event.type) {
+    case libvlc_MediaPlayerPlaying: return ReportedEvent{EngineEvent::Playing};
+    case libvlc_MediaPlayerPaused: return ReportedEvent{EngineEvent::Paused};
+    case libvlc_MediaPlayerEndReached: return ReportedEvent{EngineEvent::EndReached};
+    case libvlc_MediaPlayerEncounteredError: return ReportedEvent{EngineEvent::Error};
+    case libvlc_MediaPlayerTimeChanged:
+      return ReportedEvent{EngineEvent::TimeChanged, event.u.media_player_time_changed.new_time};
+    case libvlc_MediaPlayerLengthChanged:
+      return ReportedEvent{EngineEvent::LengthChanged, event.u.media_player_length_changed.new_length};
+    case libvlc_MediaPlayerPositionChanged:
+      return ReportedEvent{EngineEvent::PositionChanged,
+                           PositionEventValue(event.u.media_player_position_changed.new_position)};
+    case libvlc_MediaPlayerVout:
+      return ReportedEvent{EngineEvent::VideoOutChanged, event.u.media_player_vout.new_count};
+    // A closing sound output reports a volume below 0.
+    case libvlc_MediaPlayerAudioVolume: {
+      const float volume = event.u.media_player_audio_volume.volume;
+      if (volume < 0) return std::nullopt;
+      return ReportedEvent{EngineEvent::VolumeChanged, std::lround(volume * 100)};
+    }
+    default: return std::nullopt;
+  }
+}
 
 // One decoder thread keeps up with 1080p, also at 60 pictures a second, and drops fewer pictures
 // there than frame threads, which compete with the output's scaling for the cores. It costs the
@@ -64,17 +107,37 @@ constexpr double kOneThreadPixels = 1920.0 * 1088;
 // measured (0.67 s instead of 0.88 s on 20 s), so libavutil is told that gathers are slow here.
 void PreferScalingWithoutGathers() { av_force_cpu_flags(av_get_cpu_flags() | AV_CPU_FLAG_SLOW_GATHER); }
 
-// Pixels of the file's largest picture; 0 when it names no video track.
-double LargestPicture(libvlc_media_t* media) {
+// The video tracks as far as libVLC has read the file; a size it does not know yet is 0x0.
+template <typename Visit>
+void ForEachVideoTrack(libvlc_media_t* media, Visit visit) {
   libvlc_media_track_t** tracks = nullptr;
   const unsigned count = libvlc_media_tracks_get(media, &tracks);
-  double largest = 0;
   for (unsigned index = 0; index < count; ++index) {
-    if (tracks[index]->i_type != libvlc_track_video) continue;
-    largest = std::max(largest, double(tracks[index]->video->i_width) * tracks[index]->video->i_height);
+    if (tracks[index]->i_type == libvlc_track_video) visit(*tracks[index]->video);
   }
   libvlc_media_tracks_release(tracks, count);
+}
+
+// Pixels of the file's largest picture; 0 when it names no video track.
+double LargestPicture(libvlc_media_t* media) {
+  double largest = 0;
+  ForEachVideoTrack(media, [&](const libvlc_video_track_t& video) {
+    largest = std::max(largest, double(video.i_width) * video.i_height);
+  });
   return largest;
+}
+
+// As mpv reports it: a sample aspect ratio other than 1:1 stretches the stored picture, wider above
+// 1:1 and taller below, and a picture stored on its side (transposed or turned by 90°) is stood up.
+QSize ShownSize(const libvlc_video_track_t& video) {
+  qint64 width = video.i_width;
+  qint64 height = video.i_height;
+  const qint64 sarNum = video.i_sar_num;
+  const qint64 sarDen = video.i_sar_den;
+  if (sarNum > sarDen && sarDen > 0) width = width * sarNum / sarDen;
+  if (sarDen > sarNum && sarNum > 0) height = height * sarDen / sarNum;
+  if (video.i_orientation >= libvlc_video_orient_left_top) std::swap(width, height);
+  return QSize(int(width), int(height));
 }
 
 void StopAndRelease(libvlc_media_player_t* handle) {
@@ -153,26 +216,53 @@ void LibVlcEngine::RetirePlayer() {
   });
 }
 
+// Runs on libVLC's threads. A retired player still reports its stop, which goes out at once; anything
+// else is passed on from the engine's thread, and only while its player is the current one: an event
+// of a file already left never arrives after the next file has started.
 void LibVlcEngine::OnEvent(const libvlc_event_t* event, void* data) {
   auto* player = static_cast<Player*>(data);
   LibVlcEngine* engine = player->engine;
-  // A retired player still reports its stop; anything else it says is about a file already left.
-  if (event->type != libvlc_MediaPlayerStopped && player->generation != engine->generation_) return;
-  if (!engine->sink_) return;
-  switch (event->type) {
-    case libvlc_MediaPlayerPlaying: return engine->sink_(EngineEvent::Playing, 0);
-    case libvlc_MediaPlayerPaused: return engine->sink_(EngineEvent::Paused, 0);
-    case libvlc_MediaPlayerStopped: return engine->sink_(EngineEvent::Stopped, 0);
-    case libvlc_MediaPlayerEndReached: return engine->sink_(EngineEvent::EndReached, 0);
-    case libvlc_MediaPlayerEncounteredError: return engine->sink_(EngineEvent::Error, 0);
-    case libvlc_MediaPlayerTimeChanged:
-      return engine->sink_(EngineEvent::TimeChanged, event->u.media_player_time_changed.new_time);
-    case libvlc_MediaPlayerLengthChanged:
-      return engine->sink_(EngineEvent::LengthChanged, event->u.media_player_length_changed.new_length);
-    case libvlc_MediaPlayerVout:
-      return engine->sink_(EngineEvent::VideoOutChanged, event->u.media_player_vout.new_count);
-    default: return;
+  if (event->type == libvlc_MediaPlayerStopped) {
+    if (engine->sink_) engine->sink_(EngineEvent::Stopped, 0);
+    return;
   }
+  const std::optional<ReportedEvent> reported = Translate(*event);
+  if (!reported) return;
+  const Origin origin{player->generation, player->seeks};
+  QMetaObject::invokeMethod(
+      &engine->receiver_,
+      [engine, origin, reported = *reported] { engine->Forward(origin, reported.event, reported.value); },
+      Qt::QueuedConnection);
+}
+
+void LibVlcEngine::Forward(Origin origin, EngineEvent event, qint64 value) {
+  if (!player_ || player_->generation != origin.generation) return;
+  const bool clock = event == EngineEvent::TimeChanged || event == EngineEvent::PositionChanged;
+  if (clock && origin.seeks != player_->seeks) return;
+  if (event == EngineEvent::VideoOutChanged && value == 0) player_->reportedSize = QSize();
+  // A file paused before its picture's size was known learns it once it plays again.
+  if ((event == EngineEvent::VideoOutChanged && value > 0) || event == EngineEvent::Playing) WatchVideoSize();
+  if (sink_) sink_(event, value);
+}
+
+void LibVlcEngine::WatchVideoSize() {
+  const int watch = player_->sizeWatch = ++sizeWatches_;
+  QTimer::singleShot(0, &receiver_, [this, watch] { FollowVideoSize(watch, kSizeReads); });
+}
+
+void LibVlcEngine::FollowVideoSize(int watch, int readsLeft) {
+  if (!player_ || player_->sizeWatch != watch || libvlc_media_player_has_vout(player_->handle) <= 0) return;
+  const QSize size = VideoSize();
+  if (size.isEmpty()) {
+    if (readsLeft > 1) {
+      QTimer::singleShot(kSizeReadIntervalMs, &receiver_,
+                         [this, watch, readsLeft] { FollowVideoSize(watch, readsLeft - 1); });
+    }
+    return;
+  }
+  if (size == player_->reportedSize) return;
+  player_->reportedSize = size;
+  if (sink_) sink_(EngineEvent::VideoSizeChanged, 0);
 }
 
 // Only files on this machine play: a name that names none is never taken for a network address.
@@ -267,12 +357,17 @@ float LibVlcEngine::PositionPercent() const {
   return player_ ? libvlc_media_player_get_position(player_->handle) * 100.0f : 0.0f;
 }
 
+// libVLC reports the new time while it is being set, on this thread.
 void LibVlcEngine::SetTime(qint64 ms) {
-  if (player_) libvlc_media_player_set_time(player_->handle, ms);
+  if (!player_) return;
+  ++player_->seeks;
+  libvlc_media_player_set_time(player_->handle, ms);
 }
 
 void LibVlcEngine::SetPositionPercent(double percent) {
-  if (player_) libvlc_media_player_set_position(player_->handle, float(percent * 0.01));
+  if (!player_) return;
+  ++player_->seeks;
+  libvlc_media_player_set_position(player_->handle, float(percent * 0.01));
 }
 
 void LibVlcEngine::SetVolume(int volume) {
@@ -283,10 +378,17 @@ void LibVlcEngine::SetVolume(int volume) {
 
 int LibVlcEngine::Volume() const { return player_ ? libvlc_audio_get_volume(player_->handle) : 0; }
 
+// Of the first video track, as libVLC's own size reading takes it; the track's number is of no use
+// to find the one selected, as the player numbers a transport stream's tracks otherwise.
 QSize LibVlcEngine::VideoSize() const {
-  unsigned width = 0, height = 0;
-  if (!player_ || libvlc_video_get_size(player_->handle, 0, &width, &height) != 0) return {0, 0};
-  return QSize(int(width), int(height));
+  libvlc_media_t* media = player_ ? libvlc_media_player_get_media(player_->handle) : nullptr;
+  if (!media) return {0, 0};
+  std::optional<QSize> first;
+  ForEachVideoTrack(media, [&](const libvlc_video_track_t& video) {
+    if (!first) first = ShownSize(video);
+  });
+  libvlc_media_release(media);
+  return first.value_or(QSize(0, 0));
 }
 
 bool LibVlcEngine::TakeSnapshot(const QString& path) {

@@ -3,7 +3,6 @@
 
 #include <QObject>
 #include <QThreadPool>
-#include <atomic>
 #include <memory>
 
 #include "playback/EngineBackend.h"
@@ -69,11 +68,20 @@ class LibVlcEngine final : public EngineBackend {
   static void StopMeasuring(Player& player);
   static void OnMeasured(const libvlc_event_t* event, void* data);
   static void OnEvent(const libvlc_event_t* event, void* data);
+  // Which player raised an event, and after which of its seeks.
+  struct Origin {
+    int generation = 0;
+    int seeks = 0;
+  };
+  void Forward(Origin origin, EngineEvent event, qint64 value);
+  void WatchVideoSize();
+  void FollowVideoSize(int watch, int readsLeft);
 
   const bool plainX11Output_;
   libvlc_instance_t* instance_ = nullptr;
   std::unique_ptr<Player> player_;
-  std::atomic<int> generation_ = 0;
+  int generation_ = 0;
+  int sizeWatches_ = 0;
   int volume_ = -1;  // carried over to each fresh player
   int measureTimeLimitMs_ = 1000;
   EventSink sink_;

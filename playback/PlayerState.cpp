@@ -13,7 +13,8 @@ void PlayerState::SetState(Playback playback) { Change(playback_, playback, &Pla
 void PlayerState::SetMedia(const QString& path) {
   SetLength(0);
   SetTime(0);
-  SetVideoShown(false);
+  SetPosition(0);
+  SetVideoSize({});
   SetTags({});
   Change(path_, path, &PlayerState::MediaChanged);
 }
@@ -24,7 +25,13 @@ void PlayerState::SetLength(qint64 ms) { Change(lengthMs_, ms, &PlayerState::Len
 
 void PlayerState::SetTime(qint64 ms) { Change(timeMs_, ms, &PlayerState::TimeChanged); }
 
-void PlayerState::SetVideoShown(bool shown) { Change(videoShown_, shown, &PlayerState::VideoShownChanged); }
+void PlayerState::SetPosition(float position) { Change(position_, position, &PlayerState::PositionChanged); }
+
+void PlayerState::SetVideoSize(QSize size) {
+  const bool wasShown = VideoShown();
+  Change(videoSize_, size.isEmpty() ? QSize() : size, &PlayerState::VideoSizeChanged);
+  if (VideoShown() != wasShown) emit VideoShownChanged();
+}
 
 void PlayerState::SetProgressShown(bool shown) {
   Change(progressShown_, shown, &PlayerState::ProgressShownChanged);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include "playback/MediaTags.h"
@@ -22,8 +23,11 @@ class PlayerState : public QObject {
   MediaTags Tags() const { return tags_; }
   qint64 LengthMs() const { return lengthMs_; }  // 0 while unknown
   qint64 TimeMs() const { return timeMs_; }      // the time the display shows
-  bool VideoShown() const { return videoShown_; }
-  // The taskbar progress: shown from the first refresh that knows a length, hidden by a stop.
+  float Position() const { return position_; }   // 0..1 of the length, the engine's own figure
+  // The picture on show as a person sees it (turned, its aspect applied); empty while unknown or none.
+  QSize VideoSize() const { return videoSize_; }
+  bool VideoShown() const { return !videoSize_.isEmpty(); }
+  // The taskbar progress: shown from the first time of a file whose length is known, hidden by a stop.
   bool ProgressShown() const { return progressShown_; }
   int Volume() const { return volume_; }          // 0..100, as the slider shows it
   int CurrentRow() const { return currentRow_; }  // -1 when no row plays
@@ -36,12 +40,13 @@ class PlayerState : public QObject {
   double Rate() const { return rate_; }  // the speed, 1 = normal
 
   void SetState(Playback playback);
-  // A new file: its length, time and picture are not known yet.
+  // A new file: its length, time, position and picture are not known yet.
   void SetMedia(const QString& path);
   void SetTags(const MediaTags& tags);
   void SetLength(qint64 ms);
   void SetTime(qint64 ms);
-  void SetVideoShown(bool shown);
+  void SetPosition(float position);
+  void SetVideoSize(QSize size);
   void SetProgressShown(bool shown);
   void SetVolume(int volume);
   void SetRows(int currentRow, int rowCount, bool hasNextRow, bool hasPreviousRow);
@@ -57,6 +62,8 @@ class PlayerState : public QObject {
   void TagsChanged();
   void LengthChanged();
   void TimeChanged();
+  void PositionChanged();
+  void VideoSizeChanged();
   void VideoShownChanged();
   void ProgressShownChanged();
   void VolumeChanged();
@@ -75,7 +82,8 @@ class PlayerState : public QObject {
   MediaTags tags_;
   qint64 lengthMs_ = 0;
   qint64 timeMs_ = 0;
-  bool videoShown_ = false;
+  float position_ = 0;
+  QSize videoSize_;
   bool progressShown_ = false;
   int volume_ = 0;
   int currentRow_ = -1;

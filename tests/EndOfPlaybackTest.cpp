@@ -203,7 +203,6 @@ class EndOfPlaybackTest : public QObject {
     QCOMPARE(form_->windowTitle(), startedRow < 0 ? QString("Kinorama") : RowPath(startedRow));
     QCOMPARE(Find<QWidget>(*form_, "PanelCover")->isHidden(), startedRow >= 0);
     QVERIFY(SubmenusDisabled(*form_));
-    QVERIFY(!Find<QTimer>(*form_, "Timer1")->isActive());
     QVERIFY(FindPlaylistWindow()->isHidden());
     QVERIFY(quit.isEmpty());
     QVERIFY(powerCalls_.isEmpty());

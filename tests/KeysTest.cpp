@@ -64,9 +64,6 @@ class KeysTest : public QObject {
     QTest::addColumn<int>("state");
     QTest::addColumn<bool>("fullScreen");
     QTest::addColumn<QStringList>("engineCalls");
-    // Each refresh hands the engine the volume again, as does a move of the slider; a modifier is a
-    // key press of its own.
-    QTest::addColumn<int>("volumeSets");
     QTest::addColumn<bool>("consumed");
     QTest::addColumn<bool>("fullScreenAfter");
 
@@ -78,27 +75,26 @@ class KeysTest : public QObject {
     const QStringList resume{"Resume"};
     for (int key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Down}) {
       const QByteArray name = QKeySequence(key).toString().toUtf8();
-      QTest::newRow(name + " pauses") << key << none << playing << false << pause << 1 << true << false;
-      QTest::newRow(name + " resumes") << key << none << paused << false << resume << 1 << true << false;
+      QTest::newRow(name + " pauses") << key << none << playing << false << pause << true << false;
+      QTest::newRow(name + " resumes") << key << none << paused << false << resume << true << false;
       QTest::newRow(name + " while opening")
-          << key << none << opening << false << QStringList() << 1 << true << false;
+          << key << none << opening << false << QStringList() << true << false;
     }
     QTest::newRow("Left") << int(Qt::Key_Left) << none << playing << false << QStringList{"SetTime(7000)"}
-                          << 1 << true << false;
+                          << true << false;
     QTest::newRow("Right") << int(Qt::Key_Right) << none << playing << false << QStringList{"SetTime(13000)"}
-                           << 1 << true << false;
+                           << true << false;
     QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << playing << false
-                                << QStringList{"SetTime(13000)"} << 2 << true << false;
+                                << QStringList{"SetTime(13000)"} << true << false;
     QTest::newRow("Shift+Space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << playing << false << pause
-                                 << 2 << true << false;
+                                 << true << false;
     QTest::newRow("Esc in full screen")
-        << int(Qt::Key_Escape) << none << playing << true << QStringList() << 1 << true << false;
+        << int(Qt::Key_Escape) << none << playing << true << QStringList() << true << false;
     QTest::newRow("Esc in normal window")
-        << int(Qt::Key_Escape) << none << playing << false << QStringList() << 1 << false << false;
-    // Left to the slider, which goes to 0.
-    QTest::newRow("Home") << int(Qt::Key_Home) << none << playing << false << QStringList() << 2 << false
+        << int(Qt::Key_Escape) << none << playing << false << QStringList() << false << false;
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << playing << false << QStringList{"SetTime(0)"} << true
                           << false;
-    QTest::newRow("F") << int(Qt::Key_F) << none << playing << true << QStringList() << 1 << false << true;
+    QTest::newRow("F") << int(Qt::Key_F) << none << playing << true << QStringList() << false << true;
   }
 
   void keyTable() {
@@ -107,7 +103,6 @@ class KeysTest : public QObject {
     QFETCH(int, state);
     QFETCH(bool, fullScreen);
     QFETCH(QStringList, engineCalls);
-    QFETCH(int, volumeSets);
     QFETCH(bool, consumed);
     QFETCH(bool, fullScreenAfter);
     if (fullScreen) {
@@ -122,7 +117,7 @@ class KeysTest : public QObject {
     QStringList commands = data_->calls;
     commands.removeIf([](const QString& call) { return call.startsWith("SetVolume"); });
     QCOMPARE(commands, engineCalls);
-    QCOMPARE(data_->calls.filter("SetVolume").size(), volumeSets);
+    QCOMPARE(data_->calls.filter("SetVolume"), QStringList());  // the volume is the slider's alone
     QCOMPARE(arrivals_.count > 0, !consumed);
     if (consumed) QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), sliderBefore);
     QTRY_COMPARE_WITH_TIMEOUT(form_->IsFullScreen(), fullScreenAfter, kPatienceMs);

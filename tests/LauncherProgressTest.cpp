@@ -48,52 +48,29 @@ class LauncherProgressTest : public QObject {
     daemon_.waitForFinished();
   }
 
+  // The engine's clock alone moves the progress; the stop hides it, and nothing brings it back.
   void progressWhilePlayingHiddenAfterStop() {
     const std::unique_ptr<MainWindow> window = MakeMainWindow();
     MainWindow& form = *window;
     QVERIFY(form.findChild<LauncherProgress*>("TaskbarProgress"));
     TestMedia::DropFiles(&form, {TestMedia::Path("clip.mp4")});
-    Find<QTimer>(form, "Timer1")->stop();  // every update below comes from a refresh this test runs
-    QTRY_VERIFY_WITH_TIMEOUT(form.Engine().Time() >= 1000, kPatienceMs);
-
-    // The refresh reads the engine's time somewhere between these two looks at it.
-    const double length = double(form.Engine().Length());
-    const double before = form.Engine().Time() / length;
-    form.RefreshDisplay();
-    const double after = form.Engine().Time() / length;
-    QTRY_COMPARE_WITH_TIMEOUT(updates_.size(), 2, kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(updates_.size() >= 4, kPatienceMs);
     QCOMPARE(updates_[0], QVariantMap({{"progress-visible", true}}));
-    QCOMPARE(updates_[1].keys(), QStringList({"progress"}));
-    const double progress = updates_[1].value("progress").toDouble();
-    QVERIFY2(progress > before - 0.06 && progress < after + 0.06,
-             qPrintable(QString("progress %1, engine %2 to %3").arg(progress).arg(before).arg(after)));
+    double before = 0;
+    for (const QVariantMap& update : updates_.mid(1)) {
+      QCOMPARE(update.keys(), QStringList({"progress"}));
+      const double progress = update.value("progress").toDouble();
+      QVERIFY2(progress > before && progress < 1,
+               qPrintable(QString("%1 after %2").arg(progress).arg(before)));
+      before = progress;
+    }
 
-    updates_.clear();
     form.Engine().Stop();
-    QTRY_COMPARE_WITH_TIMEOUT(updates_.size(), 1, kPatienceMs);
-    QCOMPARE(updates_[0], QVariantMap({{"progress-visible", false}}));
-    form.RefreshDisplay();  // nothing plays: the progress stays hidden
+    const QVariantMap hidden = {{"progress-visible", false}};
+    QTRY_VERIFY_WITH_TIMEOUT(!updates_.isEmpty() && updates_.last() == hidden, kPatienceMs);
+    const qsizetype afterStop = updates_.size();
     WaitForUpdatesSent();
-    QCOMPARE(updates_.size(), 1);
-  }
-
-  // A paused player's refreshes change nothing, so the dock hears nothing.
-  void pausedPlayerSendsNothing() {
-    const std::unique_ptr<MainWindow> window = MakeMainWindow();
-    MainWindow& form = *window;
-    TestMedia::DropFiles(&form, {TestMedia::Path("long.mp4")});
-    QTRY_VERIFY_WITH_TIMEOUT(form.Engine().Time() >= 500, kPatienceMs);
-    form.Controller().TogglePlayPause();
-    QTRY_COMPARE_WITH_TIMEOUT(form.Engine().State(), EngineState::Paused, kPatienceMs);
-    QCoreApplication::sendPostedEvents();  // what the engine reported before the pause
-    form.RefreshDisplay();
-    WaitForUpdatesSent();
-    QVERIFY(!updates_.isEmpty());
-    updates_.clear();
-    form.RefreshDisplay();
-    form.RefreshDisplay();
-    WaitForUpdatesSent();
-    QVERIFY2(updates_.isEmpty(), qPrintable(QString::number(updates_.size())));
+    QCOMPARE(updates_.size(), afterStop);
   }
 
  private:

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's rules without any window: what plays next, the desktop's next and previous, what
-// happens after the last row, which names open at all, playlist files, where a file was left off
-// and the volume of the last run.
+// happens after the last row, which names open at all, playlist files, where a file was left off,
+// the volume of the last run, and how the engine's reports become the state.
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "control/PlaybackController.h"
 #include "platform/NativeFileName.h"
@@ -56,8 +57,11 @@ void CreateFile(const QString& path, const QByteArray& content = {}) {
   QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write(content);
 }
+using Seek = std::function<void(PlaybackController&)>;
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Seek)
 
 class PlaybackControllerTest : public QObject {
   Q_OBJECT
@@ -420,6 +424,89 @@ class PlaybackControllerTest : public QObject {
     CreateFile(settings, content);
     NewRun();
     QCOMPARE(controller_->State().Volume(), volume);
+  }
+
+  // The engine's reads answer 0 throughout: the state has its clock from the events alone.
+  void clockFollowsEngineEvents() {
+    for (const QString& path : {RowPath(0), RowPath(1), RowPath(0)}) controller_->Playlist().Append(path);
+    controller_->StartRow(0);
+    const PlayerState& state = controller_->State();
+    QSignalSpy times(&state, &PlayerState::TimeChanged);
+    engine_->sink(EngineEvent::LengthChanged, 60000);
+    QVERIFY(!state.ProgressShown());
+    engine_->sink(EngineEvent::TimeChanged, 12000);
+    engine_->sink(EngineEvent::PositionChanged, PositionEventValue(0.2f));
+    engine_->sink(EngineEvent::TimeChanged, 12000);
+    QCOMPARE(state.LengthMs(), qint64(60000));
+    QCOMPARE(state.TimeMs(), qint64(12000));
+    QCOMPARE(state.Position(), 0.2f);
+    QCOMPARE(times.count(), 1);
+    QVERIFY(state.ProgressShown());
+    const PlaylistModel& rows = controller_->Playlist();
+    QCOMPARE(QStringList({rows.Length(0), rows.Length(1), rows.Length(2)}),
+             QStringList({"00:01:00", PlaylistModel::kUnknownLength, "00:01:00"}));
+    // libVLC reads out a time past the end once it was given one.
+    engine_->sink(EngineEvent::TimeChanged, 61000);
+    QCOMPARE(state.TimeMs(), qint64(60000));
+  }
+
+  void seekShowsItsTargetAtOnce_data() {
+    QTest::addColumn<Seek>("seek");
+    QTest::addColumn<QString>("engineCall");
+    QTest::addColumn<qint64>("targetMs");
+    QTest::addColumn<float>("position");
+    QTest::newRow("to a time, as the desktop asks")
+        << Seek([](PlaybackController& controller) { controller.SeekTo(30000); }) << "SetTime(30000)"
+        << qint64(30000) << 0.5f;
+    QTest::newRow("by a step") << Seek([](PlaybackController& controller) { controller.SeekBy(3000); })
+                               << "SetTime(13000)" << qint64(13000) << float(13000.0 / 60000);
+    QTest::newRow("by a step before the start")
+        << Seek([](PlaybackController& controller) { controller.SeekBy(-15000); }) << "SetTime(0)"
+        << qint64(0) << 0.0f;
+    QTest::newRow("to a place on the bar")
+        << Seek([](PlaybackController& controller) { controller.SeekToPercent(25); })
+        << "SetPositionPercent(25)" << qint64(15000) << 0.25f;
+  }
+  void seekShowsItsTargetAtOnce() {
+    QFETCH(Seek, seek);
+    QFETCH(QString, engineCall);
+    QFETCH(qint64, targetMs);
+    QFETCH(float, position);
+    engine_->length = 60000;
+    engine_->time = 10000;
+    engine_->sink(EngineEvent::LengthChanged, 60000);
+    engine_->sink(EngineEvent::TimeChanged, 10000);
+    QSignalSpy seeked(&controller_->State(), &PlayerState::Seeked);
+    seek(*controller_);
+    QCOMPARE(engine_->calls, QStringList{engineCall});
+    QCOMPARE(controller_->State().TimeMs(), targetMs);
+    QCOMPARE(controller_->State().Position(), position);
+    QCOMPARE(seeked.count(), 1);
+    QCOMPARE(seeked.first().first().toLongLong(), targetMs);
+  }
+
+  // Only the engine knows when its picture's size is known; a closed output shows no picture.
+  void pictureSizeFollowsTheEngine() {
+    const PlayerState& state = controller_->State();
+    engine_->videoSize = QSize(1024, 576);
+    engine_->sink(EngineEvent::VideoOutChanged, 1);
+    QVERIFY(!state.VideoShown());
+    engine_->sink(EngineEvent::VideoSizeChanged, 0);
+    QCOMPARE(state.VideoSize(), QSize(1024, 576));
+    QVERIFY(state.VideoShown());
+    engine_->sink(EngineEvent::VideoOutChanged, 0);
+    QVERIFY(state.VideoSize().isEmpty());
+    QVERIFY(!state.VideoShown());
+  }
+
+  // The engine reporting the slider's volume changes nothing; any other volume is put back.
+  void volumeHoldsAgainstOtherSetters() {
+    controller_->SetVolume(60);
+    engine_->calls.clear();
+    engine_->sink(EngineEvent::VolumeChanged, 60);
+    QVERIFY(engine_->calls.isEmpty());
+    engine_->sink(EngineEvent::VolumeChanged, 100);
+    QCOMPARE(engine_->calls, QStringList{"SetVolume(60)"});
   }
 
  private:

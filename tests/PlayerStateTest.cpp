@@ -69,23 +69,23 @@ class PlayerStateTest : public QObject {
     QCOMPARE(changed.count(), changes);
   }
 
-  void lengthFollowsEventsAndRefresh() {
-    data_->sink(EngineEvent::LengthChanged, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(form_->State().LengthMs(), qint64(5000), kPatienceMs);
-    data_->length = 60000;
-    data_->time = 70000;
-    form_->RefreshDisplay();
-    QCOMPARE(form_->State().LengthMs(), qint64(60000));
-    QCOMPARE(form_->State().TimeMs(), qint64(60000));
+  // A time past the end, as libVLC reports after some seeks, shows as the end.
+  void lengthAndTimeFollowEvents() {
+    data_->sink(EngineEvent::LengthChanged, 60000);
+    data_->sink(EngineEvent::TimeChanged, 70000);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->State().LengthMs(), qint64(60000), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->State().TimeMs(), qint64(60000), kPatienceMs);
   }
 
-  // Shown from the first refresh that knows a length; any stop hides it, the end of a file does not.
-  void progressShownFollowsRefreshAndStops() {
-    form_->RefreshDisplay();
+  // Shown from the first time of a file whose length is known; any stop hides it, the end of a file
+  // does not.
+  void progressShownFollowsTimesAndStops() {
+    data_->sink(EngineEvent::TimeChanged, 1000);
+    QCoreApplication::processEvents();
     QVERIFY(!form_->State().ProgressShown());
-    data_->length = 60000;
-    form_->RefreshDisplay();
-    QVERIFY(form_->State().ProgressShown());
+    data_->sink(EngineEvent::LengthChanged, 60000);
+    data_->sink(EngineEvent::TimeChanged, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(form_->State().ProgressShown(), kPatienceMs);
     data_->sink(EngineEvent::EndReached, 0);
     QCoreApplication::processEvents();
     QVERIFY(form_->State().ProgressShown());
@@ -123,16 +123,42 @@ class PlayerStateTest : public QObject {
     PlayerState state;
     state.SetLength(5000);
     state.SetTime(1000);
-    state.SetVideoShown(true);
+    state.SetPosition(0.2f);
+    state.SetVideoSize(QSize(320, 240));
     QSignalSpy media(&state, &PlayerState::MediaChanged);
     QSignalSpy length(&state, &PlayerState::LengthChanged);
+    QSignalSpy size(&state, &PlayerState::VideoSizeChanged);
+    QSignalSpy shown(&state, &PlayerState::VideoShownChanged);
     state.SetMedia("/films/a.mp4");
     state.SetMedia("/films/a.mp4");
     QCOMPARE(media.count(), 1);
     QCOMPARE(length.count(), 1);
+    QCOMPARE(size.count(), 1);
+    QCOMPARE(shown.count(), 1);
     QCOMPARE(state.LengthMs(), qint64(0));
     QCOMPARE(state.TimeMs(), qint64(0));
+    QCOMPARE(state.Position(), 0.0f);
+    QVERIFY(state.VideoSize().isEmpty());
     QVERIFY(!state.VideoShown());
+  }
+
+  // A picture is shown while its size is known; 0x0 is no size.
+  void videoShownFollowsTheSize() {
+    PlayerState state;
+    QSignalSpy size(&state, &PlayerState::VideoSizeChanged);
+    QSignalSpy shown(&state, &PlayerState::VideoShownChanged);
+    state.SetVideoSize(QSize(0, 0));
+    QCOMPARE(size.count(), 0);
+    state.SetVideoSize(QSize(1024, 576));
+    state.SetVideoSize(QSize(720, 1280));
+    QVERIFY(state.VideoShown());
+    QCOMPARE(state.VideoSize(), QSize(720, 1280));
+    QCOMPARE(size.count(), 2);
+    QCOMPARE(shown.count(), 1);
+    state.SetVideoSize(QSize(0, 0));
+    QVERIFY(!state.VideoShown());
+    QCOMPARE(size.count(), 3);
+    QCOMPARE(shown.count(), 2);
   }
 
   void signalsOnlyRealChanges() {

@@ -314,7 +314,6 @@ class PlaylistWindowTest : public QObject {
     Find<QAction>(*form_, "MenuIAnAus")->trigger();  // bars off
     if (fullScreen) form_->findChild<FramelessChrome*>()->EnterFullScreen();
     QTRY_COMPARE_WITH_TIMEOUT(form_->IsFullScreen(), fullScreen, kPatienceMs);
-    Find<QTimer>(*form_, "Timer1")->stop();
     Find<QAction>(*form_, "MenuItem2")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
     QTreeView* list = FindPlaylistWindow()->ListView1;
@@ -327,7 +326,6 @@ class PlaylistWindowTest : public QObject {
     QVERIFY(rows.IsNowPlaying(1));
     QCOMPARE(form_->windowTitle(), other);
     QTRY_VERIFY_WITH_TIMEOUT(Find<QWidget>(*form_, "PanelCover")->isHidden(), kPatienceMs);
-    QVERIFY(Find<QTimer>(*form_, "Timer1")->isActive());
     QCOMPARE(Find<QWidget>(*form_, "Panel2")->isVisibleTo(form_.get()), !fullScreen);
     QCOMPARE(Find<QWidget>(*form_, "Panel3")->isVisibleTo(form_.get()), !fullScreen);
     QCOMPARE(Find<QAction>(*form_, "MenuIAnAus")->isChecked(), !fullScreen);

@@ -39,18 +39,17 @@ class PositionTest : public QObject {
   void init() { form_ = MakeForm({}); }
   void cleanup() { form_.reset(); }
 
-  void tickShowsTimeLengthAndPosition() {
+  void eventsShowTimeLengthAndPosition() {
     StartClip();
     QTRY_VERIFY_WITH_TIMEOUT(QRegularExpression("^00:00:0[0-4] - " + kClipLength + "$")
                                  .match(Find<QLabel>(*form_, "LabelZeit")->text())
                                  .hasMatch(),
                              kPatienceMs);
     QCOMPARE(FindPlaylistWindow()->Rows().Length(0), kClipLength);
-    // A paused engine holds still, so the bar after one refresh must match it exactly.
+    // A paused engine holds still, so the bar after the pause must match it exactly.
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().PositionPercent() > 0, kPatienceMs);
     form_->Engine().Pause();
-    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Paused, kPatienceMs);
-    form_->RefreshDisplay();
+    QTRY_COMPARE_WITH_TIMEOUT(form_->State().State(), PlayerState::Playback::Paused, kPatienceMs);
     const int expectedBar = qRound(form_->Engine().PositionPercent() * 10);
     QVERIFY2(qAbs(Find<PositionBar>(*form_, "BGRAFlashProgressBar1")->Value() - expectedBar) <= 1,
              qPrintable(QString("bar %1, engine %2")
@@ -62,25 +61,20 @@ class PositionTest : public QObject {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<qint64>("minMs");
     QTest::addColumn<qint64>("maxMs");
-    QTest::addColumn<bool>("refreshed");
-    QTest::newRow("left seeks to the middle") << Qt::LeftButton << qint64(29000) << qint64(45000) << true;
-    QTest::newRow("right does nothing") << Qt::RightButton << qint64(0) << qint64(20000) << false;
+    QTest::newRow("left seeks to the middle") << Qt::LeftButton << qint64(29000) << qint64(45000);
+    QTest::newRow("right does nothing") << Qt::RightButton << qint64(0) << qint64(20000);
   }
   void clickOnBar() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(qint64, minMs);
     QFETCH(qint64, maxMs);
-    QFETCH(bool, refreshed);
     // A minute long: playback alone stays far from the middle, however slowly the test runs.
     TestMedia::DropFiles(form_.get(), {TestMedia::Path(kMinuteClip)});
-    // Stopped before the event loop runs, so whatever the label shows below comes from the click.
-    Find<QTimer>(*form_, "Timer1")->stop();
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 0, kPatienceMs);
     QVERIFY(form_->Engine().Time() < 10000);
 
     auto* bar = Find<PositionBar>(*form_, "BGRAFlashProgressBar1");
     QTest::mouseClick(bar, button, {}, QPoint(bar->width() / 2, bar->height() / 2));
-    QCOMPARE(!Find<QLabel>(*form_, "LabelZeit")->text().isEmpty(), refreshed);
     QTest::qWait(500);  // time for a seek that should not be to show
     qint64 time = 0;
     QTRY_VERIFY2_WITH_TIMEOUT((time = form_->Engine().Time()) >= minMs && time <= maxMs,
@@ -137,7 +131,6 @@ class PositionTest : public QObject {
     engine->state = EngineState::Playing;
     engine->length = 60000;
     form_ = MakeForm(std::make_unique<FakeEngine>(engine));
-    Find<QTimer>(*form_, "Timer1")->stop();
     auto* bar = Find<PositionBar>(*form_, "BGRAFlashProgressBar1");
     const auto at = [bar](int percent) { return QPoint(bar->width() * percent / 100, bar->height() / 2); };
     const auto seeks = [engine] { return engine->calls.filter("SetPositionPercent"); };
@@ -176,9 +169,7 @@ class PositionTest : public QObject {
     QFETCH(int, wheelButton);
     QFETCH(int, volume);
     StartClip(kMinuteClip);
-    Find<QTimer>(*form_, "Timer1")->stop();  // the refresh would hand the slider's value over, too
     Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(50);
-    form_->RefreshDisplay();
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 50, kPatienceMs);
     auto* target = Find<QWidget>(*form_, qPrintable(control));
     const QPoint at = target->mapToGlobal(target->rect().center());
@@ -189,68 +180,64 @@ class PositionTest : public QObject {
     QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), volume);
   }
 
-  void sliderVolumeReachesEngineAtNextTick() {
+  void sliderVolumeReachesTheEngine() {
     StartClip(kMinuteClip);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 100, kPatienceMs);
-    Find<QTimer>(*form_, "Timer1")->stop();  // the test runs the tick
     Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(30);
-    form_->RefreshDisplay();
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 30, kPatienceMs);
   }
 
+  // The size as seen, also where libVLC learns it only from the decoder, after the output opened.
+  void sizeLabelShowsRealVideoSize_data() {
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("MP4") << "clip.mp4" << "Größe: 320x240";
+    QTest::newRow("MPEG program stream") << "program.mpg" << "Größe: 352x288";
+    QTest::newRow("turned by 90 degrees") << "turned.mp4" << "Größe: 720x1280";
+    QTest::newRow("16:9 PAL, MPEG program stream") << "anamorphic.mpg" << "Größe: 1024x576";
+  }
   void sizeLabelShowsRealVideoSize() {
-    StartClip();
-    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "LabelGroesse")->text(), QString("Größe: 320x240"),
-                              kPatienceMs);
+    QFETCH(QString, clip);
+    QFETCH(QString, label);
+    StartClip(clip);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "LabelGroesse")->text(), label, kPatienceMs);
     // The whole text is on screen, not cut off by the label's edge.
     QVERIFY(Find<QLabel>(*form_, "LabelGroesse")->sizeHint().width() <=
             Find<QLabel>(*form_, "LabelGroesse")->width());
   }
 
-  // A closed output is a state libVLC does not report on demand.
+  // A size the engine does not know yet, or no more, is no size: never "0x0".
   void sizeLabelWithoutVideoSize() {
     auto engine = std::make_shared<FakeEngine::Data>();
     engine->videoSize = QSize(1280, 720);
     form_ = MakeForm(std::make_unique<FakeEngine>(engine));
-    engine->sink(EngineEvent::VideoOutChanged, 1);
+    engine->sink(EngineEvent::VideoSizeChanged, 0);
     QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "LabelGroesse")->text(), QString("Größe: 1280x720"),
                               kPatienceMs);
     engine->videoSize = QSize(0, 0);
-    engine->sink(EngineEvent::VideoOutChanged, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "LabelGroesse")->text(), QString("Größe: 0x0"),
-                              kPatienceMs);
+    engine->sink(EngineEvent::VideoSizeChanged, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "LabelGroesse")->text(), QString(), kPatienceMs);
   }
 
-  void rowsOfTheSamePathFillOnePerTickFromTheTop() {
+  // Once the engine tells the length, every row of the file shows it, without any tick.
+  void everyRowOfTheFileGetsItsLength() {
     const QString clip = TestMedia::Path("clip.mp4");
     TestMedia::DropFiles(FindPlaylistWindow(), {clip, TestMedia::Path("short1.mp4")});
     TestMedia::DropFiles(form_.get(), {clip});
-    Find<QTimer>(*form_, "Timer1")->stop();
-    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, kPatienceMs);
     PlaylistModel& rows = FindPlaylistWindow()->Rows();
     QCOMPARE(rows.Count(), 3);
-
     const QString unknown = PlaylistModel::kUnknownLength;
-    const QList<QStringList> afterEachTick = {{kClipLength, unknown, unknown},
-                                              {kClipLength, unknown, kClipLength},
-                                              {kClipLength, unknown, kClipLength}};
-    for (const QStringList& expected : afterEachTick) {
-      form_->RefreshDisplay();
-      QCOMPARE(QStringList({rows.Length(0), rows.Length(1), rows.Length(2)}), expected);
-    }
+    QTRY_COMPARE_WITH_TIMEOUT(QStringList({rows.Length(0), rows.Length(1), rows.Length(2)}),
+                              QStringList({kClipLength, unknown, kClipLength}), kPatienceMs);
   }
 
   void withoutSessionBusPlaysAndStopsWithoutLauncher() {
     QVERIFY(!form_->findChild<LauncherProgress*>("TaskbarProgress"));
     StartClip();
-    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, kPatienceMs);
-    form_->RefreshDisplay();
     // The engine's stop hides the progress.
-    QVERIFY(form_->State().ProgressShown());
+    QTRY_VERIFY_WITH_TIMEOUT(form_->State().ProgressShown(), kPatienceMs);
     form_->Engine().Stop();
     QTRY_VERIFY_WITH_TIMEOUT(!form_->State().ProgressShown(), kPatienceMs);
-    form_->RefreshDisplay();
-    QCOMPARE(Find<QLabel>(*form_, "LabelZeit")->text(), QString("00:00:00 - 00:00:00"));
   }
 
  private:

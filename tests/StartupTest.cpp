@@ -36,7 +36,6 @@ class StartupTest : public QObject {
              Find<QWidget>(*form_, "Panel1")->rect());
     QCOMPARE(Find<QWidget>(*form_, "Panel1")->size(), QSize(640, 360));
     QVERIFY(!Find<QTimer>(*form_, "Timer4")->isActive());
-    QVERIFY(!Find<QTimer>(*form_, "Timer1")->isActive());
     QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
     QVERIFY(FindPlaylistWindow()->isHidden());
     QVERIFY(FindInfoWindow()->isHidden());

@@ -400,7 +400,7 @@ class SubtitleExtractionTest : public QObject {
   // The message over the video, while it is shown.
   QString Notice() const {
     auto* notice = Find<QLabel>(*form_, "VideoNotice");
-    return notice->isVisible() ? notice->text() : QString();
+    return notice->isHidden() ? QString() : notice->text();
   }
 
   void AwaitEnd() {

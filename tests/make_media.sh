@@ -34,6 +34,18 @@ make large.mp4 -f lavfi -i testsrc2=size=2560x1440:rate=25:duration=2 -f lavfi -
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest
 make hd.mp4 -f lavfi -i testsrc2=size=1280x720:rate=25:duration=3 -f lavfi -i sine=frequency=550:duration=3 \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest
+# Pictures whose size libVLC learns only from the decoder, after the video output has opened.
+make program.mpg -f lavfi -i testsrc=size=352x288:rate=25:duration=3 -c:v mpeg2video -f vob
+make transport.ts -f lavfi -i testsrc=size=480x272:rate=25:duration=3 -c:v mpeg2video
+make theora.ogv -f lavfi -i testsrc=size=400x224:rate=25:duration=3 -c:v libtheora
+# A phone's clip, stored lying and turned by its display matrix (this ffmpeg writes one only when copying).
+make turned.mp4 -i hd.mp4 -c copy -metadata:s:v:0 rotate=90
+# Non-square pixels: a 16:9 PAL picture in MP4 and as on a DVD (known from the decoder only), 4:3 NTSC.
+make anamorphic.mp4 -f lavfi -i testsrc=size=720x576:rate=25:duration=3 -vf setsar=64/45 \
+  -c:v libx264 -preset ultrafast -pix_fmt yuv420p
+make anamorphic.mpg -f lavfi -i testsrc=size=720x576:rate=25:duration=3 -vf setsar=64/45 -c:v mpeg2video -f vob
+make ntsc.mp4 -f lavfi -i testsrc=size=720x480:rate=25:duration=3 -vf setsar=8/9 \
+  -c:v libx264 -preset ultrafast -pix_fmt yuv420p
 # An MP4 whose subtitle is a text track, which mkvextract cannot write out.
 make text.mp4 -f lavfi -i testsrc=size=160x120:rate=10:duration=1 -i en.srt \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:s mov_text

@@ -14,7 +14,7 @@ void Fill(QWidget* panel, const QColor& color) {
   panel->setAutoFillBackground(true);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& widestText) {
+QLabel* MakeLabel(QWidget* parent, const QString& usualWidestText) {
   auto* label = new QLabel(parent);
   QFont narrow;
   // The metric twin of "Arial Narrow" by name, so that it is found where no alias maps one to the other.
@@ -24,8 +24,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& widestText) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(100, 100, 100));
   label->setPalette(palette);
-  // As wide as the widest text it shows, in the font really installed rather than the one asked for.
-  label->setFixedWidth(qCeil(QFontMetricsF(label->font()).horizontalAdvance(widestText)));
+  // At least as wide as the widest usual text, in the font really installed rather than the one asked
+  // for, so that the bar stays still as the digits change; a longer text widens it.
+  label->setMinimumWidth(qCeil(QFontMetricsF(label->font()).horizontalAdvance(usualWidestText)));
   return label;
 }
 

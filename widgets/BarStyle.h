@@ -14,7 +14,7 @@ inline const QColor kBarColor(30, 30, 30);
 
 void Fill(QWidget* panel, const QColor& color);
 // Grey text in a narrow font: the time and the size in the top bar.
-QLabel* MakeLabel(QWidget* parent, const QString& widestText);
+QLabel* MakeLabel(QWidget* parent, const QString& usualWidestText);
 // The control keeps its own height and stands top pixels below the bar's top edge.
 void AddAt(QBoxLayout* row, QWidget* control, int top, int stretch = 0);
 
