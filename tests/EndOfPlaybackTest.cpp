@@ -286,12 +286,12 @@ class EndOfPlaybackTest : public QObject {
         {.engine = std::move(engine), .power = std::make_unique<RecordingPowerActions>(&powerCalls_)});
   }
 
-  // The events take the engine's own road: queued to the player, then to the handlers.
+  // The engine hands its events over on the window's thread, where they take effect at once.
   void EndOfMedia(FakeEngine::Data& engine, bool played) {
     QSignalSpy ended(&form_->Controller(), &PlaybackController::EndReached);
     if (played) engine.sink(EngineEvent::TimeChanged, 900);
     engine.sink(EngineEvent::EndReached, 0);
-    QVERIFY(ended.wait(kPatienceMs));
+    QCOMPARE(ended.count(), 1);
   }
 
   QAction* Item(const QString& caption) {

@@ -540,7 +540,8 @@ class PlaybackControllerTest : public QObject {
     engine_->time = timeMs;
   }
 
-  // The engine's events arrive queued, as libVLC raises them on its own threads.
+  // The engine hands its events over on the controller's thread; the next file's refused start
+  // reports its error queued.
   void EndOfFile(bool played) {
     if (played) engine_->sink(EngineEvent::TimeChanged, 900);
     engine_->sink(EngineEvent::EndReached, 0);

@@ -268,12 +268,12 @@ class PowerActionsTest : public QObject {
     return form;
   }
 
-  // A file that played, then ended; the events take the engine's own road to the handlers.
+  // A file that played, then ended; the engine hands its events over on the window's thread.
   static void EndOfMedia(MainWindow& form, FakeEngine::Data& engine) {
     QSignalSpy ended(&form.Controller(), &PlaybackController::EndReached);
     engine.sink(EngineEvent::TimeChanged, 900);
     engine.sink(EngineEvent::EndReached, 0);
-    QVERIFY(ended.wait(kPatienceMs));
+    QCOMPARE(ended.count(), 1);
   }
 
   QProcess bus_;
