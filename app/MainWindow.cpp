@@ -211,7 +211,8 @@ void MainWindow::OpenDroppedFiles(const QStringList& paths) { controller_->OpenF
 void MainWindow::OpenFileDialog() {
   auto* dialog = new MediaFileDialog(this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { OpenDroppedFiles({path}); });
+  connect(dialog, &QFileDialog::fileSelected, this,
+          [this](const QString& path) { OpenDroppedFiles({path}); });
   dialog->open();
 }
 
@@ -256,7 +257,8 @@ void MainWindow::ShowVideoSize() {
 // A file of sound alone shows its own picture where it has one, else the cover; never a black area
 // and the last video's size.
 void MainWindow::ShowCoverWithoutVideo() {
-  if (controller_->State().State() == PlayerState::Playback::Stopped || Engine().VideoTrackCount() != 0) return;
+  if (controller_->State().State() == PlayerState::Playback::Stopped || Engine().VideoTrackCount() != 0)
+    return;
   Panel3->ShowSize({});
   const QImage picture = LocalPicture(controller_->State().Tags().artUrl);
   PasLibVlcPlayer1->ShowStill(picture);
@@ -338,7 +340,8 @@ bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event) {
     return true;
   }
   // The keyboard's ways to the context menu, so that every item can be reached without a mouse.
-  if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+  if (event->key() == Qt::Key_Menu ||
+      (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
     PopupMenu1->popup(PasLibVlcPlayer1->mapToGlobal(PasLibVlcPlayer1->rect().center()));
     return true;
   }

@@ -11,7 +11,9 @@ namespace {
 
 const QString kOutputFolderName = "0 - Untertitel - 0";
 
-QString NothingSaved(const QString& reason) { return QObject::tr("Keine Untertitel gespeichert: %1").arg(reason); }
+QString NothingSaved(const QString& reason) {
+  return QObject::tr("Keine Untertitel gespeichert: %1").arg(reason);
+}
 // Far more than any real listing; a tool that writes without end must not fill the memory.
 constexpr qsizetype kListingLimit = 1024 * 1024;
 
@@ -22,7 +24,8 @@ void SubtitleExtraction::Start(const QString& videoPath) {
   if (!PathText::IsExistingFile(videoPath)) return emit Reported(NothingSaved(tr("die Datei fehlt")));
   const QString identifyTool = ExternalTool::Locate("mkvmerge");
   extractTool_ = ExternalTool::Locate("mkvextract");
-  if (identifyTool.isEmpty() || extractTool_.isEmpty()) return emit Reported(NothingSaved(tr("mkvtoolnix fehlt")));
+  if (identifyTool.isEmpty() || extractTool_.isEmpty())
+    return emit Reported(NothingSaved(tr("mkvtoolnix fehlt")));
   // Absolute: the later runs must not depend on the working folder of that moment. It also keeps
   // the path from reading as an option ("-…") or an option file ("@…").
   videoPath_ = QFileInfo(videoPath).absoluteFilePath();

@@ -92,8 +92,8 @@ class KeysTest : public QObject {
         << int(Qt::Key_Escape) << none << playing << true << QStringList() << true << false;
     QTest::newRow("Esc in normal window")
         << int(Qt::Key_Escape) << none << playing << false << QStringList() << false << false;
-    QTest::newRow("Home") << int(Qt::Key_Home) << none << playing << false << QStringList{"SetTime(0)"} << true
-                          << false;
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << playing << false << QStringList{"SetTime(0)"}
+                          << true << false;
     QTest::newRow("F") << int(Qt::Key_F) << none << playing << true << QStringList() << false << true;
   }
 
@@ -151,17 +151,18 @@ class KeysTest : public QObject {
     QTest::addColumn<QString>("label");
     const int left = Qt::Key_Left;
     const int right = Qt::Key_Right;
+    // The label shows the seek's target at once, not the time of the engine's next report.
     QTest::newRow("Left 1 s into the file") << left << qint64(1000) << qint64(30000) << "SetTime(0)"
-                                            << "00:00:01 - 00:00:30";
+                                            << "00:00:00 - 00:00:30";
     QTest::newRow("Right 1 s before the end") << right << qint64(29000) << qint64(30000) << "SetTime(30000)"
-                                              << "00:00:29 - 00:00:30";
+                                              << "00:00:30 - 00:00:30";
     QTest::newRow("engine reads before the start") << right << qint64(-5000) << qint64(30000) << "SetTime(0)"
                                                    << "00:00:00 - 00:00:30";
     QTest::newRow("engine reads past the end")
         << left << qint64(28907000) << qint64(30000) << "SetTime(30000)"
         << "00:00:30 - 00:00:30";
     QTest::newRow("length unknown") << right << qint64(10000) << qint64(0) << "SetTime(13000)"
-                                    << "00:00:10 - 00:00:00";
+                                    << "00:00:13 - 00:00:00";
   }
   void seeksAndLabelStayInsideTheFile() {
     QFETCH(int, key);
@@ -171,6 +172,7 @@ class KeysTest : public QObject {
     QFETCH(QString, label);
     data_->time = time;
     data_->length = length;
+    data_->sink(EngineEvent::LengthChanged, length);
     QTest::keyClick(form_->windowHandle(), Qt::Key(key));
     QCOMPARE(data_->calls.filter("SetTime"), QStringList{seek});
     QCOMPARE(Find<QLabel>(*form_, "LabelZeit")->text(), label);

@@ -191,10 +191,14 @@ class PositionTest : public QObject {
   void sizeLabelShowsRealVideoSize_data() {
     QTest::addColumn<QString>("clip");
     QTest::addColumn<QString>("label");
-    QTest::newRow("MP4") << "clip.mp4" << "Größe: 320x240";
-    QTest::newRow("MPEG program stream") << "program.mpg" << "Größe: 352x288";
-    QTest::newRow("turned by 90 degrees") << "turned.mp4" << "Größe: 720x1280";
-    QTest::newRow("16:9 PAL, MPEG program stream") << "anamorphic.mpg" << "Größe: 1024x576";
+    QTest::newRow("MP4") << "clip.mp4"
+                         << "Größe: 320x240";
+    QTest::newRow("MPEG program stream") << "program.mpg"
+                                         << "Größe: 352x288";
+    QTest::newRow("turned by 90 degrees") << "turned.mp4"
+                                          << "Größe: 720x1280";
+    QTest::newRow("16:9 PAL, MPEG program stream") << "anamorphic.mpg"
+                                                   << "Größe: 1024x576";
   }
   void sizeLabelShowsRealVideoSize() {
     QFETCH(QString, clip);

@@ -2,8 +2,8 @@
 // "Bild auf Desktop speichern": the picture now shown, as "Kinorama.jpg" on the desktop.
 #include <QAction>
 #include <QImageReader>
-#include <QTemporaryDir>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/MainWindow.h"
@@ -82,7 +82,8 @@ class SnapshotTest : public QObject {
     picture.setDecideFormatFromContent(true);
     QCOMPARE(picture.format(), QByteArray("jpeg"));
     QCOMPARE(picture.size(), QSize(320, 240));
-    QCOMPARE(Find<QLabel>(*form_, "VideoNotice")->text(), "Bild gespeichert: " + desktopPath_ + "/Kinorama.jpg");
+    QCOMPARE(Find<QLabel>(*form_, "VideoNotice")->text(),
+             "Bild gespeichert: " + desktopPath_ + "/Kinorama.jpg");
     QVERIFY(Find<QLabel>(*form_, "VideoNotice")->isVisible());
   }
 

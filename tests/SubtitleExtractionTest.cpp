@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Untertitel speichern": the subtitle tracks of the playing file, saved beside it by mkvtoolnix.
 #include <QAction>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QLabel>
 #include <QtTest>
 #include <csignal>
 
@@ -128,9 +128,12 @@ class SubtitleExtractionTest : public QObject {
   void realToolsWithoutTrackToWrite_data() {
     QTest::addColumn<QString>("media");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("MP4 with a text track") << "text.mp4" << "Keine Untertitel gespeichert: keine Matroska-Datei";
-    QTest::newRow("no subtitle track") << "clip.mp4" << "Keine Untertitel gespeichert: keine Matroska-Datei";
-    QTest::newRow("Matroska without subtitles") << "plain.mkv" << "Keine Untertitel gespeichert: keine Untertitelspuren";
+    QTest::newRow("MP4 with a text track") << "text.mp4"
+                                           << "Keine Untertitel gespeichert: keine Matroska-Datei";
+    QTest::newRow("no subtitle track") << "clip.mp4"
+                                       << "Keine Untertitel gespeichert: keine Matroska-Datei";
+    QTest::newRow("Matroska without subtitles") << "plain.mkv"
+                                                << "Keine Untertitel gespeichert: keine Untertitelspuren";
   }
   void realToolsWithoutTrackToWrite() {
     QFETCH(QString, media);
@@ -253,8 +256,10 @@ class SubtitleExtractionTest : public QObject {
     QTest::addColumn<bool>("extractToolFound");
     QTest::addColumn<QString>("notice");
     QTest::newRow("no row now playing") << false << true << true << "";
-    QTest::newRow("video missing") << true << false << true << "Keine Untertitel gespeichert: die Datei fehlt";
-    QTest::newRow("extract tool missing") << true << true << false << "Keine Untertitel gespeichert: mkvtoolnix fehlt";
+    QTest::newRow("video missing") << true << false << true
+                                   << "Keine Untertitel gespeichert: die Datei fehlt";
+    QTest::newRow("extract tool missing")
+        << true << true << false << "Keine Untertitel gespeichert: mkvtoolnix fehlt";
   }
   void nothingHappens() {
     QFETCH(bool, marked);

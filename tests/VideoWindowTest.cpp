@@ -139,7 +139,8 @@ class VideoWindowTest : public QObject {
     const QRect cover = Find<QWidget>(*video->window(), "PanelCover")->geometry();
     int lit = 0;
     for (int y = 0; y < shot.height(); ++y) {
-      for (int x = 0; x < shot.width(); ++x) lit += !cover.contains(x, y) && (shot.pixel(x, y) & 0xffffff) != 0;
+      for (int x = 0; x < shot.width(); ++x)
+        lit += !cover.contains(x, y) && (shot.pixel(x, y) & 0xffffff) != 0;
     }
     return lit;
   }
