@@ -80,6 +80,22 @@ class StartupTest : public QObject {
                           "Tonspur", "-", "info...", "-", "Beenden"}));
   }
 
+  // The other controls of the bottom bar tell a pointer and a screen reader what they are.
+  void barControlsAreNamed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("position") << "BGRAFlashProgressBar1" << "Position";
+    QTest::newRow("volume") << "BCFluentSlider1" << "Lautstärke";
+    QTest::newRow("grip") << "Image7" << "Fenster anpassen";
+  }
+  void barControlsAreNamed() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    auto* control = Find<QWidget>(*form_, qPrintable(name));
+    QCOMPARE(control->toolTip(), text);
+    QCOMPARE(control->accessibleName(), text);
+  }
+
   // Buttons a keyboard and a screen reader reach, with their picture drawn and nothing around it.
   void barButtons_data() {
     QTest::addColumn<QString>("name");
