@@ -75,26 +75,23 @@ Qt::Edges FramelessChrome::WindowEdgesAt(QPoint pos) const {
 }
 
 bool FramelessChrome::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+    return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  switch (event->type()) {
-    case QEvent::MouseMove: {
-      const QPoint pos = mouse->position().toPoint();
-      if (watched == parts_.topBar) TopBarMouseMove(mouse->buttons(), pos);
-      if (watched == parts_.bottomBar) BottomBarMouseMove(mouse->buttons(), pos);
-      if (watched == parts_.window) WindowMouseMove(pos);
-      if (watched == parts_.picture) PictureMouseMove(pos);
-      return false;
-    }
-    case QEvent::MouseButtonPress:
-      if (watched == parts_.picture) PicturePressed(mouse->button());
-      if (watched == parts_.window && !parts_.window->childAt(mouse->position().toPoint()))
-        BeginEdgeResize(mouse->position().toPoint());
-      return false;
-    case QEvent::MouseButtonDblClick:
-      if (watched == parts_.picture) ToggleFullScreen();
-      return false;
-    default: return false;
+  const QPoint pos = mouse->position().toPoint();
+  if (type == QEvent::MouseMove) {
+    if (watched == parts_.topBar) TopBarMouseMove(mouse->buttons(), pos);
+    if (watched == parts_.bottomBar) BottomBarMouseMove(mouse->buttons(), pos);
+    if (watched == parts_.window) WindowMouseMove(pos);
+    if (watched == parts_.picture) PictureMouseMove(pos);
+  } else if (type == QEvent::MouseButtonPress) {
+    if (watched == parts_.picture) PicturePressed(mouse->button());
+    if (watched == parts_.window && !parts_.window->childAt(pos)) BeginEdgeResize(pos);
+  } else if (watched == parts_.picture) {
+    ToggleFullScreen();
   }
+  return false;
 }
 
 // The drag begins at the first move with the button held, not at the press.
