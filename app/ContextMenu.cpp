@@ -127,6 +127,10 @@ void ContextMenu::ShowAfterLastRow() {
 
 void ContextMenu::Prepare() {
   AppCursor::Reveal();
+  ReadTracks();
+}
+
+void ContextMenu::ReadTracks() {
   ShowSubtitlesOfStartingFile();
   FillTrackMenu(MenuAudioSpur, TrackMenuModel::AudioEntries(controller_.Engine()),
                 &ContextMenu::ChooseAudioTrack);
@@ -135,7 +139,7 @@ void ContextMenu::Prepare() {
 void ContextMenu::ShowTracksOfPlayingFile() {
   MenuUntertitel->menuAction()->setEnabled(true);
   MenuAudioSpur->menuAction()->setEnabled(true);
-  Prepare();
+  ReadTracks();
 }
 
 void ContextMenu::ShowSubtitlesOfStartingFile() {
@@ -189,7 +193,7 @@ void ContextMenu::ChooseAudioTrack(int index) {
 
 // Not at once: the entry chosen is still sending its signal.
 void ContextMenu::ReadTracksAfterChoice() {
-  QMetaObject::invokeMethod(this, &ContextMenu::Prepare, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &ContextMenu::ReadTracks, Qt::QueuedConnection);
 }
 
 void ContextMenu::SaveSubtitles() {

@@ -42,6 +42,7 @@ class ContextMenu : public QMenu {
   void FillTrackMenu(QMenu* submenu, const QList<TrackMenuEntry>& entries, void (ContextMenu::*choose)(int));
   void ChooseSubtitle(int id);
   void ChooseAudioTrack(int index);
+  void ReadTracks();
   void ReadTracksAfterChoice();
   void SaveSubtitles();
   void SaveSnapshot();

@@ -84,9 +84,12 @@ class StartupTest : public QObject {
   void barControlsAreNamed_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("position") << "BGRAFlashProgressBar1" << "Position";
-    QTest::newRow("volume") << "BCFluentSlider1" << "Lautstärke";
-    QTest::newRow("grip") << "Image7" << "Fenster anpassen";
+    QTest::newRow("position") << "BGRAFlashProgressBar1"
+                              << "Position";
+    QTest::newRow("volume") << "BCFluentSlider1"
+                            << "Lautstärke";
+    QTest::newRow("grip") << "Image7"
+                          << "Fenster anpassen";
   }
   void barControlsAreNamed() {
     QFETCH(QString, name);
