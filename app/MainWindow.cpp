@@ -365,6 +365,8 @@ bool MainWindow::HandleKey(int key) {
     case Qt::Key_Plus: controller_->Faster(); break;
     case Qt::Key_Minus: controller_->Slower(); break;
     case Qt::Key_Backspace: controller_->NormalSpeed(); break;
+    case Qt::Key_Period: controller_->StepFrameForward(); break;
+    case Qt::Key_Comma: controller_->StepFrameBack(); break;
     default: used = false;
   }
   return used;

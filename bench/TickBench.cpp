@@ -55,6 +55,9 @@ class CountingEngine final : public EngineBackend {
   void SelectAudioAt(int position) override { inner_.SelectAudioAt(position); }
   void SetRate(float rate) override { inner_.SetRate(rate); }
   float Rate() const override { return Read(inner_.Rate()); }
+  void ShowNextFrame() override { inner_.ShowNextFrame(); }
+  qint64 FrameDurationMs() const override { return Read(inner_.FrameDurationMs()); }
+  bool AddSubtitleFile(const QString& path) override { return inner_.AddSubtitleFile(path); }
 
  private:
   template <typename T>

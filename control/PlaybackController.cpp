@@ -77,6 +77,7 @@ void PlaybackController::OnPlaying() {
   // The demuxer has read the file's tags by the time it plays.
   state_.SetTags(engine_->Tags());
   ResumeWhereLeftOff();
+  AddSubtitleFiles(std::exchange(subtitleFilesAtStart_, {}));
   emit Playing();
 }
 
@@ -169,19 +170,20 @@ void PlaybackController::RunAfterPlaybackAction() {
   }
 }
 
-void PlaybackController::StartByUser(const QString& path) {
+void PlaybackController::StartByUser(const QString& path, const QStringList& subtitleFiles) {
   RememberWhereLeftOff();
   pass_.UserStarted();
   state_.SetMedia(path);
   engine_->Stop();
   emit FileStarting(true);
-  PlayInEngine(path);
+  PlayInEngine(path, subtitleFiles);
   engine_->SetVolume(state_.Volume());
 }
 
 // A name the engine refuses (no file) ends as a file that cannot be read does: with an error.
-void PlaybackController::PlayInEngine(const QString& path) {
+void PlaybackController::PlayInEngine(const QString& path, const QStringList& subtitleFiles) {
   resumeAtMs_ = resumePositions_.Find(path).value_or(0);
+  subtitleFilesAtStart_ = subtitleFiles;
   const WId surface = surfaces_ ? surfaces_->ShowNewSurface() : 0;
   if (engine_->Play(path, surface)) return;
   if (surfaces_) surfaces_->DestroySurface(surface);
@@ -189,19 +191,31 @@ void PlaybackController::PlayInEngine(const QString& path) {
       this, [this] { Deliver(EngineEvent::Error, 0); }, Qt::QueuedConnection);
 }
 
-void PlaybackController::OpenFile(const QString& path) {
+void PlaybackController::OpenFile(const QString& path) { OpenFileWithSubtitles(path, {}); }
+
+void PlaybackController::OpenFileWithSubtitles(const QString& path, const QStringList& subtitleFiles) {
   const QStringList files = FilesNamedBy(path);
   if (files.isEmpty() || !PathText::IsExistingFile(files.first())) return;
-  StartByUser(files.first());
+  StartByUser(files.first(), subtitleFiles);
   playlist_.AppendNowPlaying(files.first());
   for (const QString& file : files.mid(1)) playlist_.Append(file);
 }
 
 void PlaybackController::OpenFiles(const QStringList& paths) {
-  const QStringList files = MediaFiles::WithFolderContents(paths);
-  if (files.isEmpty()) return;
-  OpenFile(files.first());
+  QStringList files = MediaFiles::WithFolderContents(paths);
+  const QStringList subtitleFiles = MediaFiles::TakeSubtitleFiles(files);
+  if (files.isEmpty()) return AddSubtitleFiles(subtitleFiles);
+  OpenFileWithSubtitles(files.first(), subtitleFiles);
   AppendEach(files.mid(1));
+}
+
+void PlaybackController::AddSubtitleFiles(const QStringList& subtitleFiles) {
+  for (const QString& file : subtitleFiles) {
+    if (!engine_->AddSubtitleFile(file)) {
+      emit Notice(tr("Untertitel brauchen eine laufende Datei"));
+      return;
+    }
+  }
 }
 
 void PlaybackController::AppendFiles(const QStringList& paths) {
@@ -300,6 +314,31 @@ QString PlaybackController::NowPlayingPath() const {
 }
 
 void PlaybackController::RestartFromBeginning() { SeekTo(0); }
+
+// libVLC's clock stands still while it steps, so the display counts the pictures.
+void PlaybackController::StepFrameForward() {
+  if (engine_->State() != EngineState::Paused) return;
+  engine_->ShowNextFrame();
+  const qint64 target = ClampToMedia(state_.TimeMs() + FrameDurationMs(), engine_->Length());
+  ShowSeek(target, FractionOfLength(target));
+}
+
+// Paused, libVLC shows the last picture that starts before the time it is given: half a picture
+// into the one wanted lands on it.
+void PlaybackController::StepFrameBack() {
+  if (engine_->State() != EngineState::Paused) return;
+  const qint64 frame = FrameDurationMs();
+  const qint64 target = std::max<qint64>(state_.TimeMs() - frame, 0);
+  engine_->SetTime(target + frame / 2);
+  ShowSeek(target, FractionOfLength(target));
+}
+
+// A file that does not tell its frame rate steps as one at 25 pictures a second would.
+qint64 PlaybackController::FrameDurationMs() const {
+  constexpr qint64 kCommonFrameMs = 40;
+  const qint64 frame = engine_->FrameDurationMs();
+  return frame > 0 ? frame : kCommonFrameMs;
+}
 
 void PlaybackController::RememberWhereLeftOff() {
   const EngineState engineState = engine_->State();

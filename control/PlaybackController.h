@@ -59,7 +59,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void Raise(const QByteArray& startupId) override { emit RaiseRequested(startupId); }
 
   // The first plays as OpenFile plays it, and the others follow it in the playlist in their order;
-  // a folder stands for its media files, in natural order.
+  // a folder stands for its media files, in natural order. Subtitle files go to the file that starts,
+  // or, alone, to the file playing or paused, which goes on.
   void OpenFiles(const QStringList& paths);
   // Appended without playing, shortcuts resolved, folders as in OpenFiles.
   void AppendFiles(const QStringList& paths);
@@ -76,6 +77,10 @@ class PlaybackController : public QObject, public PlayerCommands {
   void Faster();  // the next step up from the speed now, if any
   void Slower();
   void NormalSpeed() { SetRate(1); }
+
+  // Paused, the picture after or before the one on show.
+  void StepFrameForward();
+  void StepFrameBack();
 
  signals:
   // A file is about to play: chosen by the user, or the next row after an end.
@@ -103,10 +108,13 @@ class PlaybackController : public QObject, public PlayerCommands {
   void ShowSeek(qint64 targetMs, double fraction);
   void OnEndReached();
   void AppendEach(const QStringList& files);
-  void StartByUser(const QString& path);
+  void OpenFileWithSubtitles(const QString& path, const QStringList& subtitleFiles);
+  void StartByUser(const QString& path, const QStringList& subtitleFiles = {});
   // The file before it has just ended by itself: no stop, and the volume stays as it is.
   void StartRowAfterEnd(int row, bool selectRow);
-  void PlayInEngine(const QString& path);
+  void PlayInEngine(const QString& path, const QStringList& subtitleFiles = {});
+  void AddSubtitleFiles(const QStringList& subtitleFiles);
+  qint64 FrameDurationMs() const;
   bool LoopsBackToFirstRow() const;
   void RunAfterPlaybackAction();
   int NextRow() const;  // past the last row when there is none
@@ -125,5 +133,6 @@ class PlaybackController : public QObject, public PlayerCommands {
   VideoSurfaces* surfaces_ = nullptr;
   ResumePositions resumePositions_;
   RememberedVolume rememberedVolume_;
-  qint64 resumeAtMs_ = 0;  // where the file starting goes on once it plays; 0 from its beginning
+  qint64 resumeAtMs_ = 0;             // where the file starting goes on once it plays; 0 from its beginning
+  QStringList subtitleFilesAtStart_;  // join the file starting once it plays
 };

@@ -107,4 +107,12 @@ class EngineBackend {
   // libVLC stretches it in time unless told otherwise.
   virtual void SetRate(float rate) = 0;
   virtual float Rate() const = 0;
+
+  // Paused, the picture after the one on show appears and the player stays paused. libVLC 3 has no
+  // step back: a picture before is a seek by FrameDurationMs.
+  virtual void ShowNextFrame() = 0;
+  virtual qint64 FrameDurationMs() const = 0;  // of the file's first video track; 0 when unknown
+  // A subtitle file joins the file playing or paused as a track of its own, selected at once and
+  // listed by SubtitleList under the file's name. False without such a file.
+  virtual bool AddSubtitleFile(const QString& path) = 0;
 };

@@ -6,6 +6,8 @@ extern "C" {
 #include <libavutil/cpu.h>
 }
 
+#include <QHash>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -29,6 +31,9 @@ struct LibVlcEngine::Player {
   std::atomic<int> seeks = 0;  // a time reported before the latest seek is no longer true
   int sizeWatch = 0;           // the latest reading of the picture's size, so that older ones stop
   QSize reportedSize;          // of the picture on show
+  // libVLC names an added subtitle file "Track 1": its file name is kept for the track libVLC adds next.
+  QStringList subtitleFilesToName;
+  QHash<int, QString> subtitleFileNames;  // by track id
 };
 
 namespace {
@@ -58,7 +63,7 @@ const std::array kPlayerEvents = {
     libvlc_MediaPlayerPlaying,       libvlc_MediaPlayerPaused,           libvlc_MediaPlayerStopped,
     libvlc_MediaPlayerEndReached,    libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerTimeChanged,
     libvlc_MediaPlayerLengthChanged, libvlc_MediaPlayerPositionChanged,  libvlc_MediaPlayerVout,
-    libvlc_MediaPlayerAudioVolume,
+    libvlc_MediaPlayerAudioVolume,   libvlc_MediaPlayerESAdded,
 };
 
 // The size of an MPEG or Ogg Theora picture is known only once the decoder has passed the first
@@ -226,6 +231,15 @@ void LibVlcEngine::OnEvent(const libvlc_event_t* event, void* data) {
     if (engine->sink_) engine->sink_(EngineEvent::Stopped, 0);
     return;
   }
+  if (event->type == libvlc_MediaPlayerESAdded) {
+    if (event->u.media_player_es_changed.i_type != libvlc_track_text) return;
+    const int generation = player->generation;
+    const int id = event->u.media_player_es_changed.i_id;
+    QMetaObject::invokeMethod(
+        &engine->receiver_, [engine, generation, id] { engine->NameAddedSubtitle(generation, id); },
+        Qt::QueuedConnection);
+    return;
+  }
   const std::optional<ReportedEvent> reported = Translate(*event);
   if (!reported) return;
   const Origin origin{player->generation, player->seeks};
@@ -243,6 +257,11 @@ void LibVlcEngine::Forward(Origin origin, EngineEvent event, qint64 value) {
   // A file paused before its picture's size was known learns it once it plays again.
   if ((event == EngineEvent::VideoOutChanged && value > 0) || event == EngineEvent::Playing) WatchVideoSize();
   if (sink_) sink_(event, value);
+}
+
+void LibVlcEngine::NameAddedSubtitle(int generation, int id) {
+  if (!player_ || player_->generation != generation || player_->subtitleFilesToName.isEmpty()) return;
+  player_->subtitleFileNames.insert(id, player_->subtitleFilesToName.takeFirst());
 }
 
 void LibVlcEngine::WatchVideoSize() {
@@ -420,7 +439,9 @@ QList<TrackDescription> LibVlcEngine::SubtitleList() const {
   QList<TrackDescription> tracks;
   if (!player_) return tracks;
   ForEachTrack(libvlc_video_get_spu_description(player_->handle), [&](int, const auto& entry) {
-    if (entry.psz_name) tracks.append({entry.i_id, QString::fromUtf8(entry.psz_name)});
+    if (!entry.psz_name) return true;
+    tracks.append(
+        {entry.i_id, player_->subtitleFileNames.value(entry.i_id, QString::fromUtf8(entry.psz_name))});
     return true;
   });
   return tracks;
@@ -479,3 +500,35 @@ void LibVlcEngine::SetRate(float rate) {
 }
 
 float LibVlcEngine::Rate() const { return player_ ? libvlc_media_player_get_rate(player_->handle) : rate_; }
+
+void LibVlcEngine::ShowNextFrame() {
+  if (State() == EngineState::Paused) libvlc_media_player_next_frame(player_->handle);
+}
+
+qint64 LibVlcEngine::FrameDurationMs() const {
+  libvlc_media_t* media = player_ ? libvlc_media_player_get_media(player_->handle) : nullptr;
+  if (!media) return 0;
+  std::optional<qint64> duration;
+  ForEachVideoTrack(media, [&](const libvlc_video_track_t& video) {
+    if (!duration && video.i_frame_rate_num > 0) {
+      duration = std::llround(1000.0 * video.i_frame_rate_den / video.i_frame_rate_num);
+    }
+  });
+  libvlc_media_release(media);
+  return duration.value_or(0);
+}
+
+// The file goes in as a URL of its bytes, so no character of its name can make it another address.
+bool LibVlcEngine::AddSubtitleFile(const QString& path) {
+  const EngineState state = State();
+  if ((state != EngineState::Playing && state != EngineState::Paused) || !PathText::IsExistingFile(path)) {
+    return false;
+  }
+  const QByteArray url = PathText::FileUrl(PathText::Absolute(path)).toUtf8();
+  if (libvlc_media_player_add_slave(player_->handle, libvlc_media_slave_type_subtitle, url.constData(),
+                                    true) != 0) {
+    return false;
+  }
+  player_->subtitleFilesToName.append(PathText::FileNamePart(path));
+  return true;
+}

@@ -57,6 +57,9 @@ class LibVlcEngine final : public EngineBackend {
   void SelectAudioAt(int position) override;
   void SetRate(float rate) override;
   float Rate() const override;
+  void ShowNextFrame() override;
+  qint64 FrameDurationMs() const override;
+  bool AddSubtitleFile(const QString& path) override;
 
  private:
   struct Player;
@@ -74,6 +77,7 @@ class LibVlcEngine final : public EngineBackend {
     int seeks = 0;
   };
   void Forward(Origin origin, EngineEvent event, qint64 value);
+  void NameAddedSubtitle(int generation, int id);
   void WatchVideoSize();
   void FollowVideoSize(int watch, int readsLeft);
 

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "platform/NativeFileName.h"
@@ -18,6 +19,7 @@ const QStringList kVideoExtensions = {"mp4",  "m4v", "mkv",  "webm", "avi", "mov
                                       "ogm",  "3gp", "3g2",  "dv",   "rm",  "rmvb"};
 const QStringList kAudioExtensions = {"mp3", "m4a", "aac", "ac3",  "flac", "ogg", "oga", "opus", "weba",
                                       "wav", "mka", "wma", "aiff", "aif",  "ape", "mpc", "wv"};
+const QStringList kSubtitleExtensions = {"srt", "ass", "ssa", "vtt", "sub"};
 
 QStringList Patterns(const QStringList& extensions) {
   QStringList patterns;
@@ -49,6 +51,16 @@ bool IsMedia(const QString& path) {
   const QString extension = PathText::Extension(path).mid(1);
   return kVideoExtensions.contains(extension, Qt::CaseInsensitive) ||
          kAudioExtensions.contains(extension, Qt::CaseInsensitive);
+}
+
+QStringList TakeSubtitleFiles(QStringList& paths) {
+  QStringList subtitleFiles;
+  const auto isSubtitleFile = [](const QString& path) {
+    return kSubtitleExtensions.contains(PathText::Extension(path).mid(1), Qt::CaseInsensitive);
+  };
+  std::copy_if(paths.cbegin(), paths.cend(), std::back_inserter(subtitleFiles), isSubtitleFile);
+  paths.removeIf(isSubtitleFile);
+  return subtitleFiles;
 }
 
 QStringList InFolder(const QString& folder) {

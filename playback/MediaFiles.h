@@ -11,6 +11,8 @@ namespace MediaFiles {
 QStringList VideoPatterns();
 QStringList AudioPatterns();
 bool IsMedia(const QString& path);
+// .srt, .ass, .ssa, .vtt and .sub files, taken out of the list in their order.
+QStringList TakeSubtitleFiles(QStringList& paths);
 // The media files directly in the folder, in natural order ("Folge 2" before "Folge 10"), every
 // byte of their names kept.
 QStringList InFolder(const QString& folder);

@@ -59,3 +59,10 @@ make long.mp4 -f lavfi -i testsrc=size=160x120:rate=10:duration=60 -f lavfi -i s
 # Long enough to be left off more than 30 s away from both ends.
 make longer.mp4 -f lavfi -i testsrc=size=160x120:rate=5:duration=100 -f lavfi -i sine=frequency=470:duration=100 \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest
+# Each picture's brightness tells its number, 4 steps a picture, 64 pictures round. Without B-frames,
+# a seek while paused lands on the picture asked for.
+make frames.mp4 -f lavfi -i "color=black:size=160x120:rate=25:duration=10,format=gray,geq=lum='mod(N*4\,256)'" \
+  -c:v libx264 -bf 0 -pix_fmt yuv420p
+# Black, for the letters of a subtitle file to show on.
+make black.mp4 -f lavfi -i color=black:size=320x240:rate=25:duration=30 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
+printf '1\n00:00:00,000 --> 00:01:00,000\nUntertitel aus einer Datei\n' >dropped.srt

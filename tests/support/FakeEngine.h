@@ -31,6 +31,7 @@ class FakeEngine final : public EngineBackend {
     QStringList calls;                // e.g. "Play(/a.mp4)", "Pause", "SetTime(3000)"
     EventSink sink;
     float rate = 1;
+    qint64 frameDurationMs = 40;
   };
 
   // The test keeps its own reference to the data after the window has taken the engine.
@@ -76,6 +77,12 @@ class FakeEngine final : public EngineBackend {
     data_->rate = rate;
   }
   float Rate() const override { return data_->rate; }
+  void ShowNextFrame() override { Record("ShowNextFrame"); }
+  qint64 FrameDurationMs() const override { return data_->frameDurationMs; }
+  bool AddSubtitleFile(const QString& path) override {
+    Record(QString("AddSubtitleFile(%1)").arg(path));
+    return true;
+  }
 
  private:
   void Record(const QString& call) { data_->calls.append(call); }

@@ -46,6 +46,9 @@ class PlayRecordingEngine final : public EngineBackend {
   void SelectAudioAt(int position) override { engine_.SelectAudioAt(position); }
   void SetRate(float rate) override { engine_.SetRate(rate); }
   float Rate() const override { return engine_.Rate(); }
+  void ShowNextFrame() override { engine_.ShowNextFrame(); }
+  qint64 FrameDurationMs() const override { return engine_.FrameDurationMs(); }
+  bool AddSubtitleFile(const QString& path) override { return engine_.AddSubtitleFile(path); }
 
  private:
   std::shared_ptr<QStringList> plays_;
