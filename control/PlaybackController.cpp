@@ -273,15 +273,16 @@ void PlaybackController::SeekToPercent(double percent) {
 void PlaybackController::NextChapter() {
   const qint64 now = state_.TimeMs();
   for (const MediaChapter& chapter : state_.Chapters()) {
-    if (chapter.startMs > now) return SeekTo(chapter.startMs);
+    if (chapter.startMs > now + kChapterLandingMs) return SeekTo(chapter.startMs);
   }
 }
 
 void PlaybackController::PreviousChapter() {
   const QList<MediaChapter> chapters = state_.Chapters();
   const qint64 now = state_.TimeMs();
-  auto playing = std::find_if(chapters.rbegin(), chapters.rend(),
-                              [now](const MediaChapter& chapter) { return chapter.startMs <= now; });
+  auto playing = std::find_if(chapters.rbegin(), chapters.rend(), [now](const MediaChapter& chapter) {
+    return chapter.startMs <= now + kChapterLandingMs;
+  });
   if (playing == chapters.rend()) return;
   if (now - playing->startMs < kChapterRestartMs && std::next(playing) != chapters.rend()) ++playing;
   SeekTo(playing->startMs);

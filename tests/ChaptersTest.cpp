@@ -109,12 +109,13 @@ class ChaptersTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
-  // The paused engine stands where the jump took it, which is in that chapter, not past it.
+  // The paused engine stands where the jump took it: at the chapter's start, as libVLC settles there.
   void ExpectChapterStart(qint64 startMs) {
     qint64 time = -1;
-    QTRY_VERIFY2_WITH_TIMEOUT((time = form_->Engine().Time()) >= startMs && time < startMs + 1000,
-                              qPrintable(QString("engine at %1 ms, chapter at %2 ms").arg(time).arg(startMs)),
-                              kPatienceMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (time = form_->Engine().Time()) >= startMs - PlaybackController::kChapterLandingMs &&
+            time < startMs + 1000,
+        qPrintable(QString("engine at %1 ms, chapter at %2 ms").arg(time).arg(startMs)), kPatienceMs);
   }
 
   std::unique_ptr<MainWindow> form_;

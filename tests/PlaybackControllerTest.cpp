@@ -494,6 +494,8 @@ class PlaybackControllerTest : public QObject {
     QTest::newRow("next from the first") << true << qint64(5000) << true << QStringList{"SetTime(10000)"};
     QTest::newRow("next from a chapter's start")
         << true << qint64(10000) << true << QStringList{"SetTime(20000)"};
+    QTest::newRow("next from where a jump to a chapter lands")
+        << true << qint64(9990) << true << QStringList{"SetTime(20000)"};
     QTest::newRow("next in the last") << true << qint64(25000) << true << QStringList();
     QTest::newRow("previous 3 s into a chapter")
         << false << qint64(13000) << true << QStringList{"SetTime(10000)"};
@@ -503,6 +505,8 @@ class PlaybackControllerTest : public QObject {
         << false << qint64(12999) << true << QStringList{"SetTime(0)"};
     QTest::newRow("previous at a chapter's start")
         << false << qint64(20000) << true << QStringList{"SetTime(10000)"};
+    QTest::newRow("previous from where a jump to a chapter lands")
+        << false << qint64(9990) << true << QStringList{"SetTime(0)"};
     QTest::newRow("previous within 3 s of the first")
         << false << qint64(1000) << true << QStringList{"SetTime(0)"};
     QTest::newRow("next without chapters") << true << qint64(5000) << false << QStringList();
