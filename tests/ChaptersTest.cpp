@@ -63,6 +63,21 @@ class ChaptersTest : public QObject {
     QCOMPARE(engine->calls.filter("SetTime"), QStringList{"SetTime(65000)"});
   }
 
+  // A file without chapters: the keyboard goes from "info..." up to "Tonspur", past "Kapitel".
+  void keyboardPassesKapitelWithoutChapters() {
+    auto engine = std::make_shared<FakeEngine::Data>();
+    engine->hasPlayer = true;
+    form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(engine)});
+    engine->sink(EngineEvent::Playing, 0);
+    auto* menu = Find<QMenu>(*form_, "PopupMenu1");
+    menu->popup(form_->geometry().center());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    menu->setActiveAction(Find<QAction>(*form_, "MenuInfo"));
+    QTest::keyClick(menu, Qt::Key_Up);
+    QCOMPARE(menu->activeAction(), Find<QMenu>(*form_, "MenuAudioSpur")->menuAction());
+    menu->hide();
+  }
+
   // Paused, so that the clip's own playing never takes it into the next chapter.
   void keysAndEntriesJumpToChapters() {
     StartClip("chapters.mkv");

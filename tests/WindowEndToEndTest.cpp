@@ -100,8 +100,12 @@ class WindowEndToEndTest : public QObject {
   void pageDownLandsInTheSecondChapter() {
     QVERIFY(!bus_.Address().isEmpty());
     cleanup();
+    const QByteArray sessionBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.Address().toUtf8());
-    const auto noBus = qScopeGuard([] { qunsetenv("DBUS_SESSION_BUS_ADDRESS"); });
+    const auto restoreBus = qScopeGuard([&] {
+      sessionBus.isEmpty() ? qunsetenv("DBUS_SESSION_BUS_ADDRESS")
+                           : qputenv("DBUS_SESSION_BUS_ADDRESS", sessionBus);
+    });
     Launch({TestMedia::Path("chapters.mkv")});
     QTRY_COMPARE_WITH_TIMEOUT(Playerctl({"status"}), QByteArray("Playing"), kPatienceMs);
     Xdotool({"key", "space"});
