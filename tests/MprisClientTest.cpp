@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What desktop widgets read from the player, with playerctl as the client on a private session bus:
-// the names and tags of the file, every seek and chapter jump, the loop, what the player can do, and no stop
-// between two files of the list.
+// the names and tags of the file, every seek and chapter jump, the loop, what the player can do, and
+// no stop between two files of the list.
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
