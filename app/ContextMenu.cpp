@@ -7,6 +7,7 @@
 #include "menu/Snapshot.h"
 #include "menu/TrackMenuModel.h"
 #include "platform/DesktopFolder.h"
+#include "playback/MediaTime.h"
 #include "widgets/AppCursor.h"
 
 namespace {
@@ -99,6 +100,10 @@ void ContextMenu::AddExtras() {
   connect(MenuUntertitelSpeichern, &QAction::triggered, this, &ContextMenu::SaveSubtitles);
   addSeparator();
   MenuAudioSpur = AddTrackSubmenu(this, "MenuAudioSpur", tr("Tonspur"), "MenuIAudioSpur1");
+  MenuKapitel = addMenu(tr("Kapitel"));
+  MenuKapitel->setObjectName("MenuKapitel");
+  connect(&controller_.State(), &PlayerState::ChaptersChanged, this, &ContextMenu::ShowChapters);
+  ShowChapters();
   addSeparator();
   MenuInfo = AddNamed(this, "MenuInfo", tr("info..."));
   connect(MenuInfo, &QAction::triggered, this, &ContextMenu::InfoRequested);
@@ -189,6 +194,21 @@ void ContextMenu::ChooseSubtitle(int id) {
 void ContextMenu::ChooseAudioTrack(int index) {
   controller_.Engine().SelectAudioAt(index);
   ReadTracksAfterChoice();
+}
+
+// Disabled without chapters, so that the keyboard passes it by. A name's "&" is no mnemonic.
+void ContextMenu::ShowChapters() {
+  qDeleteAll(MenuKapitel->actions());
+  const QList<MediaChapter> chapters = controller_.State().Chapters();
+  MenuKapitel->menuAction()->setEnabled(!chapters.isEmpty());
+  for (int index = 0; index < chapters.size(); ++index) {
+    const MediaChapter& chapter = chapters[index];
+    const QString name = chapter.name.isEmpty() ? tr("Kapitel %1").arg(index + 1) : chapter.name;
+    QAction* entry = MenuKapitel->addAction(
+        QString("%1  %2").arg(QString(name).replace('&', "&&"), FormatMediaTime(chapter.startMs)));
+    connect(entry, &QAction::triggered, &controller_,
+            [this, startMs = chapter.startMs] { controller_.SeekTo(startMs); });
+  }
 }
 
 // Not at once: the entry chosen is still sending its signal.

@@ -42,6 +42,7 @@ class ContextMenu : public QMenu {
   void FillTrackMenu(QMenu* submenu, const QList<TrackMenuEntry>& entries, void (ContextMenu::*choose)(int));
   void ChooseSubtitle(int id);
   void ChooseAudioTrack(int index);
+  void ShowChapters();
   void ReadTracks();
   void ReadTracksAfterChoice();
   void SaveSubtitles();
@@ -59,6 +60,7 @@ class ContextMenu : public QMenu {
   QMenu* MenuUntertitel = nullptr;             // subtitle tracks
   QAction* MenuUntertitelSpeichern = nullptr;  // saves the subtitle tracks of a Matroska file
   QMenu* MenuAudioSpur = nullptr;              // audio tracks
+  QMenu* MenuKapitel = nullptr;                // the file's chapters, each a jump to its start
   QAction* MenuInfo = nullptr;                 // the info window
   QAction* MenuItem1 = nullptr;                // "Beenden"
   SubtitleExtraction SubtitleExtractor;        // runs the tools behind "Untertitel speichern"

@@ -161,6 +161,8 @@ void MainWindow::ConnectController() {
   for (auto change : {&PlayerState::TimeChanged, &PlayerState::LengthChanged, &PlayerState::RateChanged})
     connect(&state, change, this, &MainWindow::ShowTime);
   connect(&state, &PlayerState::PositionChanged, this, &MainWindow::ShowPosition);
+  for (auto change : {&PlayerState::ChaptersChanged, &PlayerState::LengthChanged})
+    connect(&state, change, this, &MainWindow::ShowChapterMarks);
   connect(&controller, &PlaybackController::EndReached, this, &MainWindow::ShowEndOfFile);
   connect(&controller, &PlaybackController::QuitRequested, this, &MainWindow::Terminate);
   connect(&controller, &PlaybackController::RaiseRequested, this, &MainWindow::Raise);
@@ -238,6 +240,16 @@ void MainWindow::ShowTime() {
 void MainWindow::ShowPosition() {
   // Single precision on purpose: the bar shows the engine's own rounding of the position.
   Panel2->Position()->SetValue(RoundHalfToEven(controller_->State().Position() * 1000.0f));
+}
+
+// The length places the marks.
+void MainWindow::ShowChapterMarks() {
+  const PlayerState& state = controller_->State();
+  QList<double> marks;
+  if (state.LengthMs() > 0) {
+    for (const MediaChapter& chapter : state.Chapters()) marks << double(chapter.startMs) / state.LengthMs();
+  }
+  Panel2->Position()->SetMarks(marks);
 }
 
 // The engine may name a file's tracks only after it reports playing: the picture takes the cover's
@@ -362,6 +374,8 @@ bool MainWindow::HandleKey(int key) {
     case Qt::Key_Left: controller_->SeekBy(-kSeekStepMs); break;
     case Qt::Key_Right: controller_->SeekBy(kSeekStepMs); break;
     case Qt::Key_Home: controller_->RestartFromBeginning(); break;
+    case Qt::Key_PageDown: controller_->NextChapter(); break;
+    case Qt::Key_PageUp: controller_->PreviousChapter(); break;
     case Qt::Key_Plus: controller_->Faster(); break;
     case Qt::Key_Minus: controller_->Slower(); break;
     case Qt::Key_Backspace: controller_->NormalSpeed(); break;

@@ -71,6 +71,7 @@ class MainWindow : public QWidget {
   void ShowFileStarting(bool byUser);
   void ShowTime();
   void ShowPosition();
+  void ShowChapterMarks();
   void ShowVideoOut(int count);
   void ShowVideoSize();
   void ShowCoverWithoutVideo();

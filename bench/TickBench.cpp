@@ -44,6 +44,7 @@ class CountingEngine final : public EngineBackend {
   QSize VideoSize() const override { return Read(inner_.VideoSize()); }
   bool TakeSnapshot(const QString& path) override { return inner_.TakeSnapshot(path); }
   MediaTags Tags() const override { return inner_.Tags(); }
+  QList<MediaChapter> Chapters() const override { return inner_.Chapters(); }
   int CurrentSubtitle() const override { return Read(inner_.CurrentSubtitle()); }
   int SubtitleCount() const override { return Read(inner_.SubtitleCount()); }
   QList<TrackDescription> SubtitleList() const override { return Read(inner_.SubtitleList()); }

@@ -74,8 +74,9 @@ void PlaybackController::Deliver(EngineEvent event, qint64 value) {
 
 void PlaybackController::OnPlaying() {
   state_.SetState(PlayerState::Playback::Playing);
-  // The demuxer has read the file's tags by the time it plays.
+  // The demuxer has read the file's tags and chapters by the time it plays.
   state_.SetTags(engine_->Tags());
+  state_.SetChapters(engine_->Chapters());
   ResumeWhereLeftOff();
   AddSubtitleFiles(std::exchange(subtitleFilesAtStart_, {}));
   emit Playing();
@@ -280,6 +281,25 @@ void PlaybackController::SeekBy(qint64 stepMs) {
 void PlaybackController::SeekToPercent(double percent) {
   engine_->SetPositionPercent(percent);
   ShowSeek(qint64(percent / 100 * double(engine_->Length())), percent / 100);
+}
+
+// From the time on show, which a jump sets at once: a second press goes on from the first one's target.
+void PlaybackController::NextChapter() {
+  const qint64 now = state_.TimeMs();
+  for (const MediaChapter& chapter : state_.Chapters()) {
+    if (chapter.startMs > now + kChapterLandingMs) return SeekTo(chapter.startMs);
+  }
+}
+
+void PlaybackController::PreviousChapter() {
+  const QList<MediaChapter> chapters = state_.Chapters();
+  const qint64 now = state_.TimeMs();
+  auto playing = std::find_if(chapters.rbegin(), chapters.rend(), [now](const MediaChapter& chapter) {
+    return chapter.startMs <= now + kChapterLandingMs;
+  });
+  if (playing == chapters.rend()) return;
+  if (now - playing->startMs < kChapterRestartMs && std::next(playing) != chapters.rend()) ++playing;
+  SeekTo(playing->startMs);
 }
 
 double PlaybackController::FractionOfLength(qint64 ms) const {

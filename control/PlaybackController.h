@@ -66,6 +66,14 @@ class PlaybackController : public QObject, public PlayerCommands {
   void AppendFiles(const QStringList& paths);
   void SeekBy(qint64 stepMs);
   void SeekToPercent(double percent);
+  // To the next chapter's start; back to the start of the chapter playing, or of the one before
+  // within the first kChapterRestartMs of a chapter. Nothing where there is no such chapter.
+  // libVLC settles a jump up to a frame before its target (10 ms on a 25 fps clip): a time that
+  // much before a chapter's start is in that chapter.
+  static constexpr qint64 kChapterRestartMs = 3000;
+  static constexpr qint64 kChapterLandingMs = 100;
+  void NextChapter();
+  void PreviousChapter();
   void SetAfterLastRow(PlayerState::AfterPlayback action);
   QString NowPlayingPath() const;  // empty when the file playing has no row
   // The file that went on where it was left off starts again from its beginning.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "playback/MediaChapter.h"
 #include "playback/MediaTags.h"
 
 // libVLC's libvlc_state_t values, which the rest of the program compares against.
@@ -93,6 +94,8 @@ class EngineBackend {
   virtual int VideoTrackCount() const = 0;
   virtual bool TakeSnapshot(const QString& path) = 0;
   virtual MediaTags Tags() const = 0;  // of the current file, as far as it has been read
+  // Of the current file, in their order; known by the playing event.
+  virtual QList<MediaChapter> Chapters() const = 0;
 
   virtual int CurrentSubtitle() const = 0;                   // -1 without a player
   virtual int SubtitleCount() const = 0;                     // -1 without a player

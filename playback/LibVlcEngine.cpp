@@ -431,6 +431,20 @@ MediaTags LibVlcEngine::Tags() const {
   return tags;
 }
 
+// libVLC puts a space before the name of each Matroska chapter.
+QList<MediaChapter> LibVlcEngine::Chapters() const {
+  QList<MediaChapter> chapters;
+  if (!player_) return chapters;
+  libvlc_chapter_description_t** descriptions = nullptr;
+  const int count = libvlc_media_player_get_full_chapter_descriptions(player_->handle, -1, &descriptions);
+  for (int index = 0; index < count; ++index) {
+    const libvlc_chapter_description_t& chapter = *descriptions[index];
+    chapters.append({chapter.i_time_offset, QString::fromUtf8(chapter.psz_name).trimmed()});
+  }
+  if (count > 0) libvlc_chapter_descriptions_release(descriptions, unsigned(count));
+  return chapters;
+}
+
 int LibVlcEngine::CurrentSubtitle() const { return player_ ? libvlc_video_get_spu(player_->handle) : -1; }
 
 int LibVlcEngine::SubtitleCount() const { return player_ ? libvlc_video_get_spu_count(player_->handle) : -1; }

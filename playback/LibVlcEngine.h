@@ -45,6 +45,7 @@ class LibVlcEngine final : public EngineBackend {
   QSize VideoSize() const override;
   bool TakeSnapshot(const QString& path) override;
   MediaTags Tags() const override;
+  QList<MediaChapter> Chapters() const override;
 
   int CurrentSubtitle() const override;
   int SubtitleCount() const override;

@@ -16,10 +16,15 @@ void PlayerState::SetMedia(const QString& path) {
   SetPosition(0);
   SetVideoSize({});
   SetTags({});
+  SetChapters({});
   Change(path_, path, &PlayerState::MediaChanged);
 }
 
 void PlayerState::SetTags(const MediaTags& tags) { Change(tags_, tags, &PlayerState::TagsChanged); }
+
+void PlayerState::SetChapters(const QList<MediaChapter>& chapters) {
+  Change(chapters_, chapters, &PlayerState::ChaptersChanged);
+}
 
 void PlayerState::SetLength(qint64 ms) { Change(lengthMs_, ms, &PlayerState::LengthChanged); }
 

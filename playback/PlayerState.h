@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QSize>
 #include <QString>
 
+#include "playback/MediaChapter.h"
 #include "playback/MediaTags.h"
 
 // What the program shows and what the desktop services read, without any widget: the playback
@@ -24,6 +26,8 @@ class PlayerState : public QObject {
   qint64 LengthMs() const { return lengthMs_; }  // 0 while unknown
   qint64 TimeMs() const { return timeMs_; }      // the time the display shows
   float Position() const { return position_; }   // 0..1 of the length, the engine's own figure
+  // Of the current file, in their order; none while unknown.
+  QList<MediaChapter> Chapters() const { return chapters_; }
   // The picture on show as a person sees it (turned, its aspect applied); empty while unknown or none.
   QSize VideoSize() const { return videoSize_; }
   bool VideoShown() const { return !videoSize_.isEmpty(); }
@@ -40,9 +44,10 @@ class PlayerState : public QObject {
   double Rate() const { return rate_; }  // the speed, 1 = normal
 
   void SetState(Playback playback);
-  // A new file: its length, time, position and picture are not known yet.
+  // A new file: its length, time, position, picture and chapters are not known yet.
   void SetMedia(const QString& path);
   void SetTags(const MediaTags& tags);
+  void SetChapters(const QList<MediaChapter>& chapters);
   void SetLength(qint64 ms);
   void SetTime(qint64 ms);
   void SetPosition(float position);
@@ -60,6 +65,7 @@ class PlayerState : public QObject {
   void StateChanged();
   void MediaChanged();
   void TagsChanged();
+  void ChaptersChanged();
   void LengthChanged();
   void TimeChanged();
   void PositionChanged();
@@ -80,6 +86,7 @@ class PlayerState : public QObject {
   Playback playback_ = Playback::Stopped;
   QString path_;
   MediaTags tags_;
+  QList<MediaChapter> chapters_;
   qint64 lengthMs_ = 0;
   qint64 timeMs_ = 0;
   float position_ = 0;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real engine on its own, where it reads a file before starting it: the decoder's threads
-// follow the picture size, and a stop or a newer file during that reading wins.
+// follow the picture size, and a stop or a newer file during that reading wins; a file's chapters.
 #include <QDir>
 #include <QList>
 #include <QMutex>
@@ -85,6 +85,8 @@ int ThreadsWhilePlaying(const QString& name) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(MediaChapter)
+
 class EngineTest : public QObject {
   Q_OBJECT
 
@@ -131,6 +133,25 @@ class EngineTest : public QObject {
     QVERIFY(engine.Play("clip.mp4"));
     QTRY_COMPARE_WITH_TIMEOUT(engine.Count(EngineEvent::Playing), 2, kPatienceMs);
     QCOMPARE(engine.Engine().Rate(), 0.5f);
+  }
+
+  // Known by the playing event, in both containers that carry chapters, names as the file spells them.
+  void readsTheChaptersOfTheFile_data() {
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QList<MediaChapter>>("chapters");
+    const QList<MediaChapter> three{{0, "Anfang"}, {3000, "Mitte"}, {6000, "Schluss"}};
+    QTest::newRow("Matroska") << "chapters.mkv" << three;
+    QTest::newRow("MP4") << "chapters.mp4" << three;
+    QTest::newRow("none") << "clip.mp4" << QList<MediaChapter>();
+  }
+  void readsTheChaptersOfTheFile() {
+    QFETCH(QString, clip);
+    QFETCH(QList<MediaChapter>, chapters);
+    EngineUnderTest engine;
+    QVERIFY(engine.Engine().Chapters().isEmpty());
+    QVERIFY(engine.Play(clip));
+    QTRY_COMPARE_WITH_TIMEOUT(engine.Count(EngineEvent::Playing), 1, kPatienceMs);
+    QCOMPARE(engine.Engine().Chapters(), chapters);
   }
 
   // However much a name looks like an address, only a file plays: nothing reaches the network.

@@ -178,6 +178,31 @@ class KeysTest : public QObject {
     QCOMPARE(Find<QLabel>(*form_, "LabelZeit")->text(), label);
   }
 
+  // Chapters at 0, 4 and 12 s, 10 s played. The keys are the window's also without chapters: the
+  // slider never takes them for a volume step.
+  void pageKeysJumpBetweenChapters_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("hasChapters");
+    QTest::addColumn<QStringList>("engineCalls");
+    QTest::newRow("PgDn") << int(Qt::Key_PageDown) << true << QStringList{"SetTime(12000)"};
+    QTest::newRow("PgUp") << int(Qt::Key_PageUp) << true << QStringList{"SetTime(4000)"};
+    QTest::newRow("PgDn without chapters") << int(Qt::Key_PageDown) << false << QStringList();
+    QTest::newRow("PgUp without chapters") << int(Qt::Key_PageUp) << false << QStringList();
+  }
+  void pageKeysJumpBetweenChapters() {
+    QFETCH(int, key);
+    QFETCH(bool, hasChapters);
+    QFETCH(QStringList, engineCalls);
+    if (hasChapters) data_->chapters = {{0, "Eins"}, {4000, "Zwei"}, {12000, "Drei"}};
+    data_->sink(EngineEvent::Playing, 0);
+    data_->sink(EngineEvent::TimeChanged, 10000);
+    const int sliderBefore = Find<VolumeSlider>(*form_, "BCFluentSlider1")->value();
+    QTest::keyClick(form_->windowHandle(), Qt::Key(key));
+    QCOMPARE(data_->calls.filter("SetTime"), engineCalls);
+    QCOMPARE(arrivals_.count, 0);
+    QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), sliderBefore);
+  }
+
   // The engine may report the pause before the toggle is over; that must not resume at once.
   void pauseReportedAtOnceStaysPaused() {
     data_->state = EngineState::Playing;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What desktop widgets read from the player, with playerctl as the client on a private session bus:
-// the names and tags of the file, every seek, the loop, what the player can do, and no stop
-// between two files of the list.
+// the names and tags of the file, every seek and chapter jump, the loop, what the player can do, and
+// no stop between two files of the list.
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -126,6 +127,21 @@ class MprisClientTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(announced_.seeks.size(), 1, kPatienceMs);
     const qlonglong seconds = announced_.seeks.first() / 1'000'000;
     QVERIFY2(seconds >= 2 && seconds <= 31, qPrintable(QString::number(seconds)));
+  }
+
+  // Paused, so that the clip's own playing never takes it into the next chapter.
+  void everyChapterJumpIsAnnounced() {
+    StartClip(TestMedia::Path("chapters.mkv"));
+    QTRY_VERIFY_WITH_TIMEOUT(!form_->State().Chapters().isEmpty(), kPatienceMs);
+    Playerctl({"pause"});
+    QTRY_COMPARE_WITH_TIMEOUT(form_->State().State(), PlayerState::Playback::Paused, kPatienceMs);
+    announced_.seeks.clear();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_PageDown);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_PageDown);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_PageUp);
+    Find<QMenu>(*form_, "MenuKapitel")->actions().at(0)->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(announced_.seeks, QList<qlonglong>({3'000'000, 6'000'000, 3'000'000, 0}),
+                              kPatienceMs);
   }
 
   void loopStatusIsTheLoopMenuItem() {

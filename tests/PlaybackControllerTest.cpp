@@ -485,6 +485,64 @@ class PlaybackControllerTest : public QObject {
     QCOMPARE(seeked.first().first().toLongLong(), targetMs);
   }
 
+  // Chapters at 0, 10 and 20 s of a 30 s file; the time is the one on show.
+  void chapterJumps_data() {
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<qint64>("timeMs");
+    QTest::addColumn<bool>("hasChapters");
+    QTest::addColumn<QStringList>("engineCalls");
+    QTest::newRow("next from the first") << true << qint64(5000) << true << QStringList{"SetTime(10000)"};
+    QTest::newRow("next from a chapter's start")
+        << true << qint64(10000) << true << QStringList{"SetTime(20000)"};
+    QTest::newRow("next from where a jump to a chapter lands")
+        << true << qint64(9990) << true << QStringList{"SetTime(20000)"};
+    QTest::newRow("next in the last") << true << qint64(25000) << true << QStringList();
+    QTest::newRow("previous 3 s into a chapter")
+        << false << qint64(13000) << true << QStringList{"SetTime(10000)"};
+    QTest::newRow("previous late in a chapter")
+        << false << qint64(19000) << true << QStringList{"SetTime(10000)"};
+    QTest::newRow("previous within 3 s of a chapter")
+        << false << qint64(12999) << true << QStringList{"SetTime(0)"};
+    QTest::newRow("previous at a chapter's start")
+        << false << qint64(20000) << true << QStringList{"SetTime(10000)"};
+    QTest::newRow("previous from where a jump to a chapter lands")
+        << false << qint64(9990) << true << QStringList{"SetTime(0)"};
+    QTest::newRow("previous within 3 s of the first")
+        << false << qint64(1000) << true << QStringList{"SetTime(0)"};
+    QTest::newRow("next without chapters") << true << qint64(5000) << false << QStringList();
+    QTest::newRow("previous without chapters") << false << qint64(5000) << false << QStringList();
+  }
+  void chapterJumps() {
+    QFETCH(bool, forward);
+    QFETCH(qint64, timeMs);
+    QFETCH(bool, hasChapters);
+    QFETCH(QStringList, engineCalls);
+    if (hasChapters) engine_->chapters = {{0, "Eins"}, {10000, "Zwei"}, {20000, "Drei"}};
+    engine_->length = 30000;
+    engine_->sink(EngineEvent::LengthChanged, 30000);
+    engine_->sink(EngineEvent::Playing, 0);
+    engine_->sink(EngineEvent::TimeChanged, timeMs);
+    QSignalSpy seeked(&controller_->State(), &PlayerState::Seeked);
+    if (forward) controller_->NextChapter();
+    if (!forward) controller_->PreviousChapter();
+    QCOMPARE(engine_->calls, engineCalls);
+    QCOMPARE(seeked.count(), engineCalls.size());
+  }
+
+  // The chapters are those of the file playing.
+  void chaptersFollowTheFile() {
+    const QList<MediaChapter> chapters{{0, "Eins"}, {10000, "Zwei"}};
+    engine_->chapters = chapters;
+    controller_->Playlist().Append(RowPath(0));
+    controller_->StartRow(0);
+    QVERIFY(controller_->State().Chapters().isEmpty());
+    engine_->sink(EngineEvent::Playing, 0);
+    QCOMPARE(controller_->State().Chapters(), chapters);
+    controller_->Playlist().Append(RowPath(1));
+    controller_->StartRow(1);
+    QVERIFY(controller_->State().Chapters().isEmpty());
+  }
+
   // Only the engine knows when its picture's size is known; a closed output shows no picture.
   void pictureSizeFollowsTheEngine() {
     const PlayerState& state = controller_->State();

@@ -70,6 +70,7 @@ class StartupTest : public QObject {
     QCOMPARE(Find<QMenu>(*form_, "MenuAudioSpur")->title(), QString("Tonspur"));
     QVERIFY(!Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled());
     QVERIFY(!Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
+    QVERIFY(!Find<QMenu>(*form_, "MenuKapitel")->menuAction()->isEnabled());
     QVERIFY(!Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible());
     QStringList captions;
     for (QAction* item : Find<QMenu>(*form_, "PopupMenu1")->actions())
@@ -77,7 +78,7 @@ class StartupTest : public QObject {
     QCOMPARE(captions,
              QStringList({"Menü", "-", "Liste", "Loop (Liste Wiederholen)", "-", "Nach der Wiedergabe", "-",
                           "Bild auf Desktop speichern", "-", "Untertitel", "Untertitel speichern", "-",
-                          "Tonspur", "-", "info...", "-", "Beenden"}));
+                          "Tonspur", "Kapitel", "-", "info...", "-", "Beenden"}));
   }
 
   // The other controls of the bottom bar tell a pointer and a screen reader what they are.

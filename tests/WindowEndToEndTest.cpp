@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built program under a real X server and window manager, driven like a person with xdotool:
 // Space pauses and resumes a playing clip, a double click on the video enters and leaves full screen,
-// the window manager's close ends the program, a file named like a Qt option plays.
+// the window manager's close ends the program, a file named like a Qt option plays, PgDn goes to the
+// next chapter.
 #include <QFile>
 #include <QProcess>
 #include <QRect>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/TestMedia.h"
 #include "tests/support/Patience.h"
+#include "tests/support/PrivateBus.h"
 
 namespace {
 
@@ -21,6 +24,10 @@ QByteArray Run(const QString& program, const QStringList& arguments) {
 }
 
 QByteArray Xdotool(const QStringList& arguments) { return Run("xdotool", arguments); }
+
+QByteArray Playerctl(const QStringList& arguments) {
+  return Run("playerctl", QStringList{"--player=kinorama"} + arguments).trimmed();
+}
 
 }  // namespace
 
@@ -86,6 +93,29 @@ class WindowEndToEndTest : public QObject {
     const QPoint press = Geometry().topLeft() + QPoint(320, 150);
     const QRect menu = OpenContextMenuAt(press);
     QVERIFY2(menu.left() >= press.x(), "the context menu opens to the left of the pointer");
+  }
+
+  // Asked where it stands through MPRIS, as the desktop would; paused, so that the clip's own playing
+  // never takes it into the next chapter. libVLC settles the jump 10 ms before the chapter's start.
+  void pageDownLandsInTheSecondChapter() {
+    QVERIFY(!bus_.Address().isEmpty());
+    cleanup();
+    const QByteArray sessionBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.Address().toUtf8());
+    const auto restoreBus = qScopeGuard([&] {
+      sessionBus.isEmpty() ? qunsetenv("DBUS_SESSION_BUS_ADDRESS")
+                           : qputenv("DBUS_SESSION_BUS_ADDRESS", sessionBus);
+    });
+    Launch({TestMedia::Path("chapters.mkv")});
+    QTRY_COMPARE_WITH_TIMEOUT(Playerctl({"status"}), QByteArray("Playing"), kPatienceMs);
+    Xdotool({"key", "space"});
+    QTRY_COMPARE_WITH_TIMEOUT(Playerctl({"status"}), QByteArray("Paused"), kPatienceMs);
+    Xdotool({"key", "Home"});  // however far a slow start has played
+    QTRY_VERIFY_WITH_TIMEOUT(Playerctl({"position"}).toDouble() < 3, kPatienceMs);
+    Xdotool({"key", "Next"});
+    double seconds = 0;
+    QTRY_VERIFY2_WITH_TIMEOUT((seconds = Playerctl({"position"}).toDouble()) >= 2.9 && seconds < 6,
+                              qPrintable(QString("at %1 s").arg(seconds)), kPatienceMs);
   }
 
   // The window manager takes the move over; the first step only starts it.
@@ -189,6 +219,7 @@ class WindowEndToEndTest : public QObject {
     Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
   }
 
+  PrivateBus bus_;  // the desktop's session bus, for the program started for it
   QProcess program_;
   QString window_;
 };

@@ -29,6 +29,29 @@ make multi.mkv -f lavfi -i testsrc2=size=320x240:rate=25:duration=4 -f lavfi -i 
   -map 0:v -map 1:a -map 2:a -map 3:s -map 4:s -c:v libx264 -pix_fmt yuv420p -c:a aac \
   -c:s:0 srt -c:s:1 srt -metadata:s:a:0 language=eng -metadata:s:a:1 language=ger \
   -metadata:s:s:0 language=eng -metadata:s:s:1 language=ger
+# Three chapters, at 0, 3 and 6 s, in both containers that carry them.
+cat >chapters.txt <<'CHAPTERS'
+;FFMETADATA1
+[CHAPTER]
+TIMEBASE=1/1000
+START=0
+END=3000
+title=Anfang
+[CHAPTER]
+TIMEBASE=1/1000
+START=3000
+END=6000
+title=Mitte
+[CHAPTER]
+TIMEBASE=1/1000
+START=6000
+END=9000
+title=Schluss
+CHAPTERS
+for container in mkv mp4; do
+  make chapters.$container -f lavfi -i testsrc=size=320x240:rate=25:duration=9 -f lavfi -i sine=frequency=440:duration=9 \
+    -i chapters.txt -map 0:v -map 1:a -map_chapters 2 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest
+done
 # Larger than 1080p: decoded with frame threads.
 make large.mp4 -f lavfi -i testsrc2=size=2560x1440:rate=25:duration=2 -f lavfi -i sine=frequency=350:duration=2 \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest

@@ -14,6 +14,8 @@ const QColor ControlColor(18, 18, 18);
 const QColor BarColor(100, 100, 100);
 const QColor BarColorSecond(112, 112, 112);
 const QColor BarTopLineColor(150, 150, 150);
+// Lighter than the played part, so that a mark shows on either side of the played edge.
+const QColor MarkColor(200, 200, 200);
 
 }  // namespace
 
@@ -27,10 +29,17 @@ void PositionBar::SetValue(int newValue) {
   update();
 }
 
+void PositionBar::SetMarks(const QList<double>& marks) {
+  if (marks == marks_) return;
+  marks_ = marks;
+  update();
+}
+
 void PositionBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), BackgroundColor);
   PaintBar(painter);
+  PaintMarks(painter);
 }
 
 void PositionBar::PaintBar(QPainter& painter) const {
@@ -46,6 +55,16 @@ void PositionBar::PaintBar(QPainter& painter) const {
   painter.fillRect(filled, shade);
   painter.setPen(BarTopLineColor);
   painter.drawLine(filled.topLeft(), filled.topRight());
+}
+
+// A chapter at the very start needs no mark: the bar begins there.
+void PositionBar::PaintMarks(QPainter& painter) const {
+  const QRect area = rect().adjusted(1, 1, -1, -1);
+  painter.setPen(MarkColor);
+  for (double mark : marks_) {
+    const int x = area.left() + qRound(area.width() * mark);
+    if (x > area.left() && x <= area.right()) painter.drawLine(x, area.top(), x, area.bottom());
+  }
 }
 
 void PositionBar::mousePressEvent(QMouseEvent* event) {

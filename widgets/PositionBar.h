@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 // Dark "graph style" position bar; it reports presses and moves, and its owner decides what they seek.
@@ -14,6 +15,8 @@ class PositionBar : public QWidget {
 
   int Value() const;
   void SetValue(int value);
+  // Thin marks at these places, 0..1 of the length: where the file's chapters start.
+  void SetMarks(const QList<double>& marks);
 
  signals:
   void Pressed(Qt::MouseButton button, int x);
@@ -27,6 +30,8 @@ class PositionBar : public QWidget {
 
  private:
   void PaintBar(QPainter& painter) const;
+  void PaintMarks(QPainter& painter) const;
 
   int value = MinValue;
+  QList<double> marks_;
 };

@@ -27,6 +27,7 @@ class FakeEngine final : public EngineBackend {
     int currentAudioPosition = 0;
     QStringList audioNames;
     MediaTags tags;
+    QList<MediaChapter> chapters;
     bool pauseAnswersAtOnce = false;  // as libVLC's input thread may, on the other core
     QStringList calls;                // e.g. "Play(/a.mp4)", "Pause", "SetTime(3000)"
     EventSink sink;
@@ -63,6 +64,7 @@ class FakeEngine final : public EngineBackend {
     return false;
   }
   MediaTags Tags() const override { return data_->tags; }
+  QList<MediaChapter> Chapters() const override { return data_->chapters; }
   int CurrentSubtitle() const override { return data_->currentSubtitle; }
   int SubtitleCount() const override { return data_->subtitleCount; }
   QList<TrackDescription> SubtitleList() const override { return data_->subtitles; }

@@ -35,6 +35,7 @@ class PlayRecordingEngine final : public EngineBackend {
   QSize VideoSize() const override { return engine_.VideoSize(); }
   bool TakeSnapshot(const QString& path) override { return engine_.TakeSnapshot(path); }
   MediaTags Tags() const override { return engine_.Tags(); }
+  QList<MediaChapter> Chapters() const override { return engine_.Chapters(); }
   int CurrentSubtitle() const override { return engine_.CurrentSubtitle(); }
   int SubtitleCount() const override { return engine_.SubtitleCount(); }
   QList<TrackDescription> SubtitleList() const override { return engine_.SubtitleList(); }
