@@ -10,8 +10,10 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "playback/MediaTags.h"
+#include "playback/PicturePreview.h"
 
 // libVLC's libvlc_state_t values, which the rest of the program compares against.
 enum class EngineState {
@@ -107,4 +109,10 @@ class EngineBackend {
   // libVLC stretches it in time unless told otherwise.
   virtual void SetRate(float rate) = 0;
   virtual float Rate() const = 0;
+
+  // Pictures of a file with video at any time, its pictures shownSize's shape, from a player of their
+  // own beside the current one; none where the engine cannot make one.
+  virtual std::unique_ptr<PicturePreview> CreatePreview(const QString& /*path*/, QSize /*shownSize*/) {
+    return nullptr;
+  }
 };

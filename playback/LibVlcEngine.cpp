@@ -17,6 +17,7 @@ extern "C" {
 #include <vector>
 
 #include "platform/NativeFileName.h"
+#include "playback/LibVlcPreview.h"
 #include "playback/PathText.h"
 
 struct LibVlcEngine::Player {
@@ -479,3 +480,13 @@ void LibVlcEngine::SetRate(float rate) {
 }
 
 float LibVlcEngine::Rate() const { return player_ ? libvlc_media_player_get_rate(player_->handle) : rate_; }
+
+// The pictures keep the shape as seen, at an even height as the decoder's scaler wants it.
+std::unique_ptr<PicturePreview> LibVlcEngine::CreatePreview(const QString& path, QSize shownSize) {
+  if (!instance_ || shownSize.isEmpty() || !PathText::IsExistingFile(path)) return nullptr;
+  const int height =
+      std::max(2, qRound(double(PicturePreview::kWidth) * shownSize.height() / shownSize.width() / 2) * 2);
+  return std::make_unique<LibVlcPreview>(
+      instance_, NativeFileName::ToBytes(PathText::Absolute(path)), QSize(PicturePreview::kWidth, height),
+      [this](std::function<void()> job) { retirements_.start(std::move(job)); });
+}

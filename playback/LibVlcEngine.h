@@ -57,6 +57,8 @@ class LibVlcEngine final : public EngineBackend {
   void SelectAudioAt(int position) override;
   void SetRate(float rate) override;
   float Rate() const override;
+  // Shares the engine's instance and its workers, so the engine must outlive it.
+  std::unique_ptr<PicturePreview> CreatePreview(const QString& path, QSize shownSize) override;
 
  private:
   struct Player;

@@ -55,3 +55,5 @@ void PositionBar::mousePressEvent(QMouseEvent* event) {
 void PositionBar::mouseMoveEvent(QMouseEvent* event) {
   emit PointerMoved(event->buttons(), int(event->position().x()));
 }
+
+void PositionBar::leaveEvent(QEvent*) { emit PointerLeft(); }
