@@ -12,10 +12,10 @@
 
 class QTimer;
 class BottomBar;
-class HoverPreview;
 class ContextMenu;
 class CoverPanel;
 class FramelessChrome;
+class HoverPreview;
 class InfoWindow;
 class LauncherProgress;
 class PlaylistWindow;
@@ -108,9 +108,10 @@ class MainWindow : public QWidget {
   ContextMenu* PopupMenu1 = nullptr;      // context menu of the video
   FramelessChrome* chrome_ = nullptr;
   PointerAutoHider* pointerHider_ = nullptr;
+  QTimer* Timer2 = nullptr;  // placement step after start-up, 10 ms
+  QTimer* Timer4 = nullptr;  // starts the command-line file, 2 s
+
   PreviewPopup* previewPopup_ = nullptr;  // the picture under the pointer on the position bar
-  QTimer* Timer2 = nullptr;               // placement step after start-up, 10 ms
-  QTimer* Timer4 = nullptr;               // starts the command-line file, 2 s
 
   std::unique_ptr<PlaylistWindow> Form2;              // playlist window
   std::unique_ptr<InfoWindow> Form3;                  // info window
