@@ -143,8 +143,7 @@ void MainWindow::ConnectControls() {
   connect(Panel2->Position(), &PositionBar::Pressed, this, &MainWindow::SeekAtBar);
   connect(Panel2->Position(), &PositionBar::PointerMoved, this, &MainWindow::FollowPointerOnBar);
   connect(Panel2->Position(), &PositionBar::PointerLeft, this, &MainWindow::LeaveBar);
-  connect(hoverPreview_.get(), &HoverPreview::PictureReady, this,
-          [this](qint64, const QImage& picture) { ShowPreview(picture); });
+  connect(hoverPreview_.get(), &HoverPreview::PictureReady, this, &MainWindow::ShowPreview);
   connect(PopupMenu1, &ContextMenu::BarsToggled, this, &MainWindow::ShowBars);
   connect(PopupMenu1, &ContextMenu::PlaylistRequested, this, &MainWindow::ShowPlaylist);
   connect(PopupMenu1, &ContextMenu::InfoRequested, this, &MainWindow::ShowInfo);

@@ -20,8 +20,8 @@ void HoverPreview::PointerAt(qint64 ms) {
   if (!preview_ && FileHasPictures()) {
     preview_ = engine_.CreatePreview(state_.Path(), state_.VideoSize());
     if (preview_) {
-      preview_->SetPictureSink([this](qint64 at, const QImage& picture) {
-        if (pointerOnBar_) emit PictureReady(at, picture);
+      preview_->SetPictureSink([this](const QImage& picture) {
+        if (pointerOnBar_) emit PictureReady(picture);
       });
     }
   }

@@ -30,7 +30,7 @@ class HoverPreview : public QObject {
 
  signals:
   // Only while the pointer is on the bar.
-  void PictureReady(qint64 ms, const QImage& picture);
+  void PictureReady(const QImage& picture);
 
  private:
   bool FileHasPictures() const;

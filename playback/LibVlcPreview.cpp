@@ -4,7 +4,6 @@
 #include <vlc/vlc.h>
 
 #include <QImage>
-#include <array>
 #include <mutex>
 #include <vector>
 
@@ -16,22 +15,10 @@ struct LibVlcPreview::Decoding {
   std::vector<uchar> pixels;
   std::mutex mutex;
   LibVlcPreview* preview = nullptr;  // null once the preview has gone
-  bool awaiting = false;             // a picture is asked for
-  int picturesSinceResumed = -1;     // -1 until the player plays again after the seek
-  QImage latest;                     // the latest picture since the player resumed
+  // An opening player's first picture is passed on; the few it shows more before it pauses are not.
+  enum class Phase { Opening, Pausing, Seeking } phase = Phase::Opening;
+  QImage delivered;
 };
-
-namespace {
-
-// The player plays again only after it has carried out the seek. A paused player shows its picture
-// again and again, and the first one after resuming may still be the old one before the decoder has
-// dropped it: the second is of the new time.
-constexpr int kPicturesAfterResuming = 2;
-
-const std::array kPreviewEvents = {libvlc_MediaPlayerPlaying, libvlc_MediaPlayerEndReached,
-                                   libvlc_MediaPlayerEncounteredError};
-
-}  // namespace
 
 LibVlcPreview::LibVlcPreview(libvlc_instance_t* instance, const QByteArray& path, QSize pictureSize,
                              Worker worker)
@@ -48,8 +35,10 @@ LibVlcPreview::LibVlcPreview(libvlc_instance_t* instance, const QByteArray& path
                           unsigned(pictureSize.width()) * 4);
   libvlc_media_player_set_video_title_display(handle, libvlc_position_disable, 0);
   auto* events = libvlc_media_player_event_manager(handle);
-  for (auto type : kPreviewEvents)
+  for (auto type :
+       {libvlc_MediaPlayerPaused, libvlc_MediaPlayerEndReached, libvlc_MediaPlayerEncounteredError}) {
     libvlc_event_attach(events, type, &LibVlcPreview::OnEvent, decoding_.get());
+  }
 }
 
 LibVlcPreview::~LibVlcPreview() {
@@ -68,62 +57,65 @@ LibVlcPreview::~LibVlcPreview() {
 
 void LibVlcPreview::SetPictureSink(PictureSink sink) { sink_ = std::move(sink); }
 
+// libVLC drops a seek still waiting when a newer one comes.
 void LibVlcPreview::RequestPicture(qint64 ms) {
-  pendingMs_ = ms;
-  if (!busy_ && decoding_->handle) DecodePending();
+  if (!decoding_->handle) return;
+  switch (player_) {
+    case Player::Closed: OpenAt(ms); break;
+    case Player::Opening:
+    case Player::Pausing: pendingMs_ = ms; break;
+    case Player::Paused: libvlc_media_player_set_time(decoding_->handle, ms); break;
+  }
 }
 
-void LibVlcPreview::DecodePending() {
-  askedMs_ = *std::exchange(pendingMs_, std::nullopt);
-  busy_ = true;
-  {
-    const std::lock_guard lock(decoding_->mutex);
-    decoding_->awaiting = true;
-    decoding_->picturesSinceResumed = -1;
-    decoding_->latest = QImage();
-  }
-  if (!opened_) {
-    OpenAt(askedMs_);
-    return;
-  }
-  libvlc_media_player_set_time(decoding_->handle, askedMs_);
-  libvlc_media_player_play(decoding_->handle);
-}
-
-// Subtitles, and decoder threads that each hold pictures, would only cost memory here.
+// Subtitles, and decoder threads that each hold pictures, would only cost here; the deblocking
+// filter takes a tenth of a key frame's decoding and cannot be seen at this size.
 void LibVlcPreview::OpenAt(qint64 ms) {
   libvlc_media_t* media = libvlc_media_new_path(instance_, path_.constData());
   if (!media) return;
   const QByteArray start = "start-time=" + QByteArray::number(double(ms) / 1000, 'f', 3);
-  for (const char* option : {"no-audio", "no-spu", "no-sub-autodetect-file", "input-fast-seek",
-                             "avcodec-hw=none", "avcodec-threads=1", start.constData()}) {
+  for (const char* option :
+       {"no-audio", "no-spu", "no-sub-autodetect-file", "input-fast-seek", "avcodec-hw=none",
+        "avcodec-threads=1", "avcodec-skiploopfilter=4", start.constData()}) {
     libvlc_media_add_option(media, option);
   }
   libvlc_media_player_set_media(decoding_->handle, media);
   libvlc_media_release(media);
-  libvlc_media_player_play(decoding_->handle);
-  opened_ = true;
-}
-
-// A player at the end of the file opens it again for the next request; a null picture: none came.
-void LibVlcPreview::Deliver(const QImage& picture, bool ended) {
-  busy_ = false;
-  if (ended) {
-    opened_ = false;
-  } else {
-    libvlc_media_player_set_pause(decoding_->handle, 1);
+  {
+    // Its first picture is delivered, whatever came before, so that the player pauses.
+    const std::lock_guard lock(decoding_->mutex);
+    decoding_->delivered = QImage();
+    decoding_->phase = Decoding::Phase::Opening;
   }
-  if (sink_ && !picture.isNull()) sink_(askedMs_, picture);
-  if (pendingMs_) DecodePending();
+  openedAtMs_ = ms;
+  libvlc_media_player_play(decoding_->handle);
+  player_ = Player::Opening;
 }
 
-// The caller holds the mutex, so the preview cannot go meanwhile.
-void LibVlcPreview::Answer(Decoding& decoding, bool ended) {
-  decoding.awaiting = false;
-  LibVlcPreview* preview = decoding.preview;
-  QMetaObject::invokeMethod(
-      &preview->receiver_, [preview, picture = decoding.latest, ended] { preview->Deliver(picture, ended); },
-      Qt::QueuedConnection);
+// The first picture of an opening player pauses it.
+void LibVlcPreview::Deliver(const QImage& picture) {
+  if (player_ == Player::Opening) {
+    libvlc_media_player_set_pause(decoding_->handle, 1);
+    player_ = Player::Pausing;
+  }
+  if (sink_) sink_(picture);
+}
+
+// Some pictures after the first, the paused player seeks back to the key frame of the time it opened
+// at, or to a time asked for meanwhile. A seek asked for before the pause has taken hold may be lost.
+void LibVlcPreview::OnPaused() {
+  if (player_ != Player::Pausing) return;
+  libvlc_media_player_set_time(decoding_->handle, pendingMs_.value_or(openedAtMs_));
+  pendingMs_.reset();
+  player_ = Player::Paused;
+  const std::lock_guard lock(decoding_->mutex);
+  decoding_->phase = Decoding::Phase::Seeking;
+}
+
+// A player that has reached the end opens the file again for the next request.
+void LibVlcPreview::Close() {
+  player_ = Player::Closed;
+  pendingMs_.reset();
 }
 
 void* LibVlcPreview::LockPicture(void* data, void** planes) {
@@ -131,26 +123,32 @@ void* LibVlcPreview::LockPicture(void* data, void** planes) {
   return nullptr;
 }
 
-// Runs on libVLC's video output thread, which draws one picture at a time into the pixels.
+// Runs on libVLC's video output thread, which draws one picture at a time into the pixels. A paused
+// player shows its picture again several times a second: only a change is passed on.
 void LibVlcPreview::OnPicture(void* data, void*) {
   auto* decoding = static_cast<Decoding*>(data);
   const std::lock_guard lock(decoding->mutex);
-  if (!decoding->preview || !decoding->awaiting || decoding->picturesSinceResumed < 0) return;
+  if (!decoding->preview || decoding->phase == Decoding::Phase::Pausing) return;
   const QSize size = decoding->size;
-  decoding->latest =
-      QImage(decoding->pixels.data(), size.width(), size.height(), size.width() * 4, QImage::Format_RGB32)
-          .copy();
-  if (++decoding->picturesSinceResumed == kPicturesAfterResuming) Answer(*decoding, false);
+  const QImage shown(decoding->pixels.data(), size.width(), size.height(), size.width() * 4,
+                     QImage::Format_RGB32);
+  if (shown == decoding->delivered) return;
+  decoding->delivered = shown.copy();
+  if (decoding->phase == Decoding::Phase::Opening) decoding->phase = Decoding::Phase::Pausing;
+  LibVlcPreview* preview = decoding->preview;
+  QMetaObject::invokeMethod(
+      &preview->receiver_, [preview, picture = decoding->delivered] { preview->Deliver(picture); },
+      Qt::QueuedConnection);
 }
 
-// Runs on libVLC's threads. At the end of the file the latest picture is the answer, if one came.
+// Runs on libVLC's threads.
 void LibVlcPreview::OnEvent(const libvlc_event_t* event, void* data) {
   auto* decoding = static_cast<Decoding*>(data);
   const std::lock_guard lock(decoding->mutex);
-  if (!decoding->preview || !decoding->awaiting) return;
-  if (event->type == libvlc_MediaPlayerPlaying) {
-    decoding->picturesSinceResumed = 0;
-    return;
-  }
-  Answer(*decoding, true);
+  LibVlcPreview* preview = decoding->preview;
+  if (!preview) return;
+  const bool paused = event->type == libvlc_MediaPlayerPaused;
+  QMetaObject::invokeMethod(
+      &preview->receiver_, [preview, paused] { paused ? preview->OnPaused() : preview->Close(); },
+      Qt::QueuedConnection);
 }

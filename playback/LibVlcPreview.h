@@ -14,8 +14,9 @@ struct libvlc_instance_t;
 struct libvlc_event_t;
 
 // A second player of a file that decodes only the pictures asked for: without sound, drawing into
-// memory at PicturePreview::kWidth, and paused between requests. A seek lands on the key frame at or
-// before the time asked for, so that a request decodes a few pictures rather than the run up to its
+// memory at PicturePreview::kWidth, paused once its first picture has come. A paused libVLC player
+// that seeks decodes and shows the one picture it lands on; the seek lands on the key frame at or
+// before the time asked for, so that a request decodes one picture rather than the run up to its
 // time (half a second of the CPU for a 1080p file with a key frame every 10 s).
 class LibVlcPreview final : public PicturePreview {
  public:
@@ -31,11 +32,12 @@ class LibVlcPreview final : public PicturePreview {
 
  private:
   struct Decoding;
+  enum class Player { Closed, Opening, Pausing, Paused };
 
-  void DecodePending();
   void OpenAt(qint64 ms);
-  void Deliver(const QImage& picture, bool ended);
-  static void Answer(Decoding& decoding, bool ended);
+  void Deliver(const QImage& picture);
+  void OnPaused();
+  void Close();
   static void* LockPicture(void* data, void** planes);
   static void OnPicture(void* data, void* picture);
   static void OnEvent(const libvlc_event_t* event, void* data);
@@ -44,10 +46,9 @@ class LibVlcPreview final : public PicturePreview {
   QByteArray path_;
   Worker worker_;
   std::unique_ptr<Decoding> decoding_;  // shared with libVLC's threads; goes to the worker at the end
-  bool opened_ = false;                 // false again once the player has reached the end
-  bool busy_ = false;                   // a picture is being decoded
-  qint64 askedMs_ = 0;                  // of the picture being decoded
-  std::optional<qint64> pendingMs_;
+  Player player_ = Player::Closed;
+  qint64 openedAtMs_ = 0;
+  std::optional<qint64> pendingMs_;  // asked for while the player opens and pauses
   PictureSink sink_;
-  QObject receiver_;  // takes the pictures queued from libVLC's threads
+  QObject receiver_;  // takes what is queued from libVLC's threads
 };

@@ -10,13 +10,13 @@
 class PicturePreview {
  public:
   static constexpr int kWidth = 160;
-  // Called on the thread that made the preview, with the time asked for and its picture, kWidth wide.
-  using PictureSink = std::function<void(qint64 ms, const QImage& picture)>;
+  // Called on the thread that made the preview, with a picture kWidth wide.
+  using PictureSink = std::function<void(const QImage& picture)>;
 
   virtual ~PicturePreview() = default;
 
   virtual void SetPictureSink(PictureSink sink) = 0;
-  // The picture of the latest time asked for comes; one asked for while another is still being
-  // decoded waits for it, and is replaced by any later one.
+  // The picture comes once it differs from the one delivered before: a time whose picture is already
+  // on show brings none. Of times asked for in quick succession, the latest wins.
   virtual void RequestPicture(qint64 ms) = 0;
 };

@@ -22,18 +22,43 @@ namespace {
 // A key frame every second, 320x240.
 const QString kVideo = "keyframes.mp4";
 
-struct Picture {
-  qint64 ms = 0;
-  QImage image;
-};
-
-// Share of the pixels that differ between two pictures of one size (0..1).
-double DifferingShare(const QImage& first, const QImage& second) {
-  qint64 differing = 0;
+// How far two pictures of one size are apart: the mean difference of their colour channels, 0..255.
+double MeanDifference(const QImage& first, const QImage& second) {
+  double sum = 0;
   for (int y = 0; y < first.height(); ++y) {
-    for (int x = 0; x < first.width(); ++x) differing += first.pixel(x, y) != second.pixel(x, y);
+    for (int x = 0; x < first.width(); ++x) {
+      const QRgb a = first.pixel(x, y);
+      const QRgb b = second.pixel(x, y);
+      sum += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+    }
   }
-  return double(differing) / (qint64(first.width()) * first.height());
+  return sum / (3.0 * first.width() * first.height());
+}
+
+// The file's own picture at that second, scaled by ffmpeg (tests/make_media.sh).
+QImage FilePicture(int second) { return QImage(TestMedia::Path(QString("keyframes-%1.png").arg(second))); }
+
+// Closer to the file's picture at this second than to its picture at the other.
+bool Shows(const QList<QImage>& pictures, int second, int otherSecond) {
+  return !pictures.isEmpty() && pictures.last().size() == QSize(160, 120) &&
+         MeanDifference(pictures.last(), FilePicture(second)) * 3 <
+             MeanDifference(pictures.last(), FilePicture(otherSecond));
+}
+
+std::unique_ptr<PicturePreview> CollectingPreview(EngineBackend& engine, QList<QImage>& pictures) {
+  std::unique_ptr<PicturePreview> preview = engine.CreatePreview(TestMedia::Path(kVideo), QSize(320, 240));
+  if (preview) preview->SetPictureSink([&pictures](const QImage& picture) { pictures.append(picture); });
+  return preview;
+}
+
+QString Describe(const QList<QImage>& pictures, int second) {
+  if (pictures.isEmpty()) return "no picture";
+  return QString("%1 pictures, the last %2x%3, %4 away from the file's at %5 s")
+      .arg(pictures.size())
+      .arg(pictures.last().width())
+      .arg(pictures.last().height())
+      .arg(MeanDifference(pictures.last(), FilePicture(second)))
+      .arg(second);
 }
 
 bool MovePointer(QPoint global) {
@@ -47,34 +72,28 @@ class PreviewTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The pictures of two times a few seconds apart differ; each is 160 px wide, in the file's shape.
-  void engineDeliversThePicturesAskedFor() {
+  // A time shows its own picture, 160 px wide in the file's shape, whether the player opens there or
+  // seeks there, also back and forth.
+  void engineDeliversThePictureOfEachTime() {
     LibVlcEngine engine(SoftwareOpenGl::Likely());
-    QList<Picture> pictures;
-    std::unique_ptr<PicturePreview> preview = engine.CreatePreview(TestMedia::Path(kVideo), QSize(320, 240));
+    QList<QImage> pictures;
+    std::unique_ptr<PicturePreview> preview = CollectingPreview(engine, pictures);
     QVERIFY(preview);
-    preview->SetPictureSink([&](qint64 ms, const QImage& image) { pictures.append({ms, image}); });
-    preview->RequestPicture(1000);
-    QTRY_COMPARE_WITH_TIMEOUT(pictures.size(), 1, kPatienceMs);
-    preview->RequestPicture(6000);
-    QTRY_COMPARE_WITH_TIMEOUT(pictures.size(), 2, kPatienceMs);
-    for (const Picture& picture : pictures) QCOMPARE(picture.image.size(), QSize(160, 120));
-    QCOMPARE(pictures[0].ms, 1000);
-    QCOMPARE(pictures[1].ms, 6000);
-    const double differing = DifferingShare(pictures[0].image, pictures[1].image);
-    QVERIFY2(differing > 0.02, qPrintable(QString("%1 of the pixels differ").arg(differing)));
+    for (const auto& [second, otherSecond] : {std::pair{1, 6}, {6, 1}, {1, 6}}) {
+      preview->RequestPicture(second * 1000);
+      QTRY_VERIFY2_WITH_TIMEOUT(Shows(pictures, second, otherSecond), qPrintable(Describe(pictures, second)),
+                                kPatienceMs);
+    }
   }
 
-  // Times asked for while a picture is decoded wait for it, and only the latest of them is decoded.
+  // Of times asked for while the player opens, the latest is shown at last.
   void theLatestRequestWins() {
     LibVlcEngine engine(SoftwareOpenGl::Likely());
-    QList<Picture> pictures;
-    std::unique_ptr<PicturePreview> preview = engine.CreatePreview(TestMedia::Path(kVideo), QSize(320, 240));
-    preview->SetPictureSink([&](qint64 ms, const QImage& image) { pictures.append({ms, image}); });
-    for (const qint64 ms : {2000, 3000, 8000}) preview->RequestPicture(ms);
-    QTRY_COMPARE_WITH_TIMEOUT(pictures.size(), 2, kPatienceMs);
-    QCOMPARE(pictures[0].ms, 2000);
-    QCOMPARE(pictures[1].ms, 8000);
+    QList<QImage> pictures;
+    std::unique_ptr<PicturePreview> preview = CollectingPreview(engine, pictures);
+    QVERIFY(preview);
+    for (const qint64 ms : {1000, 3000, 6000}) preview->RequestPicture(ms);
+    QTRY_VERIFY2_WITH_TIMEOUT(Shows(pictures, 6, 1), qPrintable(Describe(pictures, 6)), kPatienceMs);
   }
 
   // The real pointer on the real bar: a picture of the video above the bar, centred on the pointer,
