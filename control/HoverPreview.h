@@ -19,7 +19,7 @@ class HoverPreview : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kRequestIntervalMs = 500;
+  static constexpr int kRequestIntervalMs = 250;
   static constexpr int kReleaseDelayMs = 2000;
 
   HoverPreview(const PlayerState& state, EngineBackend& engine);
