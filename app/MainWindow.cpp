@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "app/ContextMenu.h"
+#include "control/HoverPreview.h"
 #include "desktop/LauncherProgress.h"
 #include "menu/InfoWindow.h"
 #include "platform/LaunchFeedback.h"
@@ -30,6 +31,7 @@
 #include "widgets/MediaFileDialog.h"
 #include "widgets/PointerAutoHider.h"
 #include "widgets/PositionBar.h"
+#include "widgets/PreviewPopup.h"
 #include "widgets/TopBar.h"
 #include "widgets/VideoNotice.h"
 #include "widgets/VideoView.h"
@@ -61,7 +63,8 @@ MainWindow::MainWindow(Setup setup)
     : arguments_(setup.arguments.value_or(QCoreApplication::arguments().mid(1))),
       controller_(std::make_unique<PlaybackController>(
           setup.engine ? std::move(setup.engine) : std::make_unique<LibVlcEngine>(SoftwareOpenGl::Likely()),
-          setup.power ? std::move(setup.power) : std::make_unique<LogindPowerActions>())) {
+          setup.power ? std::move(setup.power) : std::make_unique<LogindPowerActions>())),
+      hoverPreview_(std::make_unique<HoverPreview>(controller_->State(), controller_->Engine())) {
   // Only the video and the cover need X windows of their own; native siblings (the bars) make
   // the window manager place a window moved from the top bar wrongly.
   QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
@@ -86,6 +89,8 @@ MainWindow::MainWindow(Setup setup)
   PopupMenu1 = new ContextMenu(*controller_, this);
   chrome_ = new FramelessChrome({this, Panel3, Panel2, Panel2->Grip(), PasLibVlcPlayer1});
   pointerHider_ = new PointerAutoHider(PasLibVlcPlayer1, {Panel2, PanelCover}, this);
+  previewPopup_ = new PreviewPopup(this);
+  previewPopup_->setObjectName("PreviewPopup");
   BuildTimers();
   Form2 = std::make_unique<PlaylistWindow>(controller_->Playlist());
   Form2->setObjectName("Form2");
@@ -137,6 +142,8 @@ void MainWindow::ConnectControls() {
   connect(Panel2, &BottomBar::PauseClicked, this, &MainWindow::PlayOrPauseClicked);
   connect(Panel2->Position(), &PositionBar::Pressed, this, &MainWindow::SeekAtBar);
   connect(Panel2->Position(), &PositionBar::PointerMoved, this, &MainWindow::FollowPointerOnBar);
+  connect(Panel2->Position(), &PositionBar::PointerLeft, this, &MainWindow::LeaveBar);
+  connect(hoverPreview_.get(), &HoverPreview::PictureReady, this, &MainWindow::ShowPreview);
   connect(PopupMenu1, &ContextMenu::BarsToggled, this, &MainWindow::ShowBars);
   connect(PopupMenu1, &ContextMenu::PlaylistRequested, this, &MainWindow::ShowPlaylist);
   connect(PopupMenu1, &ContextMenu::InfoRequested, this, &MainWindow::ShowInfo);
@@ -332,8 +339,19 @@ void MainWindow::FollowPointerOnBar(Qt::MouseButtons buttons, int x) {
     QToolTip::hideText();
     return;
   }
-  QToolTip::showText(bar->mapToGlobal(QPoint(barX, 0)), FormatMediaTime(length * barX / bar->width()), bar);
+  const qint64 ms = length * barX / bar->width();
+  previewAnchor_ = bar->mapToGlobal(QPoint(barX, 0));
+  QToolTip::showText(previewAnchor_, FormatMediaTime(ms), bar);
+  previewPopup_->Follow(previewAnchor_);
+  hoverPreview_->PointerAt(ms);
 }
+
+void MainWindow::LeaveBar() {
+  hoverPreview_->PointerLeft();
+  previewPopup_->hide();
+}
+
+void MainWindow::ShowPreview(const QImage& picture) { previewPopup_->ShowPicture(picture, previewAnchor_); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));

@@ -15,10 +15,12 @@ class BottomBar;
 class ContextMenu;
 class CoverPanel;
 class FramelessChrome;
+class HoverPreview;
 class InfoWindow;
 class LauncherProgress;
 class PlaylistWindow;
 class PointerAutoHider;
+class PreviewPopup;
 class TopBar;
 class VideoNotice;
 class VideoView;
@@ -48,6 +50,7 @@ class MainWindow : public QWidget {
   EngineBackend& Engine() { return controller_->Engine(); }
   const EngineBackend& Engine() const { return controller_->Engine(); }
   PlayerState& State() { return controller_->State(); }
+  HoverPreview& Preview() { return *hoverPreview_; }
 
  signals:
   // The event loop ends; the windows are then destroyed as usual.
@@ -83,6 +86,8 @@ class MainWindow : public QWidget {
   void PlayOrPauseClicked();
   void SeekAtBar(Qt::MouseButton button, int x);
   void FollowPointerOnBar(Qt::MouseButtons buttons, int x);
+  void LeaveBar();
+  void ShowPreview(const QImage& picture);
   bool FilterKeyPress(QObject* watched, QKeyEvent* event);
   bool HandleKey(int key);
   void Terminate();
@@ -91,6 +96,8 @@ class MainWindow : public QWidget {
   // A member, so that it goes before the child widgets: the engine's players draw into the video's
   // surfaces until they are released.
   std::unique_ptr<PlaybackController> controller_;
+  std::unique_ptr<HoverPreview> hoverPreview_;  // its player goes before the engine
+  QPoint previewAnchor_;                        // the pointer's x on the bar's top edge, on the screen
   bool terminating_ = false;
 
   TopBar* Panel3 = nullptr;               // top bar
@@ -104,6 +111,8 @@ class MainWindow : public QWidget {
   PointerAutoHider* pointerHider_ = nullptr;
   QTimer* Timer2 = nullptr;  // placement step after start-up, 10 ms
   QTimer* Timer4 = nullptr;  // starts the command-line file, 2 s
+
+  PreviewPopup* previewPopup_ = nullptr;  // the picture under the pointer on the position bar
 
   std::unique_ptr<PlaylistWindow> Form2;              // playlist window
   std::unique_ptr<InfoWindow> Form3;                  // info window

@@ -134,6 +134,13 @@ read -r _ loop_mem _ < <(real_program 21.5 "$media/bench-loop.mp4")
 printf 'peak MB: one pass %s, two passes %s\n' "$single_mem" "$loop_mem"
 awk -v s="$single_mem" -v l="$loop_mem" 'BEGIN { printf "loop peak / one pass: %.2f (target <= 1.10)\n", l / s }'
 
+echo "== picture under the pointer (10 s of 1080p hovering the position bar, the real program)"
+[ -f "$media/bench-hover.mp4" ] || ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=1920x1080:rate=25:duration=60 \
+  -f lavfi -i sine=frequency=440:duration=60 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest "$media/bench-hover.mp4"
+chmod a+r "$media/bench-hover.mp4"
+runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home" \
+  "$root/bench/hover_preview.sh" "$root/build/kinorama" "$media/bench-hover.mp4" 2>/dev/null || true
+
 echo "== file switches"
 runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home" \
   "$root/build/bench/SwitchBench" "$root/build/media" 2>/dev/null || true

@@ -10,9 +10,11 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "playback/MediaChapter.h"
 #include "playback/MediaTags.h"
+#include "playback/PicturePreview.h"
 
 // libVLC's libvlc_state_t values, which the rest of the program compares against.
 enum class EngineState {
@@ -118,4 +120,10 @@ class EngineBackend {
   // A subtitle file joins the file playing or paused as a track of its own, selected at once and
   // listed by SubtitleList under the file's name. False without such a file.
   virtual bool AddSubtitleFile(const QString& path) = 0;
+
+  // Pictures of a file with video at any time, its pictures shownSize's shape, from a player of their
+  // own beside the current one; none where the engine cannot make one.
+  virtual std::unique_ptr<PicturePreview> CreatePreview(const QString& /*path*/, QSize /*shownSize*/) {
+    return nullptr;
+  }
 };

@@ -19,6 +19,7 @@ extern "C" {
 #include <vector>
 
 #include "platform/NativeFileName.h"
+#include "playback/LibVlcPreview.h"
 #include "playback/PathText.h"
 
 struct LibVlcEngine::Player {
@@ -545,4 +546,14 @@ bool LibVlcEngine::AddSubtitleFile(const QString& path) {
   }
   player_->subtitleFilesToName.append(PathText::FileNamePart(path));
   return true;
+}
+
+// The pictures keep the shape as seen, at an even height as the decoder's scaler wants it.
+std::unique_ptr<PicturePreview> LibVlcEngine::CreatePreview(const QString& path, QSize shownSize) {
+  if (!instance_ || shownSize.isEmpty() || !PathText::IsExistingFile(path)) return nullptr;
+  const int height =
+      std::max(2, qRound(double(PicturePreview::kWidth) * shownSize.height() / shownSize.width() / 2) * 2);
+  return std::make_unique<LibVlcPreview>(
+      instance_, NativeFileName::ToBytes(PathText::Absolute(path)), QSize(PicturePreview::kWidth, height),
+      [this](std::function<void()> job) { retirements_.start(std::move(job)); });
 }

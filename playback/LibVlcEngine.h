@@ -61,6 +61,8 @@ class LibVlcEngine final : public EngineBackend {
   void ShowNextFrame() override;
   qint64 FrameDurationMs() const override;
   bool AddSubtitleFile(const QString& path) override;
+  // Shares the engine's instance and its workers, so the engine must outlive it.
+  std::unique_ptr<PicturePreview> CreatePreview(const QString& path, QSize shownSize) override;
 
  private:
   struct Player;

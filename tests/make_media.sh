@@ -76,6 +76,12 @@ make audio.ogg -f lavfi -i sine=frequency=660:duration=3 -c:a libvorbis -q:a 3
 make plain.mkv -f lavfi -i testsrc=size=160x120:rate=10:duration=1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
 make cover.mp3 -f lavfi -i sine=frequency=550:duration=3 -f lavfi -i color=c=0xff0000:size=64x64:duration=0.1 \
   -map 0:a -map 1:v -frames:v 1 -c:a libmp3lame -c:v png -disposition:v attached_pic -id3v2_version 3
+# A key frame every second, where a preview's seek lands, and the pictures at 1 s and 6 s at a preview's size.
+make keyframes.mp4 -f lavfi -i testsrc=size=320x240:rate=25:duration=10 -c:v libx264 -preset ultrafast -g 25 \
+  -pix_fmt yuv420p
+for second in 1 6; do
+  make keyframes-$second.png -ss $second -i keyframes.mp4 -frames:v 1 -vf scale=160:120
+done
 # Long enough to outlast slow (sanitized) runs of tests that need a file still playing.
 make long.mp4 -f lavfi -i testsrc=size=160x120:rate=10:duration=60 -f lavfi -i sine=frequency=500:duration=60 \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest

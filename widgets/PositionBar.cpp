@@ -74,3 +74,5 @@ void PositionBar::mousePressEvent(QMouseEvent* event) {
 void PositionBar::mouseMoveEvent(QMouseEvent* event) {
   emit PointerMoved(event->buttons(), int(event->position().x()));
 }
+
+void PositionBar::leaveEvent(QEvent*) { emit PointerLeft(); }

@@ -22,11 +22,13 @@ class PositionBar : public QWidget {
   void Pressed(Qt::MouseButton button, int x);
   // Every move over the bar, and beside it while a press on it holds the pointer.
   void PointerMoved(Qt::MouseButtons buttons, int x);
+  void PointerLeft();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   void PaintBar(QPainter& painter) const;

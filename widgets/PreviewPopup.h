@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A small frameless picture above the pointer, framed in the player's dark colours; it takes no
+// focus and no clicks.
+class PreviewPopup : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kFrame = 2;
+  static constexpr int kGap = 4;  // between the popup and what the pointer hovers
+
+  explicit PreviewPopup(QWidget* parent);
+
+  // anchor: on the screen, the pointer's x on the top edge of what it hovers. The popup stands
+  // above it, centred on its x, and kept on the screen.
+  void ShowPicture(const QImage& picture, QPoint anchor);
+  void Follow(QPoint anchor);  // a popup on show moves along
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
