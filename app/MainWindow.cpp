@@ -355,6 +355,12 @@ void MainWindow::ShowPreview(const QImage& picture) { previewPopup_->ShowPicture
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
+  // Resting on the bar, the pointer keeps telling the time rather than the bar's name.
+  if (event->type() == QEvent::ToolTip && watched == Panel2->Position() &&
+      controller_->State().LengthMs() > 0) {
+    FollowPointerOnBar(Qt::NoButton, static_cast<QHelpEvent*>(event)->pos().x());
+    return true;
+  }
   if (event->type() != QEvent::Wheel || (watched != Panel1 && watched != Panel2->Volume())) return false;
   // A notch of the wheel over the video or the slider turns the volume by 5 at once.
   Panel2->Volume()->Turn(static_cast<QWheelEvent*>(event)->angleDelta());

@@ -150,9 +150,14 @@ class PositionTest : public QObject {
     auto* bar = Find<PositionBar>(*form_, "BGRAFlashProgressBar1");
     const int x = bar->width() * 3 / 4;
     QTest::mouseMove(bar, QPoint(x, bar->height() / 2));
-    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), FormatMediaTime(form_->Engine().Length() * x / bar->width()),
-                              kPatienceMs);
+    const QString time = FormatMediaTime(form_->Engine().Length() * x / bar->width());
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), time, kPatienceMs);
     QVERIFY(QToolTip::isVisible());
+    // The pointer resting there makes Qt ask the bar for its own tooltip.
+    const QPoint rest(x, bar->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, rest, bar->mapToGlobal(rest));
+    QCoreApplication::sendEvent(bar, &help);
+    QCOMPARE(QToolTip::text(), time);
   }
 
   // As in every player, a notch of the real wheel over the video or the slider turns the volume by 5,
