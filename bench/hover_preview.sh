@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Prints what the picture under the pointer costs: CPU seconds of the real program over 10 s of a
 # playing file with the pointer sweeping along the position bar, against 10 s with the pointer away
-# from the window, and the peak memory of either run; medians of three rounds.
+# from the window, and the peak memory of either run; medians of five rounds, each a run with the
+# pointer away and one hovering: a shared machine decodes the same seconds some 20 % faster or slower
+# from one run to the next.
 # Usage: hover_preview.sh <kinorama binary> <clip of a minute or more>   (needs an X display and xdotool)
 set -euo pipefail
 seconds=10
@@ -45,7 +47,7 @@ run_once() {  # binary clip hover
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 still="" hover=""
-for _ in 1 2 3; do
+for _ in 1 2 3 4 5; do
   still+=$(run_once "$1" "$2" no)$'\n'
   hover+=$(run_once "$1" "$2" yes)$'\n'
 done
