@@ -12,6 +12,7 @@
 
 #include "playback/LibVlcEngine.h"
 #include "tests/support/Patience.h"
+#include "tests/support/SettledReading.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
@@ -61,17 +62,7 @@ class EngineUnderTest {
 // or ending the threads of reading the file long after its picture shows.
 int SettledThreadCount() {
   constexpr int kSameReadings = 30;  // about a third of a second on an idle machine
-  int count = ProcessThreads();
-  int same = 0;
-  const bool settled = QTest::qWaitFor(
-      [&] {
-        const int now = ProcessThreads();
-        same = now == count ? same + 1 : 0;
-        count = now;
-        return same >= kSameReadings;
-      },
-      kPatienceMs);
-  return settled ? count : -1;
+  return SettledReading(ProcessThreads, kSameReadings);
 }
 
 // Threads of the whole process while the file plays, its picture shown.

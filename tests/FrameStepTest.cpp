@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/ScreenFacts.h"
+#include "tests/support/SettledReading.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
 #include "widgets/VideoView.h"
@@ -77,17 +78,7 @@ class FrameStepTest : public QObject {
   // Once the last picture the decoder had on its way has reached the screen.
   int SettledPicture() const {
     constexpr int kSameReadings = 10;
-    int picture = ShownPicture();
-    int same = 0;
-    const bool settled = QTest::qWaitFor(
-        [&] {
-          const int now = ShownPicture();
-          same = now == picture ? same + 1 : 0;
-          picture = now;
-          return same >= kSameReadings;
-        },
-        kPatienceMs);
-    return settled ? picture : -1;
+    return SettledReading([this] { return ShownPicture(); }, kSameReadings);
   }
 
   std::unique_ptr<MainWindow> form_;
