@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Prints what the picture under the pointer costs: CPU seconds of the real program over 10 s of a
-# playing file with the pointer sweeping along the position bar, against 10 s with the pointer away
-# from the window, and the peak memory of either run; medians of five rounds, each a run with the
-# pointer away and one hovering: a shared machine decodes the same seconds some 20 % faster or slower
-# from one run to the next.
+# playing file with the pointer away from the window, then over the next 10 s with the pointer sweeping
+# along the position bar, and the peak memory after either. Each round is one run of the program, so
+# that both figures share its threads; the medians of five rounds are printed, as a shared machine
+# decodes the same seconds some 20 % faster or slower from one run to the next.
 # Usage: hover_preview.sh <kinorama binary> <clip of a minute or more>   (needs an X display and xdotool)
 set -euo pipefail
 seconds=10
 
 cpu_seconds() {  # pid: user + system time so far
   awk -v tick="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.2f\n", ($12 + $13) / tick }' "/proc/$1/stat"
+}
+
+peak_mb() {  # pid
+  awk '/^VmHWM/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"
 }
 
 # The pointer goes back and forth along the bar in steps of 40 ms, as a hand looking for a scene.
@@ -21,8 +25,8 @@ sweep() {  # window geometry: x y width height
   while [ "$SECONDS" -lt "$until" ]; do xdotool "${steps[@]}"; done
 }
 
-# Prints "cpu_seconds peak_mb" of one run; hover: yes or no.
-run_once() {  # binary clip hover
+# Prints "away_cpu_seconds away_peak_mb hover_cpu_seconds hover_peak_mb" of one run.
+run_once() {  # binary clip
   xdotool mousemove 0 0
   "$1" "$2" >/dev/null 2>&1 &
   local pid=$! window=""
@@ -31,32 +35,29 @@ run_once() {  # binary clip hover
     window=$(xdotool search --onlyvisible --pid "$pid" --name "$(basename "$2")" 2>/dev/null | head -n1 || true)
   done
   sleep 3  # the file starts two seconds after the program
-  local X Y WIDTH HEIGHT SCREEN
+  local X Y WIDTH HEIGHT SCREEN start away away_peak hover
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  local before
-  before=$(cpu_seconds "$pid")
-  if [ "$3" = yes ]; then sweep "$X" "$Y" "$WIDTH" "$HEIGHT"; else sleep "$seconds"; fi
-  local after peak
-  after=$(cpu_seconds "$pid")
-  peak=$(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")
+  start=$(cpu_seconds "$pid")
+  sleep "$seconds"
+  away=$(cpu_seconds "$pid")
+  away_peak=$(peak_mb "$pid")
+  sweep "$X" "$Y" "$WIDTH" "$HEIGHT"
+  hover=$(cpu_seconds "$pid")
+  echo "$(awk -v s="$start" -v a="$away" 'BEGIN { printf "%.2f", a - s }') $away_peak" \
+    "$(awk -v a="$away" -v h="$hover" 'BEGIN { printf "%.2f", h - a }') $(peak_mb "$pid")"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  awk -v b="$before" -v a="$after" -v p="$peak" 'BEGIN { printf "%.2f %s\n", a - b, p }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+column_median() { cut -d' ' -f"$1" <<<"${rounds%$'\n'}" | median; }
 
-still="" hover=""
-for _ in 1 2 3 4 5; do
-  still+=$(run_once "$1" "$2" no)$'\n'
-  hover+=$(run_once "$1" "$2" yes)$'\n'
-done
-still_cpu=$(cut -d' ' -f1 <<<"${still%$'\n'}" | median)
-still_peak=$(cut -d' ' -f2 <<<"${still%$'\n'}" | median)
-hover_cpu=$(cut -d' ' -f1 <<<"${hover%$'\n'}" | median)
-hover_peak=$(cut -d' ' -f2 <<<"${hover%$'\n'}" | median)
+rounds=""
+for _ in 1 2 3 4 5; do rounds+=$(run_once "$1" "$2")$'\n'; done
+ratios=$(awk '{ printf "%.3f\n", $3 / $1 }' <<<"${rounds%$'\n'}")
+added=$(awk '{ printf "%.1f\n", $4 - $2 }' <<<"${rounds%$'\n'}")
 printf '%-16s %7s %8s\n' "$seconds s of 1080p" "cpu s" "peak MB"
-printf '%-16s %7s %8s\n' "pointer away" "$still_cpu" "$still_peak" "hovering the bar" "$hover_cpu" "$hover_peak"
-awk -v sc="$still_cpu" -v hc="$hover_cpu" -v sp="$still_peak" -v hp="$hover_peak" 'BEGIN {
-  printf "cpu hovering / away:    %.2f (target <= 1.25)\n", hc / sc
-  printf "memory hovering - away: %.1f MB (target <= 40)\n", hp - sp }'
+printf '%-16s %7s %8s\n' "pointer away" "$(column_median 1)" "$(column_median 2)" \
+  "hovering the bar" "$(column_median 3)" "$(column_median 4)"
+printf 'cpu hovering / away:    %.2f (target <= 1.25; rounds: %s)\n' "$(median <<<"$ratios")" "$(tr '\n' ' ' <<<"$ratios")"
+printf 'memory hovering - away: %.1f MB (target <= 40)\n' "$(median <<<"$added")"

@@ -554,6 +554,6 @@ std::unique_ptr<PicturePreview> LibVlcEngine::CreatePreview(const QString& path,
   const int height =
       std::max(2, qRound(double(PicturePreview::kWidth) * shownSize.height() / shownSize.width() / 2) * 2);
   return std::make_unique<LibVlcPreview>(
-      instance_, NativeFileName::ToBytes(PathText::Absolute(path)), QSize(PicturePreview::kWidth, height),
+      NativeFileName::ToBytes(PathText::Absolute(path)), QSize(PicturePreview::kWidth, height),
       [this](std::function<void()> job) { retirements_.start(std::move(job)); });
 }

@@ -4,11 +4,12 @@
 #include <vlc/vlc.h>
 
 #include <QImage>
+#include <array>
 #include <mutex>
 #include <vector>
 
 // What libVLC's threads and this one share. Once the preview has gone, the worker stops and
-// releases the player, and this goes with it.
+// releases the player and the instance, and this goes with it.
 struct LibVlcPreview::Decoding {
   libvlc_media_player_t* handle = nullptr;
   QSize size;
@@ -20,13 +21,27 @@ struct LibVlcPreview::Decoding {
   QImage delivered;
 };
 
-LibVlcPreview::LibVlcPreview(libvlc_instance_t* instance, const QByteArray& path, QSize pictureSize,
-                             Worker worker)
-    : instance_(instance), path_(path), worker_(std::move(worker)), decoding_(std::make_unique<Decoding>()) {
+namespace {
+
+// The preview's own instance, for its own scaler: taking the nearest pixel costs a third of the film's
+// area averaging from 1080p, for a picture 160 px wide that is a little rougher. Fast bilinear costs
+// as little but shifts the colours. With libVLC's default second of caching, a paused seek now and
+// then shows no picture.
+constexpr std::array kInstanceArguments{"--ignore-config", "--intf=dummy", "--quiet", "--file-caching=300",
+                                        "--swscale-mode=4"};
+
+}  // namespace
+
+LibVlcPreview::LibVlcPreview(const QByteArray& path, QSize pictureSize, Worker worker)
+    : instance_(libvlc_new(int(kInstanceArguments.size()), kInstanceArguments.data())),
+      path_(path),
+      worker_(std::move(worker)),
+      decoding_(std::make_unique<Decoding>()) {
   decoding_->preview = this;
   decoding_->size = pictureSize;
   decoding_->pixels.resize(std::size_t(pictureSize.width()) * pictureSize.height() * 4);
-  decoding_->handle = libvlc_media_player_new(instance);
+  if (!instance_) return;
+  decoding_->handle = libvlc_media_player_new(instance_);
   libvlc_media_player_t* handle = decoding_->handle;
   if (!handle) return;
   libvlc_video_set_callbacks(handle, &LibVlcPreview::LockPicture, nullptr, &LibVlcPreview::OnPicture,
@@ -46,12 +61,13 @@ LibVlcPreview::~LibVlcPreview() {
     const std::lock_guard lock(decoding_->mutex);
     decoding_->preview = nullptr;
   }
-  worker_([decoding = decoding_.release()] {
+  worker_([decoding = decoding_.release(), instance = instance_] {
     if (decoding->handle) {
       libvlc_media_player_stop(decoding->handle);
       libvlc_media_player_release(decoding->handle);
     }
     delete decoding;
+    if (instance) libvlc_release(instance);
   });
 }
 

@@ -23,8 +23,8 @@ class LibVlcPreview final : public PicturePreview {
   // Runs a job on a worker thread: stopping a player may block.
   using Worker = std::function<void(std::function<void()> job)>;
 
-  // The instance and the worker must outlive the preview.
-  LibVlcPreview(libvlc_instance_t* instance, const QByteArray& path, QSize pictureSize, Worker worker);
+  // The worker must outlive the preview.
+  LibVlcPreview(const QByteArray& path, QSize pictureSize, Worker worker);
   ~LibVlcPreview() override;
 
   void SetPictureSink(PictureSink sink) override;
@@ -42,7 +42,7 @@ class LibVlcPreview final : public PicturePreview {
   static void OnPicture(void* data, void* picture);
   static void OnEvent(const libvlc_event_t* event, void* data);
 
-  libvlc_instance_t* instance_;
+  libvlc_instance_t* instance_;  // its own, released after the player
   QByteArray path_;
   Worker worker_;
   std::unique_ptr<Decoding> decoding_;  // shared with libVLC's threads; goes to the worker at the end
