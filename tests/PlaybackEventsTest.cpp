@@ -21,6 +21,9 @@ namespace {
 
 using Seek = std::function<void(PlaybackController&)>;
 
+// long.mp4 shows ten pictures a second.
+constexpr qint64 kOnePictureMs = 100;
+
 // Holds the event loop, so that whatever the engine reports meanwhile waits undelivered.
 bool WaitWithoutEvents(const std::function<bool()>& condition) {
   const QDeadlineTimer deadline(kPatienceMs);
@@ -82,7 +85,7 @@ class PlaybackEventsTest : public QObject {
         << Seek([](PlaybackController& controller) { controller.SeekToPercent(75); }) << qint64(45000);
   }
   // Once the target shows, the clock goes on from there: a tick from before the seek, still on its
-  // way, never shows.
+  // way, never shows. libVLC may land up to a picture early: 44990 ms for 45000.
   void seekShowsItsTargetAtOnce() {
     QFETCH(Seek, seek);
     QFETCH(qint64, targetMs);
@@ -97,7 +100,8 @@ class PlaybackEventsTest : public QObject {
     QCOMPARE(state.TimeMs(), targetMs);
     QVERIFY(qAbs(state.Position() * state.LengthMs() - targetMs) < 100);
     QTRY_VERIFY_WITH_TIMEOUT(state.TimeMs() >= targetMs + 1000, kPatienceMs);
-    for (const qint64 time : shown) QVERIFY2(time >= targetMs, qPrintable(QString::number(time)));
+    for (const qint64 time : shown)
+      QVERIFY2(time >= targetMs - kOnePictureMs, qPrintable(QString::number(time)));
   }
 
   // The last tick of the file left behind is on its way when the next file starts: it never shows,
