@@ -341,8 +341,13 @@ void MainWindow::FollowPointerOnBar(Qt::MouseButtons buttons, int x) {
   }
   const qint64 ms = length * barX / bar->width();
   previewAnchor_ = bar->mapToGlobal(QPoint(barX, 0));
-  QToolTip::showText(previewAnchor_, FormatMediaTime(ms), bar);
-  previewPopup_->Follow(previewAnchor_);
+  previewTime_ = FormatMediaTime(ms);
+  // Under a picture, the time takes no window of its own.
+  if (previewPopup_->isVisible()) {
+    previewPopup_->Follow(previewTime_, previewAnchor_);
+  } else {
+    QToolTip::showText(previewAnchor_, previewTime_, bar);
+  }
   hoverPreview_->PointerAt(ms);
 }
 
@@ -351,7 +356,10 @@ void MainWindow::LeaveBar() {
   previewPopup_->hide();
 }
 
-void MainWindow::ShowPreview(const QImage& picture) { previewPopup_->ShowPicture(picture, previewAnchor_); }
+void MainWindow::ShowPreview(const QImage& picture) {
+  QToolTip::hideText();
+  previewPopup_->ShowPicture(picture, previewTime_, previewAnchor_);
+}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));

@@ -98,6 +98,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<PlaybackController> controller_;
   std::unique_ptr<HoverPreview> hoverPreview_;  // its player goes before the engine
   QPoint previewAnchor_;                        // the pointer's x on the bar's top edge, on the screen
+  QString previewTime_;                         // the pointer's time there
   bool terminating_ = false;
 
   TopBar* Panel3 = nullptr;               // top bar

@@ -17,12 +17,22 @@ peak_mb() {  # pid
   awk '/^VmHWM/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"
 }
 
-# The pointer goes back and forth along the bar in steps of 40 ms, as a hand looking for a scene.
+now() { date +%s.%N; }
+
+# The pointer goes back and forth along the bar in steps of 40 ms, as a hand looking for a scene, for
+# as many steps as fill the seconds.
 sweep() {  # window geometry: x y width height
   local bar_y=$(($2 + $4 - 19)) from=$(($1 + $3 * 15 / 100)) to=$(($1 + $3 * 70 / 100)) steps=() x
-  for x in $(seq "$from" 6 "$to") $(seq "$to" -6 "$from"); do steps+=(mousemove "$x" "$bar_y" sleep 0.04); done
-  local until=$((SECONDS + seconds))
-  while [ "$SECONDS" -lt "$until" ]; do xdotool "${steps[@]}"; done
+  local pass=($(seq "$from" 6 "$to") $(seq "$to" -6 "$from"))
+  for ((step = 0; step < seconds * 25; step++)); do
+    steps+=(mousemove "${pass[step % ${#pass[@]}]}" "$bar_y" sleep 0.04)
+  done
+  xdotool "${steps[@]}"
+}
+
+# CPU seconds per $seconds of wall time: xdotool's own steps make the sweep a little longer.
+per_period() {  # cpu_from cpu_to time_from time_to
+  awk -v c0="$1" -v c1="$2" -v t0="$3" -v t1="$4" -v s="$seconds" 'BEGIN { printf "%.2f", (c1 - c0) * s / (t1 - t0) }'
 }
 
 # Prints "away_cpu_seconds away_peak_mb hover_cpu_seconds hover_peak_mb" of one run.
@@ -35,16 +45,16 @@ run_once() {  # binary clip
     window=$(xdotool search --onlyvisible --pid "$pid" --name "$(basename "$2")" 2>/dev/null | head -n1 || true)
   done
   sleep 3  # the file starts two seconds after the program
-  local X Y WIDTH HEIGHT SCREEN start away away_peak hover
+  local X Y WIDTH HEIGHT SCREEN start away hover started left ended away_peak
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  start=$(cpu_seconds "$pid")
+  started=$(now) start=$(cpu_seconds "$pid")
   sleep "$seconds"
-  away=$(cpu_seconds "$pid")
+  left=$(now) away=$(cpu_seconds "$pid")
   away_peak=$(peak_mb "$pid")
   sweep "$X" "$Y" "$WIDTH" "$HEIGHT"
-  hover=$(cpu_seconds "$pid")
-  echo "$(awk -v s="$start" -v a="$away" 'BEGIN { printf "%.2f", a - s }') $away_peak" \
-    "$(awk -v a="$away" -v h="$hover" 'BEGIN { printf "%.2f", h - a }') $(peak_mb "$pid")"
+  ended=$(now) hover=$(cpu_seconds "$pid")
+  echo "$(per_period "$start" "$away" "$started" "$left") $away_peak" \
+    "$(per_period "$away" "$hover" "$left" "$ended") $(peak_mb "$pid")"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/HoverPreview.h"
 
+#include "playback/Mp4KeyFrames.h"
+
 HoverPreview::HoverPreview(const PlayerState& state, EngineBackend& engine) : state_(state), engine_(engine) {
   requests_.setInterval(kRequestIntervalMs);
   connect(&requests_, &QTimer::timeout, this, &HoverPreview::RequestPending);
@@ -16,16 +18,21 @@ HoverPreview::HoverPreview(const PlayerState& state, EngineBackend& engine) : st
 
 void HoverPreview::PointerAt(qint64 ms) {
   pointerOnBar_ = true;
+  pointerMs_ = ms;
   release_.stop();
-  if (!preview_ && FileHasPictures()) {
-    preview_ = engine_.CreatePreview(state_.Path(), state_.VideoSize());
-    if (preview_) {
-      preview_->SetPictureSink([this](const QImage& picture) {
-        if (pointerOnBar_) emit PictureReady(picture);
-      });
-    }
-  }
+  if (!preview_ && FileHasPictures()) Create();
   if (!preview_) return;
+  if (const std::optional<QImage> kept = keyFrames_.PictureAt(ms)) {
+    pendingMs_.reset();
+    Show(*kept);
+    return;
+  }
+  // Its picture is on show, or on its way.
+  const std::optional<qint64> keyFrame = keyFrames_.KeyFrameAt(ms);
+  if (keyFrame && askedMs_ && keyFrame == keyFrames_.KeyFrameAt(*askedMs_)) {
+    pendingMs_.reset();
+    return;
+  }
   pendingMs_ = ms;
   if (!requests_.isActive()) {
     RequestPending();
@@ -33,13 +40,22 @@ void HoverPreview::PointerAt(qint64 ms) {
   }
 }
 
+// The popup goes with the pointer: the next picture is new to it.
 void HoverPreview::PointerLeft() {
   pointerOnBar_ = false;
+  shown_ = QImage();
   if (preview_) release_.start();
 }
 
 bool HoverPreview::FileHasPictures() const {
   return state_.State() != PlayerState::Playback::Stopped && state_.VideoShown();
+}
+
+void HoverPreview::Create() {
+  preview_ = engine_.CreatePreview(state_.Path(), state_.VideoSize());
+  if (!preview_) return;
+  keyFrames_ = KeyFramePictures(Mp4KeyFrames::TimesMs(state_.Path()));
+  preview_->SetPictureSink([this](const QImage& picture, bool settled) { Answer(picture, settled); });
 }
 
 // A tick without a new time ends the pacing; the next move asks at once.
@@ -48,12 +64,34 @@ void HoverPreview::RequestPending() {
     requests_.stop();
     return;
   }
-  preview_->RequestPicture(*std::exchange(pendingMs_, std::nullopt));
+  askedMs_ = std::exchange(pendingMs_, std::nullopt);
+  askedAfterAnswer_ = std::exchange(answered_, false);
+  preview_->RequestPicture(*askedMs_);
+}
+
+// The first picture after a time asked for answers it for sure if the player has settled and the
+// time before had its answer.
+void HoverPreview::Answer(const QImage& picture, bool settled) {
+  if (askedMs_) keyFrames_.Learn(*askedMs_, picture, settled && askedAfterAnswer_ && !answered_);
+  answered_ = true;
+  // The pointer may have moved on to a time known to show another.
+  Show(keyFrames_.PictureAt(pointerMs_).value_or(picture));
+}
+
+void HoverPreview::Show(const QImage& picture) {
+  if (!pointerOnBar_ || picture.cacheKey() == shown_.cacheKey()) return;
+  shown_ = picture;
+  emit PictureReady(picture);
 }
 
 void HoverPreview::Release() {
   requests_.stop();
   release_.stop();
   pendingMs_.reset();
+  askedMs_.reset();
+  answered_ = true;
+  askedAfterAnswer_ = false;
+  shown_ = QImage();
+  keyFrames_ = KeyFramePictures();
   preview_.reset();
 }

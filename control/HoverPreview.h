@@ -7,20 +7,22 @@
 #include <memory>
 #include <optional>
 
+#include "control/KeyFramePictures.h"
 #include "playback/EngineBackend.h"
 #include "playback/PicturePreview.h"
 #include "playback/PlayerState.h"
 
 // The picture under the pointer on the position bar: while a file with video plays or is paused, the
 // pointer over the bar asks for the picture at its time, at most a few times a second, the latest time
-// winning. The preview's player exists only from the first hover until some seconds after the pointer
-// has left the bar, or until another file starts. It must go before the engine.
+// winning; a time whose key frame has shown before is answered from memory. The preview's player
+// exists only from the first hover until some seconds after the pointer has left the bar, or until
+// another file starts. It must go before the engine.
 class HoverPreview : public QObject {
   Q_OBJECT
 
  public:
-  // Each picture decodes a key frame, some 30 ms of the CPU at 1080p: sweeping the bar of a playing
-  // 1080p file costs about 1.3 times the playing alone at two pictures a second, 1.5 times at four.
+  // Each new picture decodes a key frame, some 30 ms of the CPU at 1080p: asking four times a second
+  // made sweeping the bar of a playing 1080p file cost half as much again as the playing alone.
   static constexpr int kRequestIntervalMs = 500;
   static constexpr int kReleaseDelayMs = 2000;
 
@@ -36,13 +38,22 @@ class HoverPreview : public QObject {
 
  private:
   bool FileHasPictures() const;
+  void Create();
   void RequestPending();
+  void Answer(const QImage& picture, bool settled);
+  void Show(const QImage& picture);
   void Release();
 
   const PlayerState& state_;
   EngineBackend& engine_;
   std::unique_ptr<PicturePreview> preview_;
   std::optional<qint64> pendingMs_;
+  KeyFramePictures keyFrames_;
+  std::optional<qint64> askedMs_;  // last; the pictures that come answer it
+  bool answered_ = true;           // the time asked for last has had its picture
+  bool askedAfterAnswer_ = false;  // no picture of an earlier time can still come for it
+  QImage shown_;
+  qint64 pointerMs_ = 0;
   bool pointerOnBar_ = false;
   QTimer requests_;  // paces the requests
   QTimer release_;

@@ -80,7 +80,10 @@ void LibVlcPreview::RequestPicture(qint64 ms) {
     case Player::Closed: OpenAt(ms); break;
     case Player::Opening:
     case Player::Pausing: pendingMs_ = ms; break;
-    case Player::Paused: libvlc_media_player_set_time(decoding_->handle, ms); break;
+    case Player::Paused:
+      ++pausedSeeks_;
+      libvlc_media_player_set_time(decoding_->handle, ms);
+      break;
   }
 }
 
@@ -104,17 +107,19 @@ void LibVlcPreview::OpenAt(qint64 ms) {
     decoding_->phase = Decoding::Phase::Opening;
   }
   openedAtMs_ = ms;
+  pausedSeeks_ = 0;
   libvlc_media_player_play(decoding_->handle);
   player_ = Player::Opening;
 }
 
-// The first picture of an opening player pauses it.
+// The first picture of an opening player pauses it. The pictures it shows on its way to the pause
+// come within milliseconds; by its second seek after the pause, they are all in.
 void LibVlcPreview::Deliver(const QImage& picture) {
   if (player_ == Player::Opening) {
     libvlc_media_player_set_pause(decoding_->handle, 1);
     player_ = Player::Pausing;
   }
-  if (sink_) sink_(picture);
+  if (sink_) sink_(picture, pausedSeeks_ >= 2);
 }
 
 // Some pictures after the first, the paused player seeks back to the key frame of the time it opened

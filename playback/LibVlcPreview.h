@@ -49,6 +49,7 @@ class LibVlcPreview final : public PicturePreview {
   Player player_ = Player::Closed;
   qint64 openedAtMs_ = 0;
   std::optional<qint64> pendingMs_;  // asked for while the player opens and pauses
+  int pausedSeeks_ = 0;              // since it opened
   PictureSink sink_;
   QObject receiver_;  // takes what is queued from libVLC's threads
 };

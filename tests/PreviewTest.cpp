@@ -10,6 +10,7 @@
 #include "control/HoverPreview.h"
 #include "platform/SoftwareOpenGl.h"
 #include "playback/LibVlcEngine.h"
+#include "playback/PlayerState.h"
 #include "tests/support/Patience.h"
 #include "tests/support/ScreenFacts.h"
 #include "tests/support/TestMedia.h"
@@ -47,7 +48,8 @@ bool Shows(const QList<QImage>& pictures, int second, int otherSecond) {
 
 std::unique_ptr<PicturePreview> CollectingPreview(EngineBackend& engine, QList<QImage>& pictures) {
   std::unique_ptr<PicturePreview> preview = engine.CreatePreview(TestMedia::Path(kVideo), QSize(320, 240));
-  if (preview) preview->SetPictureSink([&pictures](const QImage& picture) { pictures.append(picture); });
+  if (preview)
+    preview->SetPictureSink([&pictures](const QImage& picture, bool) { pictures.append(picture); });
   return preview;
 }
 
@@ -59,6 +61,15 @@ QString Describe(const QList<QImage>& pictures, int second) {
       .arg(pictures.last().height())
       .arg(MeanDifference(pictures.last(), FilePicture(second)))
       .arg(second);
+}
+
+// Pixels as light as letters on the dark grey of a tooltip.
+int LightPixels(const QImage& picture) {
+  int light = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) light += qGray(picture.pixel(x, y)) > 150;
+  }
+  return light;
 }
 
 bool MovePointer(QPoint global) {
@@ -86,6 +97,29 @@ class PreviewTest : public QObject {
     }
   }
 
+  // Back on a key frame's times once more, the pointer gets its picture at once, without the player.
+  void aKeyFrameShownBeforeIsAnsweredFromMemory() {
+    LibVlcEngine engine(SoftwareOpenGl::Likely());
+    PlayerState state;
+    state.SetMedia(TestMedia::Path(kVideo));
+    state.SetState(PlayerState::Playback::Playing);
+    state.SetVideoSize(QSize(320, 240));
+    HoverPreview hover(state, engine);
+    QList<QImage> pictures;
+    connect(&hover, &HoverPreview::PictureReady, this,
+            [&pictures](const QImage& picture) { pictures.append(picture); });
+    for (const auto& [ms, second, otherSecond] :
+         {std::tuple{1400, 1, 6}, {6400, 6, 1}, {1600, 1, 6}, {6600, 6, 1}}) {
+      hover.PointerAt(ms);
+      QTRY_VERIFY2_WITH_TIMEOUT(Shows(pictures, second, otherSecond), qPrintable(Describe(pictures, second)),
+                                kPatienceMs);
+    }
+    const qsizetype shown = pictures.size();
+    hover.PointerAt(1200);
+    QCOMPARE(pictures.size(), shown + 1);
+    QVERIFY2(Shows(pictures, 1, 6), qPrintable(Describe(pictures, 1)));
+  }
+
   // Of times asked for while the player opens, the latest is shown at last.
   void theLatestRequestWins() {
     LibVlcEngine engine(SoftwareOpenGl::Likely());
@@ -97,8 +131,8 @@ class PreviewTest : public QObject {
   }
 
   // The real pointer on the real bar: a picture of the video above the bar, centred on the pointer,
-  // seen on the screen; none for a file of sound alone. The preview's player exists only from the
-  // hover until a while after the pointer has left.
+  // with the time under it, seen on the screen; for a file of sound alone, the tooltip's time. The
+  // preview's player exists only from the hover until a while after the pointer has left.
   void hoverShowsAPictureAboveTheBar_data() {
     QTest::addColumn<QString>("clip");
     QTest::addColumn<bool>("picture");
@@ -130,6 +164,9 @@ class PreviewTest : public QObject {
       QVERIFY2(qAbs(placed.center().x() - pointer.x()) <= 2,
                qPrintable(QString::number(placed.center().x())));
       QCOMPARE(placed.width(), PicturePreview::kWidth + 2 * PreviewPopup::kFrame);
+      // The time stands under the picture, in place of the tooltip.
+      QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), kPatienceMs);
+      QVERIFY(LightPixels(ScreenFacts::Pixels(popup).copy(popup->TimeArea())) > 20);
     }
 
     auto* video = Find<QWidget>(*form, "PasLibVlcPlayer1");

@@ -82,6 +82,9 @@ make keyframes.mp4 -f lavfi -i testsrc=size=320x240:rate=25:duration=10 -c:v lib
 for second in 1 6; do
   make keyframes-$second.png -ss $second -i keyframes.mp4 -frames:v 1 -vf scale=160:120
 done
+# B-frames, key frames where they are forced and an edit list, as an encoder's defaults write them.
+make bframes.mp4 -f lavfi -i testsrc=size=160x120:rate=25:duration=8 -c:v libx264 -preset veryfast -bf 2 -g 1000 \
+  -sc_threshold 0 -force_key_frames 0,1.4,3.72,6.08 -pix_fmt yuv420p -movflags +faststart
 # Long enough to outlast slow (sanitized) runs of tests that need a file still playing.
 make long.mp4 -f lavfi -i testsrc=size=160x120:rate=10:duration=60 -f lavfi -i sine=frequency=500:duration=60 \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
-// A small frameless picture above the pointer, framed in the player's dark colours; it takes no
-// focus and no clicks.
+// A small frameless picture above the pointer with the pointer's time under it, as the tooltip tells
+// it, framed in the player's dark colours; it takes no focus and no clicks.
 class PreviewPopup : public QWidget {
   Q_OBJECT
 
@@ -17,12 +18,16 @@ class PreviewPopup : public QWidget {
 
   // anchor: on the screen, the pointer's x on the top edge of what it hovers. The popup stands
   // above it, centred on its x, and kept on the screen.
-  void ShowPicture(const QImage& picture, QPoint anchor);
-  void Follow(QPoint anchor);  // a popup on show moves along
+  void ShowPicture(const QImage& picture, const QString& time, QPoint anchor);
+  void Follow(const QString& time, QPoint anchor);  // a popup on show moves along
+
+  // Where the time stands, under the picture.
+  QRect TimeArea() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage picture_;
+  QString time_;
 };
