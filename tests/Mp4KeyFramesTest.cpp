@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key frames of MP4 files, where ffprobe places them; nothing for other or damaged files.
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "platform/NativeFileName.h"
 #include "playback/Mp4KeyFrames.h"
+#include "tests/support/ClipNamedInBytes.h"
 #include "tests/support/TestMedia.h"
 
 namespace {
@@ -56,6 +60,15 @@ class Mp4KeyFramesTest : public QObject {
     }
   }
 
+  // Not every name on a disk is UTF-8.
+  void foundUnderANameInBytes() {
+    const ClipNamedInBytes clip;
+    QVERIFY(clip.IsValid());
+    const QString path = clip.Folder() + "/" + NativeFileName::FromBytes("bad\xff\xfe.mp4");
+    QCOMPARE(Mp4KeyFrames::TimesMs(path), Mp4KeyFrames::TimesMs(TestMedia::Path("clip.mp4")));
+    QVERIFY(!Mp4KeyFrames::TimesMs(path).empty());
+  }
+
   void noneForOtherFiles_data() {
     QTest::addColumn<QString>("path");
     QTest::newRow("Matroska") << TestMedia::Path("plain.mkv");
@@ -65,6 +78,14 @@ class Mp4KeyFramesTest : public QObject {
   void noneForOtherFiles() {
     QFETCH(QString, path);
     QVERIFY(Mp4KeyFrames::TimesMs(path).empty());
+  }
+
+  // A pipe under a film's name is not waited on.
+  void noneForAPipe() {
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.mp4");
+    QVERIFY(::mkfifo(pipe.toUtf8().constData(), 0600) == 0);
+    QVERIFY(Mp4KeyFrames::TimesMs(pipe).empty());
   }
 
   // A download broken off within the movie header: its tables are not all there.
