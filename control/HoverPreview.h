@@ -21,8 +21,8 @@ class HoverPreview : public QObject {
   Q_OBJECT
 
  public:
-  // Each new picture decodes a key frame, some 30 ms of the CPU at 1080p: asking four times a second
-  // made sweeping the bar of a playing 1080p file cost half as much again as the playing alone.
+  // Each new picture decodes a whole key frame: asked for more often, sweeping the bar costs more
+  // than the playing it accompanies (bench/hover_preview.sh).
   static constexpr int kRequestIntervalMs = 500;
   static constexpr int kReleaseDelayMs = 2000;
 

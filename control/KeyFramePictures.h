@@ -19,7 +19,7 @@
 class KeyFramePictures {
  public:
   static constexpr qint64 kUncertainMs = 100;
-  static constexpr std::size_t kCapacity = 64;  // at 160x90, under 4 MB
+  static constexpr std::size_t kCapacity = 64;  // small pictures: a few MB in all
 
   // Without key frame times, no time has a key frame.
   explicit KeyFramePictures(std::vector<qint64> keyFrameTimesMs = {});

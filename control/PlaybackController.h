@@ -68,8 +68,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void SeekToPercent(double percent);
   // To the next chapter's start; back to the start of the chapter playing, or of the one before
   // within the first kChapterRestartMs of a chapter. Nothing where there is no such chapter.
-  // libVLC settles a jump up to a frame before its target (10 ms on a 25 fps clip): a time that
-  // much before a chapter's start is in that chapter.
+  // libVLC settles a jump up to a frame before its target: a time that much before a chapter's
+  // start is in that chapter.
   static constexpr qint64 kChapterRestartMs = 3000;
   static constexpr qint64 kChapterLandingMs = 100;
   void NextChapter();

@@ -16,8 +16,8 @@ struct libvlc_event_t;
 // A second player of a file that decodes only the pictures asked for: without sound, drawing into
 // memory at PicturePreview::kWidth, paused once its first picture has come. A paused libVLC player
 // that seeks decodes and shows the one picture it lands on; the seek lands on the key frame at or
-// before the time asked for, so that a request decodes one picture rather than the run up to its
-// time (half a second of the CPU for a 1080p file with a key frame every 10 s).
+// before the time asked for, so that a request decodes one picture rather than the whole run up to
+// its time.
 class LibVlcPreview final : public PicturePreview {
  public:
   // Runs a job on a worker thread: stopping a player may block.
