@@ -12,7 +12,7 @@ class WriteResult {
   static WriteResult Failed(Step step, int error);
 
   bool Succeeded() const { return error_ == 0; }
-  Step FailedStep() const { return step_; }
+  Step FailedStep() const { return step_; }  // of a failure only
   int Error() const { return error_; }
   // The system's words for the error, in the user's language where the system has them.
   QString Reason() const;
