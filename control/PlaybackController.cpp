@@ -26,7 +26,8 @@ PlaybackController::PlaybackController(std::unique_ptr<EngineBackend> engine,
     : engine_(std::move(engine)),
       power_(std::move(power)),
       resumePositions_(UserFolders::State() + "/resume-positions"),
-      rememberedVolume_(UserFolders::Config() + "/kinorama.conf") {
+      rememberedVolume_(UserFolders::Config() + "/kinorama.conf",
+                        [this](const WriteResult& result) { TellFailedWrite(volumeWriteNotice_, result); }) {
   // What the engine hands over on this thread it has just found to be about the current file; queued
   // once more, it could arrive after the next file has started.
   engine_->SetEventSink([this](EngineEvent event, qint64 value) {
@@ -120,7 +121,7 @@ void PlaybackController::KeepVolume(int engineVolume) {
 }
 
 void PlaybackController::OnEndReached() {
-  resumePositions_.Forget(state_.Path());
+  TellFailedWrite(resumeWriteNotice_, resumePositions_.Forget(state_.Path()));
   emit EndReached();
   // A file that played to its end has played, however short: a clip of a fraction of a second
   // may end before its clock ever moves. What never plays has no length.
@@ -363,7 +364,12 @@ qint64 PlaybackController::FrameDurationMs() const {
 void PlaybackController::RememberWhereLeftOff() {
   const EngineState engineState = engine_->State();
   if (engineState != EngineState::Playing && engineState != EngineState::Paused) return;
-  resumePositions_.Remember(state_.Path(), engine_->Time(), engine_->Length());
+  TellFailedWrite(resumeWriteNotice_,
+                  resumePositions_.Remember(state_.Path(), engine_->Time(), engine_->Length()));
+}
+
+void PlaybackController::TellFailedWrite(FailedWriteNotice& notice, const WriteResult& result) {
+  if (const std::optional<QString> text = notice.TextFor(result)) emit Notice(*text);
 }
 
 void PlaybackController::ResumeWhereLeftOff() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "control/FailedWriteNotice.h"
 #include "control/PlaylistModel.h"
 #include "control/PlaylistPass.h"
 #include "control/RememberedVolume.h"
@@ -130,6 +131,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   // Where the file playing or paused stands is kept for its next opening, or forgotten near either end.
   void RememberWhereLeftOff();
   void ResumeWhereLeftOff();
+  void TellFailedWrite(FailedWriteNotice& notice, const WriteResult& result);
   // A playlist file is the files it lists; any other name is itself.
   QStringList FilesNamedBy(const QString& path);
 
@@ -139,6 +141,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   PlaylistPass pass_;
   PlayerState state_;
   VideoSurfaces* surfaces_ = nullptr;
+  FailedWriteNotice resumeWriteNotice_{tr("Wiedergabepositionen nicht gespeichert")};
+  FailedWriteNotice volumeWriteNotice_{tr("Lautstärke nicht gespeichert")};
   ResumePositions resumePositions_;
   RememberedVolume rememberedVolume_;
   qint64 resumeAtMs_ = 0;             // where the file starting goes on once it plays; 0 from its beginning

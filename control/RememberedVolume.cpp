@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/RememberedVolume.h"
 
+#include <QDebug>
+
 #include "platform/FileBytes.h"
 
 namespace {
@@ -10,10 +12,14 @@ constexpr qint64 kMaxSettingsBytes = 64 * 1024;
 
 }  // namespace
 
-RememberedVolume::RememberedVolume(const QString& settingsPath) : settingsPath_(settingsPath) {
+RememberedVolume::RememberedVolume(const QString& settingsPath, FailureSink onFailure)
+    : settingsPath_(settingsPath), onFailure_(std::move(onFailure)) {
   writeDelay_.setSingleShot(true);
   writeDelay_.setInterval(kWriteDelayMs);
-  QObject::connect(&writeDelay_, &QTimer::timeout, &writeDelay_, [this] { WritePending(); });
+  QObject::connect(&writeDelay_, &QTimer::timeout, &writeDelay_, [this] {
+    const WriteResult result = WritePending();
+    if (!result.Succeeded() && onFailure_) onFailure_(result);
+  });
 }
 
 RememberedVolume::~RememberedVolume() { WritePending(); }
@@ -37,9 +43,16 @@ void RememberedVolume::Note(int volume) {
   writeDelay_.start();
 }
 
-void RememberedVolume::WritePending() {
+// A failed write is tried again with the next change, and at the end of the run.
+WriteResult RememberedVolume::WritePending() {
   writeDelay_.stop();
-  if (pending_ < 0 || pending_ == written_) return;
-  if (FileBytes::WriteAtomically(settingsPath_, kVolumeKey + QByteArray::number(pending_) + '\n'))
+  if (pending_ < 0 || pending_ == written_) return {};
+  const WriteResult result =
+      FileBytes::WriteAtomically(settingsPath_, kVolumeKey + QByteArray::number(pending_) + '\n');
+  if (result.Succeeded()) {
     written_ = pending_;
+  } else {
+    qWarning().noquote() << "The volume is not kept in" << settingsPath_ << "-" << result.Describe();
+  }
+  return result;
 }

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <QDebug>
 #include <algorithm>
 #include <limits>
 
@@ -55,27 +56,34 @@ std::optional<qint64> ResumePositions::Find(const QString& path) const {
   return std::nullopt;
 }
 
-void ResumePositions::Remember(const QString& path, qint64 timeMs, qint64 lengthMs) {
+WriteResult ResumePositions::Remember(const QString& path, qint64 timeMs, qint64 lengthMs) {
   if (timeMs <= kMarginMs || timeMs >= lengthMs - kMarginMs) return Forget(path);
   const QString absolute = PathText::Absolute(path);
   const Identity identity = IdentityOf(absolute);
-  if (identity.size < 0) return;
-  QList<Entry> entries = Load();
-  entries.removeIf([&](const Entry& entry) { return entry.path == absolute; });
-  entries.append({absolute, identity.size, identity.modifiedNs, timeMs});
-  if (entries.size() > kMaxFiles) entries.remove(0, entries.size() - kMaxFiles);
-  Save(entries);
+  if (identity.size < 0) return {};
+  return Change([&](QList<Entry>& entries) {
+    entries.removeIf([&](const Entry& entry) { return entry.path == absolute; });
+    entries.append({absolute, identity.size, identity.modifiedNs, timeMs});
+    if (entries.size() > kMaxFiles) entries.remove(0, entries.size() - kMaxFiles);
+    return true;
+  });
 }
 
-void ResumePositions::Forget(const QString& path) {
+// Most files forgotten were never kept: only a store that holds the file is locked and written.
+WriteResult ResumePositions::Forget(const QString& path) {
   const QString absolute = PathText::Absolute(path);
-  QList<Entry> entries = Load();
-  if (entries.removeIf([&](const Entry& entry) { return entry.path == absolute; }) > 0) Save(entries);
+  const auto isFile = [&](const Entry& entry) { return entry.path == absolute; };
+  const QList<Entry> kept = Load();
+  if (std::none_of(kept.cbegin(), kept.cend(), isFile)) return {};
+  return Change([&](QList<Entry>& entries) { return entries.removeIf(isFile) > 0; });
+}
+
+QList<ResumePositions::Entry> ResumePositions::Load() const {
+  return Parse(FileBytes::ReadOwn(storePath_, kMaxStoreBytes));
 }
 
 // One line that does not read as an entry makes the whole store untrusted.
-QList<ResumePositions::Entry> ResumePositions::Load() const {
-  const std::optional<QByteArray> bytes = FileBytes::ReadOwn(storePath_, kMaxStoreBytes);
+QList<ResumePositions::Entry> ResumePositions::Parse(const std::optional<QByteArray>& bytes) {
   if (!bytes || !bytes->endsWith('\n')) return {};
   QList<QByteArray> lines = bytes->chopped(1).split('\n');
   if (lines.takeFirst() != kHeader) return {};
@@ -93,12 +101,24 @@ QList<ResumePositions::Entry> ResumePositions::Load() const {
   return entries.mid(qMax(0, int(entries.size()) - kMaxFiles));
 }
 
-void ResumePositions::Save(const QList<Entry>& entries) const {
+QByteArray ResumePositions::Serialize(const QList<Entry>& entries) {
   QByteArray bytes = kHeader + '\n';
   for (const Entry& entry : entries) {
     bytes += QByteArray::number(entry.positionMs) + ' ' + QByteArray::number(entry.size) + ' ' +
              QByteArray::number(entry.modifiedNs) + ' ' +
              NativeFileName::ToBytes(entry.path).toPercentEncoding("/") + '\n';
   }
-  FileBytes::WriteAtomically(storePath_, bytes);
+  return bytes;
+}
+
+WriteResult ResumePositions::Change(const std::function<bool(QList<Entry>& entries)>& edit) const {
+  const WriteResult result =
+      FileBytes::Update(storePath_, kMaxStoreBytes, [&](const std::optional<QByteArray>& current) {
+        QList<Entry> entries = Parse(current);
+        return edit(entries) ? std::optional(Serialize(entries)) : std::nullopt;
+      });
+  if (!result.Succeeded())
+    qWarning().noquote() << "Where files were left off is not kept in" << storePath_ << "-"
+                         << result.Describe();
+  return result;
 }

@@ -4,11 +4,16 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
+
+#include "platform/WriteResult.h"
 
 // Where the user left files off, kept in one file for the next run. A file is known by its absolute
 // path, size and modification time, so a file changed since is not resumed. The file is read anew
-// for every question and written whole after every change, so that several players share it.
+// for every question, and every change is made to what it holds at that moment under a lock, so
+// that several players share it and keep each other's changes. A failed write is logged and
+// returned with its reason.
 class ResumePositions {
  public:
   static constexpr qint64 kMarginMs = 30000;  // at either end of a file, nothing worth resuming
@@ -20,8 +25,8 @@ class ResumePositions {
   std::optional<qint64> Find(const QString& path) const;
   // The file was closed at this time: far enough from both ends, it is kept (as the newest entry),
   // otherwise forgotten.
-  void Remember(const QString& path, qint64 timeMs, qint64 lengthMs);
-  void Forget(const QString& path);
+  WriteResult Remember(const QString& path, qint64 timeMs, qint64 lengthMs);
+  WriteResult Forget(const QString& path);
 
  private:
   struct Entry {
@@ -33,7 +38,10 @@ class ResumePositions {
 
   // Oldest first; a damaged store, or one that is not the user's, counts as empty.
   QList<Entry> Load() const;
-  void Save(const QList<Entry>& entries) const;
+  static QList<Entry> Parse(const std::optional<QByteArray>& bytes);
+  static QByteArray Serialize(const QList<Entry>& entries);
+  // Edits the entries the store holds now and writes them if the edit says it changed them.
+  WriteResult Change(const std::function<bool(QList<Entry>& entries)>& edit) const;
 
   QString storePath_;
 };

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileBytes.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
 #include <filesystem>
 
+#include "platform/FileLock.h"
 #include "platform/NativeFileName.h"
 
 namespace FileBytes {
@@ -38,14 +43,19 @@ std::optional<QByteArray> OpenAndRead(const QString& path, qint64 maxBytes, bool
   return ReadOpened(fd, maxBytes, ownOnly);
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
+// mkostemp's suffix: six letters or digits in place of the X's.
+const QByteArray kTemporarySuffix = ".XXXXXX";
+constexpr int kLockWaitMs = 2000;
+
+// 0 when all is written and on the disk; the system's error number otherwise.
+int WriteAll(int fd, const QByteArray& bytes) {
   qsizetype written = 0;
   while (written < bytes.size()) {
     const ssize_t count = ::write(fd, bytes.constData() + written, bytes.size() - written);
-    if (count < 0) return false;
-    written += count;
+    if (count < 0 && errno != EINTR) return errno;
+    if (count > 0) written += count;
   }
-  return ::fsync(fd) == 0;
+  return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 void CreateFolderOf(const QByteArray& file) {
@@ -53,6 +63,34 @@ void CreateFolderOf(const QByteArray& file) {
   std::error_code ignored;
   std::filesystem::create_directories(folder.parent_path(), ignored);
   ::mkdir(folder.c_str(), 0700);
+}
+
+bool IsTemporaryName(const QByteArray& name, const QByteArray& targetName) {
+  const qsizetype stem = targetName.size() + 1;
+  return name.size() == targetName.size() + kTemporarySuffix.size() && name.startsWith(targetName + '.') &&
+         std::all_of(name.cbegin() + stem, name.cend(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+         });
+}
+
+// Only the user's own regular files by the target's temporary name, untouched for a while: a write
+// on its way touches its file within moments.
+void RemoveLeftBehindTemporaries(const QByteArray& target) {
+  const std::filesystem::path targetPath = target.toStdString();
+  const QByteArray targetName = QByteArray::fromStdString(targetPath.filename().string());
+  DIR* folder = ::opendir(targetPath.parent_path().c_str());
+  if (!folder) return;
+  const time_t leftBehindBefore = ::time(nullptr) - kLeftBehindAfterSeconds;
+  while (const dirent* entry = ::readdir(folder)) {
+    const QByteArray name(entry->d_name);
+    struct stat status {};
+    if (!IsTemporaryName(name, targetName) ||
+        ::fstatat(::dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+      continue;
+    if (S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && status.st_mtime < leftBehindBefore)
+      ::unlinkat(::dirfd(folder), entry->d_name, 0);
+  }
+  ::closedir(folder);
 }
 
 }  // namespace
@@ -65,17 +103,30 @@ std::optional<QByteArray> ReadOwn(const QString& path, qint64 maxBytes) {
   return OpenAndRead(path, maxBytes, true);
 }
 
-bool WriteAtomically(const QString& path, const QByteArray& bytes) {
+WriteResult WriteAtomically(const QString& path, const QByteArray& bytes) {
+  using Step = WriteResult::Step;
   const QByteArray target = NativeFileName::ToBytes(path);
   CreateFolderOf(target);
-  QByteArray temporary = target + ".XXXXXX";
+  RemoveLeftBehindTemporaries(target);
+  QByteArray temporary = target + kTemporarySuffix;
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, bytes);
+  if (fd < 0) return WriteResult::Failed(Step::CreatingTemporary, errno);
+  const int writeError = WriteAll(fd, bytes);
   ::close(fd);
-  if (written && ::rename(temporary.constData(), target.constData()) == 0) return true;
+  if (writeError == 0 && ::rename(temporary.constData(), target.constData()) == 0) return {};
+  const WriteResult failed = writeError != 0 ? WriteResult::Failed(Step::Writing, writeError)
+                                             : WriteResult::Failed(Step::Renaming, errno);
   ::unlink(temporary.constData());
-  return false;
+  return failed;
+}
+
+WriteResult Update(const QString& path, qint64 maxBytes, const Change& change) {
+  const QByteArray target = NativeFileName::ToBytes(path);
+  CreateFolderOf(target);
+  const FileLock lock(target + ".lock", kLockWaitMs);
+  if (!lock.IsHeld()) return WriteResult::Failed(WriteResult::Step::Locking, lock.Error());
+  const std::optional<QByteArray> changed = change(ReadOwn(path, maxBytes));
+  return changed ? WriteAtomically(path, *changed) : WriteResult();
 }
 
 }  // namespace FileBytes

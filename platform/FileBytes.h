@@ -3,7 +3,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
+
+#include "platform/WriteResult.h"
 
 // Whole small files read and written by their names' bytes (NativeFileName), so that any name a
 // disk holds works.
@@ -16,7 +19,19 @@ std::optional<QByteArray> Read(const QString& path, qint64 maxBytes);
 std::optional<QByteArray> ReadOwn(const QString& path, qint64 maxBytes);
 // Written to a new file beside it and renamed into place, so that a reader sees the old bytes or
 // the new ones, never half; a link or someone else's file in its place is replaced, not written
-// through. Missing folders are created, the last one private.
-bool WriteAtomically(const QString& path, const QByteArray& bytes);
+// through. Missing folders are created, the last one private. What stands in the way otherwise (a
+// folder, say) is left alone and the write fails. New files left beside it by a write that never
+// finished (the program killed on its way) are removed once they are a while old.
+WriteResult WriteAtomically(const QString& path, const QByteArray& bytes);
+
+// Its bytes as ReadOwn reads them (nothing for a file missing, too big or not the user's own), given
+// to change, which returns the bytes to write, or nothing to leave the file as it is. Everything
+// happens under a lock that every Update of the file takes (a file beside it, path + ".lock"), so
+// that what another process changed meanwhile is read first and kept.
+using Change = std::function<std::optional<QByteArray>(const std::optional<QByteArray>& current)>;
+WriteResult Update(const QString& path, qint64 maxBytes, const Change& change);
+
+// How long a new file beside the target may stand before it counts as left behind.
+constexpr int kLeftBehindAfterSeconds = 60;
 
 }  // namespace FileBytes

@@ -19,13 +19,14 @@ extern "C" {
 #include <vector>
 
 #include "platform/NativeFileName.h"
+#include "playback/LibVlcOwners.h"
 #include "playback/LibVlcPreview.h"
 #include "playback/PathText.h"
 
 struct LibVlcEngine::Player {
   LibVlcEngine* engine = nullptr;
-  libvlc_media_player_t* handle = nullptr;
-  libvlc_media_t* measuring = nullptr;  // the file whose picture size is read before it starts
+  LibVlcPlayer handle;
+  LibVlcMedia measuring;  // the file whose picture size is read before it starts
   int generation = 0;
   bool hasMedia = false;
   WId window = 0;
@@ -146,10 +147,9 @@ QSize ShownSize(const libvlc_video_track_t& video) {
   return QSize(int(width), int(height));
 }
 
-void StopAndRelease(libvlc_media_player_t* handle) {
-  if (libvlc_media_player_get_state(handle) == libvlc_Playing) libvlc_media_player_pause(handle);
-  libvlc_media_player_stop(handle);
-  libvlc_media_player_release(handle);
+void StopAndRelease(LibVlcPlayer handle) {
+  if (libvlc_media_player_get_state(handle.get()) == libvlc_Playing) libvlc_media_player_pause(handle.get());
+  libvlc_media_player_stop(handle.get());
 }
 
 template <typename Visit>
@@ -180,14 +180,13 @@ LibVlcEngine::LibVlcEngine(bool plainX11Output) : plainX11Output_(plainX11Output
     arguments.insert(arguments.end(), {"--gl=none", "--gles2=none", "--swscale-mode=5", "--file-caching=300",
                                        decoderThreads.constData()});
   }
-  instance_ = libvlc_new(int(arguments.size()), arguments.data());
+  instance_.reset(libvlc_new(int(arguments.size()), arguments.data()));
   retirements_.setMaxThreadCount(2);
 }
 
 LibVlcEngine::~LibVlcEngine() {
   if (player_) RetirePlayer();
   retirements_.waitForDone();
-  if (instance_) libvlc_release(instance_);
 }
 
 void LibVlcEngine::SetEventSink(EventSink sink) { sink_ = std::move(sink); }
@@ -198,25 +197,25 @@ void LibVlcEngine::CreatePlayer() {
   player_ = std::make_unique<Player>();
   player_->engine = this;
   player_->generation = ++generation_;
-  player_->handle = libvlc_media_player_new(instance_);
+  player_->handle.reset(libvlc_media_player_new(instance_.get()));
   if (!player_->handle) {
     player_.reset();
     return;
   }
-  libvlc_video_set_mouse_input(player_->handle, 0);
-  libvlc_video_set_key_input(player_->handle, 0);
-  libvlc_media_player_set_video_title_display(player_->handle, libvlc_position_disable, 2000);
-  auto* events = libvlc_media_player_event_manager(player_->handle);
+  libvlc_video_set_mouse_input(player_->handle.get(), 0);
+  libvlc_video_set_key_input(player_->handle.get(), 0);
+  libvlc_media_player_set_video_title_display(player_->handle.get(), libvlc_position_disable, 2000);
+  auto* events = libvlc_media_player_event_manager(player_->handle.get());
   for (auto type : kPlayerEvents) libvlc_event_attach(events, type, &LibVlcEngine::OnEvent, player_.get());
-  if (volume_ >= 0) libvlc_audio_set_volume(player_->handle, volume_);
-  libvlc_media_player_set_rate(player_->handle, rate_);
+  if (volume_ >= 0) libvlc_audio_set_volume(player_->handle.get(), volume_);
+  libvlc_media_player_set_rate(player_->handle.get(), rate_);
 }
 
 void LibVlcEngine::RetirePlayer() {
   Player* retired = player_.release();
   retirements_.start([this, retired] {
     if (retired->measuring) StopMeasuring(*retired);
-    StopAndRelease(retired->handle);
+    StopAndRelease(std::move(retired->handle));
     if (retired->window && sink_) sink_(EngineEvent::VideoWindowReleased, qint64(retired->window));
     delete retired;
   });
@@ -271,7 +270,8 @@ void LibVlcEngine::WatchVideoSize() {
 }
 
 void LibVlcEngine::FollowVideoSize(int watch, int readsLeft) {
-  if (!player_ || player_->sizeWatch != watch || libvlc_media_player_has_vout(player_->handle) <= 0) return;
+  if (!player_ || player_->sizeWatch != watch || libvlc_media_player_has_vout(player_->handle.get()) <= 0)
+    return;
   const QSize size = VideoSize();
   if (size.isEmpty()) {
     if (readsLeft > 1) {
@@ -293,30 +293,31 @@ bool LibVlcEngine::Play(const QString& path, WId videoWindow) {
   if (!player_) return false;
   // libVLC reads a relative "-" as standard input: a file always goes in absolute.
   const QByteArray bytes = NativeFileName::ToBytes(PathText::Absolute(path));
-  libvlc_media_t* media = libvlc_media_new_path(instance_, bytes.constData());
+  LibVlcMedia media(libvlc_media_new_path(instance_.get(), bytes.constData()));
   if (!media) return false;
-  libvlc_media_add_option(media, "deinterlace=0");
-  libvlc_media_add_option(media, "deinterlace-mode=discard");
+  libvlc_media_add_option(media.get(), "deinterlace=0");
+  libvlc_media_add_option(media.get(), "deinterlace-mode=discard");
   // The player's own empty setting hides the instance's, so only the file's option reaches the decoder.
-  if (plainX11Output_) libvlc_media_add_option(media, "avcodec-hw=none");
-  libvlc_media_player_set_media(player_->handle, media);
-  libvlc_media_player_set_xwindow(player_->handle, uint32_t(videoWindow));
+  if (plainX11Output_) libvlc_media_add_option(media.get(), "avcodec-hw=none");
+  libvlc_media_player_set_media(player_->handle.get(), media.get());
+  libvlc_media_player_set_xwindow(player_->handle.get(), uint32_t(videoWindow));
   player_->hasMedia = true;
   player_->window = videoWindow;
-  if (!plainX11Output_ || !StartMeasuring(media)) {
-    libvlc_media_player_play(player_->handle);
-    libvlc_media_release(media);
-  }
+  if (!plainX11Output_ || !StartMeasuring(std::move(media))) libvlc_media_player_play(player_->handle.get());
   return true;
 }
 
 // Decoding on the CPU, the decoder's threads are chosen by the picture size, which only a look
 // into the file tells: the player starts once libVLC has read it (a few ms for MP4 or Matroska).
-bool LibVlcEngine::StartMeasuring(libvlc_media_t* media) {
-  player_->measuring = media;
-  libvlc_event_attach(libvlc_media_event_manager(media), libvlc_MediaParsedChanged, &LibVlcEngine::OnMeasured,
-                      player_.get());
-  if (libvlc_media_parse_with_options(media, libvlc_media_parse_local, measureTimeLimitMs_) == 0) return true;
+// The player keeps the file it was given: what is measured is the engine's own reference, which goes
+// when the look ends, however it ends.
+bool LibVlcEngine::StartMeasuring(LibVlcMedia media) {
+  player_->measuring = std::move(media);
+  libvlc_media_t* measuring = player_->measuring.get();
+  libvlc_event_attach(libvlc_media_event_manager(measuring), libvlc_MediaParsedChanged,
+                      &LibVlcEngine::OnMeasured, player_.get());
+  if (libvlc_media_parse_with_options(measuring, libvlc_media_parse_local, measureTimeLimitMs_) == 0)
+    return true;
   StopMeasuring(*player_);
   return false;
 }
@@ -333,21 +334,20 @@ void LibVlcEngine::OnMeasured(const libvlc_event_t*, void* data) {
 void LibVlcEngine::StartMeasured(int generation) {
   if (!player_ || player_->generation != generation || !player_->measuring) return;
   // A file not read in time, or read without a picture, keeps the instance's threads.
-  const double pixels = LargestPicture(player_->measuring);
+  const double pixels = LargestPicture(player_->measuring.get());
   if (pixels > 0 && pixels <= kOneThreadPixels) {
-    libvlc_media_add_option(player_->measuring, "avcodec-threads=1");
+    libvlc_media_add_option(player_->measuring.get(), "avcodec-threads=1");
   }
   StopMeasuring(*player_);
-  libvlc_media_player_play(player_->handle);
+  libvlc_media_player_play(player_->handle.get());
 }
 
 // Detaching waits for a running callback, so the player may be deleted afterwards.
 void LibVlcEngine::StopMeasuring(Player& player) {
-  libvlc_media_t* media = std::exchange(player.measuring, nullptr);
-  libvlc_event_detach(libvlc_media_event_manager(media), libvlc_MediaParsedChanged, &LibVlcEngine::OnMeasured,
-                      &player);
-  libvlc_media_parse_stop(media);
-  libvlc_media_release(media);
+  const LibVlcMedia media = std::move(player.measuring);
+  libvlc_event_detach(libvlc_media_event_manager(media.get()), libvlc_MediaParsedChanged,
+                      &LibVlcEngine::OnMeasured, &player);
+  libvlc_media_parse_stop(media.get());
 }
 
 // The pause and the stop both run on the worker (StopAndRelease): even the pause waits for the
@@ -358,68 +358,72 @@ void LibVlcEngine::Stop() {
 
 EngineState LibVlcEngine::State() const {
   if (!player_) return EngineState::NothingSpecial;
-  return EngineState(libvlc_media_player_get_state(player_->handle));
+  return EngineState(libvlc_media_player_get_state(player_->handle.get()));
 }
 
 void LibVlcEngine::Pause() {
-  if (State() == EngineState::Playing) libvlc_media_player_pause(player_->handle);
+  if (State() == EngineState::Playing) libvlc_media_player_pause(player_->handle.get());
 }
 
 void LibVlcEngine::Resume() {
-  if (State() == EngineState::Paused) libvlc_media_player_play(player_->handle);
+  if (State() == EngineState::Paused) libvlc_media_player_play(player_->handle.get());
 }
 
-qint64 LibVlcEngine::Length() const { return player_ ? libvlc_media_player_get_length(player_->handle) : 0; }
+qint64 LibVlcEngine::Length() const {
+  return player_ ? libvlc_media_player_get_length(player_->handle.get()) : 0;
+}
 
-qint64 LibVlcEngine::Time() const { return player_ ? libvlc_media_player_get_time(player_->handle) : 0; }
+qint64 LibVlcEngine::Time() const {
+  return player_ ? libvlc_media_player_get_time(player_->handle.get()) : 0;
+}
 
 float LibVlcEngine::PositionPercent() const {
-  return player_ ? libvlc_media_player_get_position(player_->handle) * 100.0f : 0.0f;
+  return player_ ? libvlc_media_player_get_position(player_->handle.get()) * 100.0f : 0.0f;
 }
 
 // libVLC reports the new time while it is being set, on this thread.
 void LibVlcEngine::SetTime(qint64 ms) {
   if (!player_) return;
   ++player_->seeks;
-  libvlc_media_player_set_time(player_->handle, ms);
+  libvlc_media_player_set_time(player_->handle.get(), ms);
 }
 
 void LibVlcEngine::SetPositionPercent(double percent) {
   if (!player_) return;
   ++player_->seeks;
-  libvlc_media_player_set_position(player_->handle, float(percent * 0.01));
+  libvlc_media_player_set_position(player_->handle.get(), float(percent * 0.01));
 }
 
 void LibVlcEngine::SetVolume(int volume) {
   if (!player_ || volume < 0 || volume > 200) return;
   volume_ = volume;
-  libvlc_audio_set_volume(player_->handle, volume);
+  libvlc_audio_set_volume(player_->handle.get(), volume);
 }
 
-int LibVlcEngine::Volume() const { return player_ ? libvlc_audio_get_volume(player_->handle) : 0; }
+int LibVlcEngine::Volume() const { return player_ ? libvlc_audio_get_volume(player_->handle.get()) : 0; }
 
 // Of the first video track, as libVLC's own size reading takes it; the track's number is of no use
 // to find the one selected, as the player numbers a transport stream's tracks otherwise.
 QSize LibVlcEngine::VideoSize() const {
-  libvlc_media_t* media = player_ ? libvlc_media_player_get_media(player_->handle) : nullptr;
+  const LibVlcMedia media(player_ ? libvlc_media_player_get_media(player_->handle.get()) : nullptr);
   if (!media) return {0, 0};
   std::optional<QSize> first;
-  ForEachVideoTrack(media, [&](const libvlc_video_track_t& video) {
+  ForEachVideoTrack(media.get(), [&](const libvlc_video_track_t& video) {
     if (!first) first = ShownSize(video);
   });
-  libvlc_media_release(media);
   return first.value_or(QSize(0, 0));
 }
 
 bool LibVlcEngine::TakeSnapshot(const QString& path) {
-  return player_ && libvlc_video_take_snapshot(player_->handle, 0, path.toUtf8().constData(), 0, 0) == 0;
+  return player_ &&
+         libvlc_video_take_snapshot(player_->handle.get(), 0, path.toUtf8().constData(), 0, 0) == 0;
 }
 
 MediaTags LibVlcEngine::Tags() const {
-  libvlc_media_t* media = player_ ? libvlc_media_player_get_media(player_->handle) : nullptr;
+  const LibVlcMedia media(player_ ? libvlc_media_player_get_media(player_->handle.get()) : nullptr);
   if (!media) return {};
-  const auto read = [media](libvlc_meta_t meta) {
-    char* text = libvlc_media_get_meta(media, meta);
+  const auto read = [&media](libvlc_meta_t meta) {
+    char* text = libvlc_media_get_meta(media.get(), meta);
     const QString value = QString::fromUtf8(text);
     libvlc_free(text);
     return value;
@@ -428,7 +432,6 @@ MediaTags LibVlcEngine::Tags() const {
                  .artist = read(libvlc_meta_Artist),
                  .album = read(libvlc_meta_Album),
                  .artUrl = read(libvlc_meta_ArtworkURL)};
-  libvlc_media_release(media);
   return tags;
 }
 
@@ -437,7 +440,8 @@ QList<MediaChapter> LibVlcEngine::Chapters() const {
   QList<MediaChapter> chapters;
   if (!player_) return chapters;
   libvlc_chapter_description_t** descriptions = nullptr;
-  const int count = libvlc_media_player_get_full_chapter_descriptions(player_->handle, -1, &descriptions);
+  const int count =
+      libvlc_media_player_get_full_chapter_descriptions(player_->handle.get(), -1, &descriptions);
   for (int index = 0; index < count; ++index) {
     const libvlc_chapter_description_t& chapter = *descriptions[index];
     chapters.append({chapter.i_time_offset, QString::fromUtf8(chapter.psz_name).trimmed()});
@@ -446,14 +450,18 @@ QList<MediaChapter> LibVlcEngine::Chapters() const {
   return chapters;
 }
 
-int LibVlcEngine::CurrentSubtitle() const { return player_ ? libvlc_video_get_spu(player_->handle) : -1; }
+int LibVlcEngine::CurrentSubtitle() const {
+  return player_ ? libvlc_video_get_spu(player_->handle.get()) : -1;
+}
 
-int LibVlcEngine::SubtitleCount() const { return player_ ? libvlc_video_get_spu_count(player_->handle) : -1; }
+int LibVlcEngine::SubtitleCount() const {
+  return player_ ? libvlc_video_get_spu_count(player_->handle.get()) : -1;
+}
 
 QList<TrackDescription> LibVlcEngine::SubtitleList() const {
   QList<TrackDescription> tracks;
   if (!player_) return tracks;
-  ForEachTrack(libvlc_video_get_spu_description(player_->handle), [&](int, const auto& entry) {
+  ForEachTrack(libvlc_video_get_spu_description(player_->handle.get()), [&](int, const auto& entry) {
     if (!entry.psz_name) return true;
     tracks.append(
         {entry.i_id, player_->subtitleFileNames.value(entry.i_id, QString::fromUtf8(entry.psz_name))});
@@ -463,32 +471,33 @@ QList<TrackDescription> LibVlcEngine::SubtitleList() const {
 }
 
 void LibVlcEngine::SelectSubtitle(int id) {
-  if (player_) libvlc_video_set_spu(player_->handle, id);
+  if (player_) libvlc_video_set_spu(player_->handle.get(), id);
 }
 
 int LibVlcEngine::AudioTrackCount() const {
-  return player_ ? libvlc_audio_get_track_count(player_->handle) : -1;
+  return player_ ? libvlc_audio_get_track_count(player_->handle.get()) : -1;
 }
 
 int LibVlcEngine::VideoTrackCount() const {
-  return player_ ? libvlc_video_get_track_count(player_->handle) : -1;
+  return player_ ? libvlc_video_get_track_count(player_->handle.get()) : -1;
 }
 
 int LibVlcEngine::CurrentAudioPosition() const {
   if (!player_) return 0;
-  const int current = libvlc_audio_get_track(player_->handle);
+  const int current = libvlc_audio_get_track(player_->handle.get());
   int found = -1;
-  ForEachTrack(libvlc_audio_get_track_description(player_->handle), [&](int position, const auto& entry) {
-    if (entry.i_id == current) found = position;
-    return found < 0;
-  });
+  ForEachTrack(libvlc_audio_get_track_description(player_->handle.get()),
+               [&](int position, const auto& entry) {
+                 if (entry.i_id == current) found = position;
+                 return found < 0;
+               });
   return found;
 }
 
 QString LibVlcEngine::AudioNameAt(int position) const {
   QString name;
   if (!player_ || position < 0) return name;
-  ForEachTrack(libvlc_audio_get_track_description(player_->handle), [&](int at, const auto& entry) {
+  ForEachTrack(libvlc_audio_get_track_description(player_->handle.get()), [&](int at, const auto& entry) {
     if (at == position && entry.psz_name) name = QString::fromUtf8(entry.psz_name);
     return at < position;
   });
@@ -499,37 +508,38 @@ void LibVlcEngine::SelectAudioAt(int position) {
   if (!player_ || position < 0) return;
   int id = 0;
   bool found = false;
-  ForEachTrack(libvlc_audio_get_track_description(player_->handle), [&](int at, const auto& entry) {
+  ForEachTrack(libvlc_audio_get_track_description(player_->handle.get()), [&](int at, const auto& entry) {
     if (at == position) {
       id = entry.i_id;
       found = true;
     }
     return at < position;
   });
-  if (found) libvlc_audio_set_track(player_->handle, id);
+  if (found) libvlc_audio_set_track(player_->handle.get(), id);
 }
 
 void LibVlcEngine::SetRate(float rate) {
   rate_ = rate;
-  if (player_) libvlc_media_player_set_rate(player_->handle, rate);
+  if (player_) libvlc_media_player_set_rate(player_->handle.get(), rate);
 }
 
-float LibVlcEngine::Rate() const { return player_ ? libvlc_media_player_get_rate(player_->handle) : rate_; }
+float LibVlcEngine::Rate() const {
+  return player_ ? libvlc_media_player_get_rate(player_->handle.get()) : rate_;
+}
 
 void LibVlcEngine::ShowNextFrame() {
-  if (State() == EngineState::Paused) libvlc_media_player_next_frame(player_->handle);
+  if (State() == EngineState::Paused) libvlc_media_player_next_frame(player_->handle.get());
 }
 
 qint64 LibVlcEngine::FrameDurationMs() const {
-  libvlc_media_t* media = player_ ? libvlc_media_player_get_media(player_->handle) : nullptr;
+  const LibVlcMedia media(player_ ? libvlc_media_player_get_media(player_->handle.get()) : nullptr);
   if (!media) return 0;
   std::optional<qint64> duration;
-  ForEachVideoTrack(media, [&](const libvlc_video_track_t& video) {
+  ForEachVideoTrack(media.get(), [&](const libvlc_video_track_t& video) {
     if (!duration && video.i_frame_rate_num > 0) {
       duration = std::llround(1000.0 * video.i_frame_rate_den / video.i_frame_rate_num);
     }
   });
-  libvlc_media_release(media);
   return duration.value_or(0);
 }
 
@@ -540,7 +550,7 @@ bool LibVlcEngine::AddSubtitleFile(const QString& path) {
     return false;
   }
   const QByteArray url = PathText::FileUrl(PathText::Absolute(path)).toUtf8();
-  if (libvlc_media_player_add_slave(player_->handle, libvlc_media_slave_type_subtitle, url.constData(),
+  if (libvlc_media_player_add_slave(player_->handle.get(), libvlc_media_slave_type_subtitle, url.constData(),
                                     true) != 0) {
     return false;
   }

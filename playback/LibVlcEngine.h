@@ -6,10 +6,8 @@
 #include <memory>
 
 #include "playback/EngineBackend.h"
+#include "playback/LibVlcOwners.h"
 
-struct libvlc_instance_t;
-struct libvlc_media_t;
-struct libvlc_media_player_t;
 struct libvlc_event_t;
 
 // The only place that calls libVLC.
@@ -69,7 +67,7 @@ class LibVlcEngine final : public EngineBackend {
 
   void CreatePlayer();
   void RetirePlayer();
-  bool StartMeasuring(libvlc_media_t* media);
+  bool StartMeasuring(LibVlcMedia media);
   void StartMeasured(int generation);
   static void StopMeasuring(Player& player);
   static void OnMeasured(const libvlc_event_t* event, void* data);
@@ -85,7 +83,7 @@ class LibVlcEngine final : public EngineBackend {
   void FollowVideoSize(int watch, int readsLeft);
 
   const bool plainX11Output_;
-  libvlc_instance_t* instance_ = nullptr;
+  LibVlcInstance instance_;  // declared first, so that it goes after every player
   std::unique_ptr<Player> player_;
   int generation_ = 0;
   int sizeWatches_ = 0;

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "playback/LibVlcOwners.h"
+
 // What libVLC's threads and this one share. Once the preview has gone, the worker stops and
 // releases the player and the instance, and this goes with it.
 struct LibVlcPreview::Decoding {
@@ -90,16 +92,15 @@ void LibVlcPreview::RequestPicture(qint64 ms) {
 // Subtitles, and decoder threads that each hold pictures, would only cost here; the deblocking
 // filter takes a tenth of a key frame's decoding and cannot be seen at this size.
 void LibVlcPreview::OpenAt(qint64 ms) {
-  libvlc_media_t* media = libvlc_media_new_path(instance_, path_.constData());
+  const LibVlcMedia media(libvlc_media_new_path(instance_, path_.constData()));
   if (!media) return;
   const QByteArray start = "start-time=" + QByteArray::number(double(ms) / 1000, 'f', 3);
   for (const char* option :
        {"no-audio", "no-spu", "no-sub-autodetect-file", "input-fast-seek", "avcodec-hw=none",
         "avcodec-threads=1", "avcodec-skiploopfilter=4", start.constData()}) {
-    libvlc_media_add_option(media, option);
+    libvlc_media_add_option(media.get(), option);
   }
-  libvlc_media_player_set_media(decoding_->handle, media);
-  libvlc_media_release(media);
+  libvlc_media_player_set_media(decoding_->handle, media.get());
   {
     // Its first picture is delivered, whatever came before, so that the player pauses.
     const std::lock_guard lock(decoding_->mutex);

@@ -12,7 +12,7 @@ constexpr qint64 kMsPerHour = 60 * kMsPerMinute;
 QString FormatMediaTime(qint64 ms) {
   ms = qMax<qint64>(ms, 0);
   const auto twoDigits = [](qint64 number) { return QString::number(number).rightJustified(2, '0'); };
-  return twoDigits(ms / kMsPerHour % 24) + ":" + twoDigits(ms / kMsPerMinute % 60) + ":" +
+  return twoDigits(ms / kMsPerHour) + ":" + twoDigits(ms / kMsPerMinute % 60) + ":" +
          twoDigits(ms / kMsPerSecond % 60);
 }
 

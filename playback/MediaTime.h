@@ -3,7 +3,8 @@
 
 #include <QString>
 
-// "hh:mm:ss" of a media time in milliseconds; whole days are dropped and a negative time counts as 0.
+// "hh:mm:ss" of a media time in milliseconds, the hours going on past a day ("25:00:00" for a long
+// recording) with more digits as needed; a negative time counts as 0.
 QString FormatMediaTime(qint64 ms);
 
 // A media time kept inside 0..lengthMs; an unknown length (0 or less) bounds it from below only.

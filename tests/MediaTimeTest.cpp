@@ -14,10 +14,11 @@ class MediaTimeTest : public QObject {
     QTest::newRow("zero") << qint64(0) << "00:00:00";
     QTest::newRow("hour, minutes, seconds") << qint64(3725000) << "01:02:05";
     QTest::newRow("last millisecond of a day") << qint64(86399999) << "23:59:59";
-    QTest::newRow("whole day dropped") << qint64(90061000) << "01:01:01";
+    QTest::newRow("a day and an hour") << qint64(90061000) << "25:01:01";
+    QTest::newRow("a hundred hours") << qint64(1000) * 3600 * 100 << "100:00:00";
     QTest::newRow("negative") << qint64(-5) << "00:00:00";
     QTest::newRow("a second short of ten") << qint64(9999) << "00:00:09";
-    QTest::newRow("hours past int") << qint64(1000) * 3600 * (24 * 100000 + 7) << "07:00:00";
+    QTest::newRow("hours past int") << qint64(1000) * 3600 * (24 * 100000 + 7) << "2400007:00:00";
   }
   void timeText() {
     QFETCH(qint64, ms);

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -58,6 +60,25 @@ void CreateFile(const QString& path, const QByteArray& content = {}) {
   file.write(content);
 }
 using Seek = std::function<void(PlaybackController&)>;
+
+// Warnings logged while it lives.
+class WarningCount {
+ public:
+  WarningCount() {
+    count_ = 0;
+    previous_ = qInstallMessageHandler(&WarningCount::Record);
+  }
+  ~WarningCount() { qInstallMessageHandler(previous_); }
+  int Count() const { return count_; }
+
+ private:
+  static void Record(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg) ++count_;
+    previous_(type, context, message);
+  }
+  static inline QtMessageHandler previous_ = nullptr;
+  static inline std::atomic<int> count_ = 0;
+};
 
 }  // namespace
 
@@ -424,6 +445,40 @@ class PlaybackControllerTest : public QObject {
     CreateFile(settings, content);
     NewRun();
     QCOMPARE(controller_->State().Volume(), volume);
+  }
+
+  // Something in the way of a kept file is left alone; the log tells every failed write, the user
+  // the first of each file in a run, with its reason.
+  void aFailedWriteIsToldOnce_data() {
+    QTest::addColumn<QString>("keptFile");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("where files were left off") << "state/kinorama/resume-positions"
+                                               << "Wiedergabepositionen nicht gespeichert: ";
+    QTest::newRow("volume") << "config/kinorama/kinorama.conf"
+                            << "Lautstärke nicht gespeichert: ";
+  }
+  void aFailedWriteIsToldOnce() {
+    QFETCH(QString, keptFile);
+    QFETCH(QString, notice);
+    const QString blocked = folder_->FilePath(keptFile);
+    QVERIFY(QDir().mkpath(blocked));
+    const QString film = folder_->FilePath("film.mp4");
+    CreateFile(film);
+    controller_->OpenFile(film);
+    PlayAt(kFilmLengthMs / 2);
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+    const WarningCount warnings;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+      if (keptFile.endsWith("kinorama.conf")) {
+        controller_->SetVolume(40 + attempt);
+      } else {
+        controller_->StopPlayback();
+      }
+      QTRY_COMPARE_WITH_TIMEOUT(warnings.Count(), attempt, kPatienceMs);
+    }
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(), notice + qt_error_string(EISDIR));
+    QVERIFY(QFileInfo(blocked).isDir());
   }
 
   // The engine's reads answer 0 throughout: the state has its clock from the events alone.

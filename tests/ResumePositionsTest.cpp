@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where files were left off: kept away from both ends of a file only, for the very same file only,
-// for the newest 500 files, in a store that survives any bytes and trusts only the user's own file.
+// for the newest 500 files, in a store that survives any bytes and trusts only the user's own file,
+// shared by players that change it at the same time, that says why it could not be written and
+// clears away what a write cut short left behind.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +11,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
+#include <cerrno>
+#include <thread>
 
 #include "control/ResumePositions.h"
+#include "platform/FileBytes.h"
 #include "platform/NativeFileName.h"
 
 namespace {
@@ -23,6 +29,13 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The entry itself, a link not followed.
+void SetAge(const QString& path, int seconds) {
+  const timespec then{::time(nullptr) - seconds, 0};
+  const std::array<timespec, 2> times{then, then};
+  QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times.data(), AT_SYMLINK_NOFOLLOW), 0);
 }
 
 }  // namespace
@@ -128,12 +141,13 @@ class ResumePositionsTest : public QObject {
     QCOMPARE(store_->Find(films.last()), std::optional(kMiddleMs));
   }
 
-  // Written as a whole into a private folder: no half-written file is ever left behind.
+  // Written as a whole into a private folder: no half-written file is ever left behind, only the
+  // lock file that players share.
   void writtenWholeAndPrivately() {
-    store_->Remember(film_, kMiddleMs, kLengthMs);
+    QVERIFY(store_->Remember(film_, kMiddleMs, kLengthMs).Succeeded());
     const QDir storeFolder = QFileInfo(storePath_).dir();
-    QCOMPARE(storeFolder.entryList(QDir::Files | QDir::Hidden | QDir::System),
-             QStringList{"resume-positions"});
+    QCOMPARE(storeFolder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+             QStringList({"resume-positions", "resume-positions.lock"}));
     QCOMPARE(QFile::permissions(storeFolder.path()) & 0x0077, QFileDevice::Permissions());
     QCOMPARE(QFile::permissions(storePath_) & 0x0077, QFileDevice::Permissions());
   }
@@ -196,6 +210,93 @@ class ResumePositionsTest : public QObject {
     QFile plantedFile(planted);
     QVERIFY(plantedFile.open(QIODevice::ReadOnly));
     QVERIFY(plantedFile.readAll().startsWith("kinorama resume positions 1\n"));
+  }
+
+  // Two players that close files at the same moment each add theirs to what the other wrote.
+  void playersChangingAtOnceKeepEachOthersFiles() {
+    constexpr int kFilesEach = 25;
+    ResumePositions otherPlayer(storePath_);
+    QStringList films;
+    for (int index = 0; index < 2 * kFilesEach; ++index) {
+      films << folder_->filePath(QString("film%1.mp4").arg(index));
+      WriteFile(films.last(), "film");
+    }
+    const auto rememberEvery = [&](ResumePositions* store, int first) {
+      for (int index = first; index < films.size(); index += 2)
+        store->Remember(films[index], kMiddleMs, kLengthMs);
+    };
+    std::thread other(rememberEvery, &otherPlayer, 1);
+    rememberEvery(store_.get(), 0);
+    other.join();
+    for (const QString& film : films) QCOMPARE(store_->Find(film), std::optional(kMiddleMs));
+  }
+
+  // What stands in the store's way stays, and the write says why it failed.
+  void aFailedWriteSaysWhy_data() {
+    QTest::addColumn<QString>("inTheWay");  // relative to the temporary folder
+    QTest::addColumn<int>("error");
+    QTest::newRow("a folder in the store's place") << "state/kinorama/resume-positions" << EISDIR;
+    QTest::newRow("a file in its folder's place") << "state/kinorama" << ENOTDIR;
+  }
+  void aFailedWriteSaysWhy() {
+    QFETCH(QString, inTheWay);
+    QFETCH(int, error);
+    const QString blocked = folder_->filePath(inTheWay);
+    QVERIFY(QDir().mkpath(QFileInfo(blocked).path()));
+    if (inTheWay.endsWith("resume-positions")) {
+      QVERIFY(QDir().mkpath(blocked));
+    } else {
+      WriteFile(blocked, "mine");
+    }
+    const WriteResult result = store_->Remember(film_, kMiddleMs, kLengthMs);
+    QVERIFY(!result.Succeeded());
+    QCOMPARE(result.Error(), error);
+    QCOMPARE(result.Reason(), qt_error_string(error));
+    QVERIFY(QFileInfo::exists(blocked));
+    QCOMPARE(store_->Find(film_), std::nullopt);
+  }
+
+  // A write cut short (the program killed) leaves its new file beside the store: the next write
+  // removes it once it is a while old, and nothing else.
+  void leftBehindTemporariesAreRemoved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("removed");
+    const int old = FileBytes::kLeftBehindAfterSeconds + 60;
+    QTest::newRow("left behind") << "resume-positions.a1B2c3"
+                                 << "file" << old << true;
+    QTest::newRow("being written") << "resume-positions.a1B2c3"
+                                   << "file" << 0 << false;
+    QTest::newRow("just too young") << "resume-positions.a1B2c3"
+                                    << "file" << FileBytes::kLeftBehindAfterSeconds - 10 << false;
+    QTest::newRow("five letters") << "resume-positions.a1B2c"
+                                  << "file" << old << false;
+    QTest::newRow("seven letters") << "resume-positions.a1B2c3d"
+                                   << "file" << old << false;
+    QTest::newRow("not a letter") << "resume-positions.a1B-c3"
+                                  << "file" << old << false;
+    QTest::newRow("another name") << "kinorama.conf.a1B2c3"
+                                  << "file" << old << false;
+    QTest::newRow("a folder") << "resume-positions.a1B2c3"
+                              << "folder" << old << false;
+    QTest::newRow("a link") << "resume-positions.a1B2c3"
+                            << "link" << old << false;
+  }
+  void leftBehindTemporariesAreRemoved() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, removed);
+    const QString path = QFileInfo(storePath_).dir().filePath(name);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    if (kind == "file") WriteFile(path, "kinorama resume positions 1\n");
+    if (kind == "folder") QVERIFY(QDir().mkpath(path));
+    if (kind == "link") QVERIFY(QFile::link(film_, path));
+    SetAge(path, ageSeconds);
+    QVERIFY(store_->Remember(film_, kMiddleMs, kLengthMs).Succeeded());
+    QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), !removed);
+    QCOMPARE(store_->Find(film_), std::optional(kMiddleMs));
   }
 
  private:
