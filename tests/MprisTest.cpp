@@ -10,6 +10,7 @@
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
@@ -147,6 +148,18 @@ class MprisTest : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(LastAnnouncedStatus(), status, kPatienceMs);
     }
     QCOMPARE(recorder_.statuses, QStringList({"Playing", "Paused", "Playing", "Paused", "Playing"}));
+  }
+
+  // Media keys send their calls without asking for a reply (dbus-send --type=method_call); without
+  // that type, dbus-send sends a signal, which is no call at all.
+  void callWithoutReplyIsCarriedOut() {
+    StartClip("long.mp4");
+    QProcess dbusSend;
+    dbusSend.start("dbus-send", {"--session", "--type=method_call", "--dest=" + kBusName, kObjectPath,
+                                 kPlayerInterface + ".PlayPause"});
+    QVERIFY(dbusSend.waitForFinished(kPatienceMs) && dbusSend.exitCode() == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Paused"), kPatienceMs);
+    QCOMPARE(form_->Engine().State(), EngineState::Paused);
   }
 
   // Whatever the file is doing, a stop leaves no player behind and says so.
