@@ -87,7 +87,7 @@ class MprisTest : public QObject {
 
   void init() {
     form_ = MakeMainWindow();
-    Find<QAction>(*form_, "MenuLoop")->setChecked(false);
+    Find<QAction>(*form_, "loopAction")->setChecked(false);
     service_ = std::make_unique<MprisService>(form_->State(), form_->Controller());
     recorder_.statuses.clear();
     recorder_.volumes.clear();
@@ -345,12 +345,12 @@ class MprisTest : public QObject {
   void volumeMapsOntoSlider() {
     QFETCH(double, volume);
     QFETCH(int, slider);
-    Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(50);
+    Find<VolumeSlider>(*form_, "volumeSlider")->setValue(50);
     QTRY_COMPARE_WITH_TIMEOUT(recorder_.volumes, QList<double>{0.5}, kPatienceMs);
 
     Call("org.freedesktop.DBus.Properties", "Set",
          {kPlayerInterface, "Volume", QVariant::fromValue(QDBusVariant(volume))});
-    QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), slider);
+    QCOMPARE(Find<VolumeSlider>(*form_, "volumeSlider")->value(), slider);
     QCOMPARE(Property("Volume").toDouble(), slider / 100.0);
     QTRY_COMPARE_WITH_TIMEOUT(recorder_.volumes, QList<double>({0.5, slider / 100.0}), kPatienceMs);
   }
@@ -363,10 +363,10 @@ class MprisTest : public QObject {
   }
   void volumeThatIsNoNumberIsIgnored() {
     QFETCH(double, volume);
-    Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(50);
+    Find<VolumeSlider>(*form_, "volumeSlider")->setValue(50);
     Call("org.freedesktop.DBus.Properties", "Set",
          {kPlayerInterface, "Volume", QVariant::fromValue(QDBusVariant(volume))});
-    QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), 50);
+    QCOMPARE(Find<VolumeSlider>(*form_, "volumeSlider")->value(), 50);
     QCOMPARE(Property("Volume").toDouble(), 0.5);
   }
 

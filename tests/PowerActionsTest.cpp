@@ -261,8 +261,9 @@ class PowerActionsTest : public QObject {
     PlaylistModel& rows = FindPlaylistWindow()->Rows();
     for (int row = 0; row < rowCount; ++row) rows.Append(RowPath(row));
     rows.MarkOnly(markedRow);
-    if (Find<QAction>(*form, "MenuLoop")->isChecked() != loop) Find<QAction>(*form, "MenuLoop")->trigger();
-    for (QAction* item : Find<QMenu>(*form, "MenuItem3")->actions()) {
+    if (Find<QAction>(*form, "loopAction")->isChecked() != loop)
+      Find<QAction>(*form, "loopAction")->trigger();
+    for (QAction* item : Find<QMenu>(*form, "afterPlaybackMenu")->actions()) {
       if (item->text() == checkedItem) item->trigger();
     }
     return form;

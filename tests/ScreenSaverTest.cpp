@@ -171,7 +171,7 @@ class ScreenSaverTest : public QObject {
     portal_.requests.clear();
     portal_.granted.clear();
     form_ = MakeMainWindow();
-    Find<QAction>(*form_, "MenuLoop")->setChecked(false);
+    Find<QAction>(*form_, "loopAction")->setChecked(false);
     inhibitor_ = std::make_unique<ScreenSaverInhibitor>(form_->State());
     // As the program wires them.
     connect(form_.get(), &MainWindow::TerminateRequested, inhibitor_.get(), &ScreenSaverInhibitor::Finish);
@@ -199,7 +199,7 @@ class ScreenSaverTest : public QObject {
     QVERIFY(screenSaver_.released.isEmpty());
 
     if (ending == "pause") form_->Controller().TogglePlayPause();
-    if (ending == "quit") Find<QAction>(*form_, "MenuItem1")->trigger();
+    if (ending == "quit") Find<QAction>(*form_, "quitAction")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.released, screenSaver_.inhibited, kPatienceMs);
     QTest::qWait(kSettleMs);
     QCOMPARE(screenSaver_.inhibited.size(), 1);
