@@ -340,7 +340,9 @@ void MainWindow::FollowPointerOnBar(Qt::MouseButtons buttons, int x) {
     QToolTip::hideText();
     return;
   }
-  const qint64 ms = length * barX / bar->width();
+  // Whole widths first: a length read from a damaged header times the pointer's place would overflow.
+  const int width = bar->width();
+  const qint64 ms = length / width * barX + length % width * barX / width;
   previewAnchor_ = bar->mapToGlobal(QPoint(barX, 0));
   previewTime_ = FormatMediaTime(ms);
   // Under a picture, the time takes no window of its own.

@@ -249,8 +249,10 @@ void PlaybackController::Next() { StartRow(NextRow()); }
 
 void PlaybackController::Previous() { StartRow(playlist_.FirstMarked() - 1); }
 
+// A file whose row was removed, or that has ended, is still its entry's.
 void PlaybackController::ShowRowsInState() {
   const int current = playlist_.FirstMarked();
+  if (current >= 0) state_.SetEntryId(playlist_.EntryId(current));
   state_.SetRows(current, playlist_.Count(), NextRow() < playlist_.Count(), current > 0);
 }
 
@@ -262,9 +264,17 @@ void PlaybackController::TogglePlayPause() {
   if (engineState == EngineState::Paused) engine_->Resume();
 }
 
+// A file stopped while it opens reports no stop of its own.
 void PlaybackController::StopPlayback() {
   RememberWhereLeftOff();
   engine_->Stop();
+  OnStopped();
+}
+
+void PlaybackController::StartRowFromBeginning(int row) {
+  if (row < 0 || row >= playlist_.Count()) return;
+  StartRow(row);
+  resumeAtMs_ = 0;
 }
 
 void PlaybackController::SeekTo(qint64 ms) {

@@ -47,6 +47,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   void TogglePlayPause() override;
   void StopPlayback() override;
   void StartRow(int row) override;
+  void StartRowFromBeginning(int row) override;
   void Next() override;
   void Previous() override;
   void SeekTo(qint64 ms) override;

@@ -66,7 +66,7 @@ QString PlaylistModel::Caption(int row) const {
 
 void PlaylistModel::Append(const QString& path) {
   beginInsertRows({}, Count(), Count());
-  rows_.append(Row{.path = path});
+  rows_.append(Row{.path = path, .entryId = ++lastEntryId_});
   endInsertRows();
 }
 

@@ -32,6 +32,8 @@ class PlaylistModel : public QAbstractTableModel {
   QString Length(int row) const { return rows_.at(row).length; }
   QString Path(int row) const { return rows_.at(row).path; }
   bool IsNowPlaying(int row) const { return rows_.at(row).nowPlaying; }
+  // Names the row's entry for the run, wherever removals above it move the row; never 0.
+  quint64 EntryId(int row) const { return rows_.at(row).entryId; }
 
   void Append(const QString& path);
   // Every row loses the mark, then the path is appended as the row now playing.
@@ -54,6 +56,7 @@ class PlaylistModel : public QAbstractTableModel {
     QString path;
     QString length = kUnknownLength;
     bool nowPlaying = false;
+    quint64 entryId = 0;
   };
 
   QString CellText(const QModelIndex& index) const;
@@ -64,4 +67,5 @@ class PlaylistModel : public QAbstractTableModel {
   // Rows without the mark carry an empty picture of the mark's size, so that all captions line up.
   const QIcon noPicture_;
   int nextAfterRemovedPlaying_ = -1;  // where the removed playing row's follower now stands
+  quint64 lastEntryId_ = 0;
 };

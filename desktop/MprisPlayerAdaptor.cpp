@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "platform/NativeFileName.h"
 #include "playback/PathText.h"
@@ -17,6 +19,12 @@ constexpr qint64 kMicrosecondsPerMs = 1000;
 const QString kLoopList = "Playlist";
 const QString kNoLoop = "None";
 
+// A length read from a damaged header may hold more milliseconds than microseconds fit in.
+qlonglong Microseconds(qint64 ms) {
+  constexpr qint64 kLimit = std::numeric_limits<qlonglong>::max() / kMicrosecondsPerMs;
+  return std::clamp(ms, -kLimit, kLimit) * kMicrosecondsPerMs;
+}
+
 }  // namespace
 
 MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* service, PlayerState& state, PlayerCommands& commands,
@@ -25,8 +33,8 @@ MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* service, PlayerState& state, Pla
   announced_ = WatchedProperties();
   for (auto change : {&PlayerState::StateChanged, &PlayerState::MediaChanged, &PlayerState::TagsChanged,
                       &PlayerState::LengthChanged, &PlayerState::VolumeChanged, &PlayerState::RowsChanged,
-                      &PlayerState::LoopChanged, &PlayerState::RateChanged}) {
-    connect(&state_, change, this, &MprisPlayerAdaptor::AnnounceChanges);
+                      &PlayerState::EntryChanged, &PlayerState::LoopChanged, &PlayerState::RateChanged}) {
+    connect(&state_, change, this, &MprisPlayerAdaptor::ScheduleAnnouncement);
   }
   connect(&state_, &PlayerState::Seeked, this, &MprisPlayerAdaptor::AnnounceSeek);
 }
@@ -56,7 +64,7 @@ QVariantMap MprisPlayerAdaptor::Metadata() const {
   if (!tags.album.isEmpty()) metadata.insert("xesam:album", tags.album);
   if (!tags.artUrl.isEmpty()) metadata.insert("mpris:artUrl", tags.artUrl);
   const qint64 lengthMs = state_.LengthMs();
-  if (lengthMs > 0) metadata.insert("mpris:length", qlonglong(lengthMs * kMicrosecondsPerMs));
+  if (lengthMs > 0) metadata.insert("mpris:length", Microseconds(lengthMs));
   return metadata;
 }
 
@@ -78,7 +86,7 @@ double MprisPlayerAdaptor::MinimumRate() const { return PlayerCommands::kMinimum
 
 double MprisPlayerAdaptor::MaximumRate() const { return PlayerCommands::kMaximumRate; }
 
-qlonglong MprisPlayerAdaptor::Position() const { return commands_.PlaybackTimeMs() * kMicrosecondsPerMs; }
+qlonglong MprisPlayerAdaptor::Position() const { return Microseconds(commands_.PlaybackTimeMs()); }
 
 QString MprisPlayerAdaptor::LoopStatus() const { return state_.Loop() ? kLoopList : kNoLoop; }
 
@@ -109,7 +117,7 @@ void MprisPlayerAdaptor::PlayPause() {
 void MprisPlayerAdaptor::Play() {
   switch (state_.State()) {
     case PlayerState::Playback::Paused: return commands_.TogglePlayPause();
-    case PlayerState::Playback::Stopped: return commands_.StartRow(state_.CurrentRow());
+    case PlayerState::Playback::Stopped: return commands_.StartRowFromBeginning(state_.CurrentRow());
     case PlayerState::Playback::Playing: return;
   }
 }
@@ -125,7 +133,7 @@ void MprisPlayerAdaptor::Next() { commands_.Next(); }
 void MprisPlayerAdaptor::Previous() { commands_.Previous(); }
 
 void MprisPlayerAdaptor::Seek(qlonglong offset) {
-  if (!HasFile()) return;
+  if (!CanSeek()) return;
   const qint64 length = state_.LengthMs();
   const qint64 target = commands_.PlaybackTimeMs() + offset / kMicrosecondsPerMs;
   if (length > 0 && target > length) return Next();
@@ -133,7 +141,7 @@ void MprisPlayerAdaptor::Seek(qlonglong offset) {
 }
 
 void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong position) {
-  if (!HasFile() || trackId != TrackId()) return;
+  if (!CanSeek() || trackId != TrackId()) return;
   const qint64 target = position / kMicrosecondsPerMs;
   if (target < 0 || target > state_.LengthMs()) return;
   commands_.SeekTo(target);
@@ -145,14 +153,17 @@ void MprisPlayerAdaptor::OpenUri(const QString& uri) {
 }
 
 QDBusObjectPath MprisPlayerAdaptor::TrackId() const {
-  const int row = state_.CurrentRow();
-  return row < 0 ? kNoTrack : QDBusObjectPath(QString("/org/kinorama/track/%1").arg(row));
+  const quint64 entry = state_.EntryId();
+  return entry == 0 ? kNoTrack : QDBusObjectPath(QString("/org/kinorama/track/%1").arg(entry));
 }
 
 bool MprisPlayerAdaptor::HasFile() const { return !state_.Path().isEmpty(); }
 
+// Nothing moves without a file playing or paused. What changed before the jump is told first.
 void MprisPlayerAdaptor::AnnounceSeek(qint64 ms) {
-  if (HasFile()) emit Seeked(ms * kMicrosecondsPerMs);
+  if (state_.State() == PlayerState::Playback::Stopped) return;
+  AnnounceChanges();
+  emit Seeked(Microseconds(ms));
 }
 
 QVariantMap MprisPlayerAdaptor::WatchedProperties() const {
@@ -168,7 +179,14 @@ QVariantMap MprisPlayerAdaptor::WatchedProperties() const {
           {"CanSeek", CanSeek()}};
 }
 
+// A new file changes its path, then its row: both go out in one announcement, once the change is whole.
+void MprisPlayerAdaptor::ScheduleAnnouncement() {
+  if (std::exchange(announcementScheduled_, true)) return;
+  QMetaObject::invokeMethod(this, &MprisPlayerAdaptor::AnnounceChanges, Qt::QueuedConnection);
+}
+
 void MprisPlayerAdaptor::AnnounceChanges() {
+  announcementScheduled_ = false;
   const QVariantMap current = WatchedProperties();
   QVariantMap changed;
   for (auto it = current.cbegin(); it != current.cend(); ++it) {

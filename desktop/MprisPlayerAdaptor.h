@@ -74,6 +74,7 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   bool HasFile() const;
   void AnnounceSeek(qint64 ms);
   QVariantMap WatchedProperties() const;
+  void ScheduleAnnouncement();
   void AnnounceChanges();
 
   PlayerState& state_;
@@ -81,4 +82,5 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   QDBusConnection bus_;
   QString objectPath_;
   QVariantMap announced_;
+  bool announcementScheduled_ = false;
 };

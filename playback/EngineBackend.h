@@ -75,8 +75,8 @@ class EngineBackend {
   // VideoWindowReleased once that player is gone. Each player needs a window of its own: libVLC refuses a
   // window another player still holds and opens a top-level window of its own instead.
   virtual bool Play(const QString& path, WId videoWindow) = 0;
-  // A playing player is paused, then stopped; a file still being read for its picture size does
-  // not start; a paused player is left alone. Returns at once.
+  // The player is stopped in any state, a playing one paused first; a file still being read for its
+  // picture size does not start. Returns at once; a player that never started reports no stop.
   virtual void Stop() = 0;
   virtual EngineState State() const = 0;
   virtual void Pause() = 0;   // only while playing

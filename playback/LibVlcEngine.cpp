@@ -353,7 +353,7 @@ void LibVlcEngine::StopMeasuring(Player& player) {
 // The pause and the stop both run on the worker (StopAndRelease): even the pause waits for the
 // player's input lock, which a busy decoder can hold for tens of milliseconds.
 void LibVlcEngine::Stop() {
-  if (State() == EngineState::Playing || (player_ && player_->measuring)) RetirePlayer();
+  if (player_) RetirePlayer();
 }
 
 EngineState LibVlcEngine::State() const {

@@ -10,10 +10,13 @@
 
 namespace {
 
-// The kind of file the path names (links followed); 0 when it names none.
+// The kind of file the path names (links followed); 0 when it names none. A zero byte would end
+// the name early, at another file's name.
 mode_t FileKind(const QString& path) {
   struct stat status {};
-  if (path.isEmpty() || ::stat(NativeFileName::ToBytes(path).constData(), &status) != 0) return 0;
+  if (path.isEmpty() || path.contains(QChar(0)) ||
+      ::stat(NativeFileName::ToBytes(path).constData(), &status) != 0)
+    return 0;
   return status.st_mode & S_IFMT;
 }
 
@@ -44,14 +47,18 @@ QString Absolute(const QString& path) {
 }
 
 QString LocalPath(const QUrl& url) {
-  if (!url.isLocalFile()) return {};
-  return NativeFileName::FromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+  const bool onThisMachine = url.host().isEmpty() || url.host() == "localhost";
+  if (!url.isLocalFile() || !onThisMachine) return {};
+  const QString path =
+      NativeFileName::FromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+  return path.startsWith('/') && !path.contains(QChar(0)) ? path : QString();
 }
 
 QStringList LocalPaths(const QList<QUrl>& urls) {
   QStringList paths;
   for (const QUrl& url : urls) {
-    if (url.isLocalFile()) paths.append(LocalPath(url));
+    const QString path = LocalPath(url);
+    if (!path.isEmpty()) paths.append(path);
   }
   return paths;
 }

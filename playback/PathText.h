@@ -21,7 +21,7 @@ bool IsFolder(const QString& path);
 // (which QFileInfo does not).
 QString Absolute(const QString& path);
 // The local file a URL names, its percent-encoded bytes kept as NativeFileName keeps them; empty
-// for any other URL.
+// for any other URL, a file on another machine, a relative name or a name holding a zero byte.
 QString LocalPath(const QUrl& url);
 QStringList LocalPaths(const QList<QUrl>& urls);
 // The file:// URL of an absolute path, every byte of the name percent-encoded as it is.

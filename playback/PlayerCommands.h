@@ -18,6 +18,8 @@ class PlayerCommands {
   virtual void TogglePlayPause() = 0;  // only while playing or paused
   virtual void StopPlayback() = 0;
   virtual void StartRow(int row) = 0;  // as a double click on the row; rows outside the list are ignored
+  // As StartRow, but from the file's beginning, wherever it was left off.
+  virtual void StartRowFromBeginning(int row) = 0;
   virtual void Next() = 0;  // the row after the current one; after the last, the first when looping
   virtual void Previous() = 0;
   virtual void SeekTo(qint64 ms) = 0;

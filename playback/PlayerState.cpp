@@ -55,6 +55,8 @@ void PlayerState::SetRows(int currentRow, int rowCount, bool hasNextRow, bool ha
   emit RowsChanged();
 }
 
+void PlayerState::SetEntryId(quint64 entryId) { Change(entryId_, entryId, &PlayerState::EntryChanged); }
+
 void PlayerState::SetLoop(bool loop) { Change(loop_, loop, &PlayerState::LoopChanged); }
 
 void PlayerState::SetAfterLastRow(AfterPlayback action) {

@@ -36,6 +36,8 @@ class PlayerState : public QObject {
   int Volume() const { return volume_; }          // 0..100, as the slider shows it
   int CurrentRow() const { return currentRow_; }  // -1 when no row plays
   int RowCount() const { return rowCount_; }
+  // The playlist entry the file on show came from, kept when its row is removed; 0 before the first.
+  quint64 EntryId() const { return entryId_; }
   // Whether a next or previous row exists for the desktop's controls (looping included).
   bool HasNextRow() const { return hasNextRow_; }
   bool HasPreviousRow() const { return hasPreviousRow_; }
@@ -55,6 +57,7 @@ class PlayerState : public QObject {
   void SetProgressShown(bool shown);
   void SetVolume(int volume);
   void SetRows(int currentRow, int rowCount, bool hasNextRow, bool hasPreviousRow);
+  void SetEntryId(quint64 entryId);
   void SetLoop(bool loop);
   void SetAfterLastRow(AfterPlayback action);
   void SetRate(double rate);
@@ -74,6 +77,7 @@ class PlayerState : public QObject {
   void ProgressShownChanged();
   void VolumeChanged();
   void RowsChanged();
+  void EntryChanged();
   void LoopChanged();
   void AfterLastRowChanged();
   void Seeked(qint64 targetMs);
@@ -97,6 +101,7 @@ class PlayerState : public QObject {
   int rowCount_ = 0;
   bool hasNextRow_ = false;
   bool hasPreviousRow_ = false;
+  quint64 entryId_ = 0;
   bool loop_ = false;
   AfterPlayback afterPlayback_ = AfterPlayback::Nothing;
   double rate_ = 1;

@@ -41,6 +41,9 @@ class NativeFileNameTest : public QObject {
     QTest::newRow("address as a folder")
         << "file:///http://127.0.0.1:8765/x.mp4" << QByteArray("/http://127.0.0.1:8765/x.mp4");
     QTest::newRow("other scheme") << "http://127.0.0.1:8765/x.mp4" << QByteArray();
+    QTest::newRow("this machine by name") << "file://localhost/tmp/x.mp4" << QByteArray("/tmp/x.mp4");
+    QTest::newRow("another machine") << "file://otherhost/tmp/x.mp4" << QByteArray();
+    QTest::newRow("zero byte") << "file:///tmp/x.mp4%00.txt" << QByteArray();
   }
   void urlsNameTheirBytes() {
     QFETCH(QString, url);
