@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 
 // The name of the first running player; any further one adds ".instance<pid>".
 inline const QString kMprisBusName = "org.mpris.MediaPlayer2.kinorama";
 
+class MprisPlayerAdaptor;
 class PlayerCommands;
 class PlayerState;
 
@@ -21,8 +23,12 @@ class MprisService : public QObject {
                QDBusConnection bus = QDBusConnection::sessionBus());
   ~MprisService() override;
 
+ private slots:
+  void CarryOutSignalledCommand(const QDBusMessage& message);
+
  private:
   QDBusConnection bus_;
+  MprisPlayerAdaptor* player_ = nullptr;
   QString busName_;
   bool objectRegistered_ = false;
 };

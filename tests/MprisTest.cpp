@@ -152,11 +152,18 @@ class MprisTest : public QObject {
 
   // Media keys send their calls without asking for a reply (dbus-send --type=method_call); without
   // that type, dbus-send sends a signal, which is no call at all.
+  // As media keys bound to dbus-send send it: a call without a reply, or a bare dbus-send's signal.
+  void callWithoutReplyIsCarriedOut_data() {
+    QTest::addColumn<QString>("type");
+    QTest::newRow("call") << "--type=method_call";
+    QTest::newRow("signal") << "--type=signal";
+  }
   void callWithoutReplyIsCarriedOut() {
+    QFETCH(QString, type);
     StartClip("long.mp4");
     QProcess dbusSend;
-    dbusSend.start("dbus-send", {"--session", "--type=method_call", "--dest=" + kBusName, kObjectPath,
-                                 kPlayerInterface + ".PlayPause"});
+    dbusSend.start("dbus-send",
+                   {"--session", type, "--dest=" + kBusName, kObjectPath, kPlayerInterface + ".PlayPause"});
     QVERIFY(dbusSend.waitForFinished(kPatienceMs) && dbusSend.exitCode() == 0);
     QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Paused"), kPatienceMs);
     QCOMPARE(form_->Engine().State(), EngineState::Paused);
