@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
@@ -18,29 +19,36 @@ namespace FileBytes {
 
 namespace {
 
+// A descriptor of the regular file by that name, its status filled in; -1 for anything else.
 // O_NONBLOCK: a pipe in the file's place must not hold the reading until someone writes to it.
-std::optional<QByteArray> ReadOpened(int fd, qint64 maxBytes, bool ownOnly) {
-  struct stat status {};
-  const bool fits = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= maxBytes &&
-                    (!ownOnly || status.st_uid == ::geteuid());
-  std::optional<QByteArray> bytes;
-  if (fits) {
-    QByteArray buffer(qsizetype(status.st_size), Qt::Uninitialized);
-    qsizetype filled = 0;
-    ssize_t count = 0;
-    while (filled < buffer.size() && (count = ::read(fd, buffer.data() + filled, buffer.size() - filled)) > 0)
-      filled += count;
-    if (count >= 0) bytes = buffer.left(filled);
-  }
+int OpenRegularDescriptor(const QString& path, int extraFlags, struct stat& status) {
+  const int fd =
+      ::open(NativeFileName::ToBytes(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | extraFlags);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) return fd;
   ::close(fd);
-  return bytes;
+  return -1;
+}
+
+std::optional<QByteArray> ReadOpened(int fd, const struct stat& status) {
+  QByteArray buffer(qsizetype(status.st_size), Qt::Uninitialized);
+  qsizetype filled = 0;
+  ssize_t count = 0;
+  while (filled < buffer.size() && (count = ::read(fd, buffer.data() + filled, buffer.size() - filled)) > 0)
+    filled += count;
+  if (count < 0) return std::nullopt;
+  return buffer.left(filled);
 }
 
 std::optional<QByteArray> OpenAndRead(const QString& path, qint64 maxBytes, bool ownOnly) {
-  const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (ownOnly ? O_NOFOLLOW : 0);
-  const int fd = ::open(NativeFileName::ToBytes(path).constData(), flags);
+  struct stat status {};
+  const int fd = OpenRegularDescriptor(path, ownOnly ? O_NOFOLLOW : 0, status);
   if (fd < 0) return std::nullopt;
-  return ReadOpened(fd, maxBytes, ownOnly);
+  std::optional<QByteArray> bytes;
+  if (status.st_size <= maxBytes && (!ownOnly || status.st_uid == ::geteuid()))
+    bytes = ReadOpened(fd, status);
+  ::close(fd);
+  return bytes;
 }
 
 // mkostemp's suffix: six letters or digits in place of the X's.
@@ -94,6 +102,15 @@ void RemoveLeftBehindTemporaries(const QByteArray& target) {
 }
 
 }  // namespace
+
+bool OpenRegular(QFile& file, const QString& path) {
+  struct stat status {};
+  const int fd = OpenRegularDescriptor(path, 0, status);
+  if (fd < 0) return false;
+  if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+  ::close(fd);
+  return false;
+}
 
 std::optional<QByteArray> Read(const QString& path, qint64 maxBytes) {
   return OpenAndRead(path, maxBytes, false);

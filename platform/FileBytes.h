@@ -8,10 +8,15 @@
 
 #include "platform/WriteResult.h"
 
+class QFile;
+
 // Whole small files read and written by their names' bytes (NativeFileName), so that any name a
 // disk holds works.
 namespace FileBytes {
 
+// Opens a regular file (a link to one followed) for reading into `file`, which then owns it; false
+// for anything else or a file that cannot be opened.
+bool OpenRegular(QFile& file, const QString& path);
 // The bytes of a regular file (a link to one followed) of at most maxBytes; nothing otherwise.
 std::optional<QByteArray> Read(const QString& path, qint64 maxBytes);
 // As Read, but only a file that is no link and belongs to the user: what the program keeps for

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ShellLinkInfo.h"
 
-#include <QtEndian>
 #include <optional>
+
+#include "platform/ShellLinkFormat.h"
 
 namespace {
 
-// The layout of MS-SHLLINK (sections 2.1 to 2.3).
-constexpr qsizetype kHeaderSize = 0x4C;
-constexpr qsizetype kFlagsOffset = 0x14;
-constexpr quint32 kHasTargetIdList = 0x01;
-constexpr quint32 kHasLinkInfo = 0x02;
+using ShellLinkFormat::ReadAt;
+
+// The layout of the LinkInfo section.
 constexpr quint32 kVolumeIdAndLocalBasePath = 0x01;
 constexpr quint32 kCommonNetworkRelativeLink = 0x02;
 constexpr quint32 kValidDevice = 0x01;
@@ -30,14 +29,8 @@ class Part {
         size_(start >= 0 && size >= 0 && start + size <= bytes.size() ? size : -1) {}
 
   bool Fits() const { return size_ >= 0; }
-  std::optional<quint32> Word(qsizetype at) const {
-    if (at < 0 || at + 4 > size_) return std::nullopt;
-    return qFromLittleEndian<quint32>(bytes_.constData() + start_ + at);
-  }
-  std::optional<quint16> Half(qsizetype at) const {
-    if (at < 0 || at + 2 > size_) return std::nullopt;
-    return qFromLittleEndian<quint16>(bytes_.constData() + start_ + at);
-  }
+  std::optional<quint32> Word(qsizetype at) const { return Number<quint32>(at); }
+  std::optional<quint16> Half(qsizetype at) const { return Number<quint16>(at); }
   Part Inner(qsizetype at, qsizetype size) const {
     return {bytes_, start_ + at, at >= 0 && at + size <= size_ ? size : -1};
   }
@@ -47,11 +40,6 @@ class Part {
     return (*at == 0 && !required) || HoldsClosedText(at, unitSize);
   }
   // A text of bytes (unitSize 1) or UTF-16 (2) from `at`, closed by its zero inside the part.
-  // liblnk reads a text wherever an offset names one, whatever the flags say: when `named`, an
-  // offset other than 0 must lead to such a text, too.
-  bool HoldsClosedTextIfNamed(std::optional<quint32> at, qsizetype unitSize, bool named) const {
-    return at && (*at == 0 && !named ? true : HoldsClosedText(at, unitSize));
-  }
   bool HoldsClosedText(std::optional<quint32> at, qsizetype unitSize) const {
     if (!at) return false;
     for (qsizetype index = *at; index + unitSize <= size_; index += unitSize) {
@@ -62,6 +50,12 @@ class Part {
   }
 
  private:
+  template <typename Value>
+  std::optional<Value> Number(qsizetype at) const {
+    if (at < 0 || at + qsizetype(sizeof(Value)) > size_) return std::nullopt;
+    return ReadAt<Value>(bytes_, start_ + at);
+  }
+
   const QByteArray& bytes_;
   qsizetype start_;
   qsizetype size_;
@@ -111,17 +105,13 @@ bool InfoIsSound(const Part& info) {
 namespace ShellLinkInfo {
 
 bool IsSound(const QByteArray& bytes) {
-  const Part file(bytes, 0, bytes.size());
-  const std::optional<quint32> flags = file.Word(kFlagsOffset);
-  if (!flags || !(*flags & kHasLinkInfo)) return true;  // nothing of LinkInfo to read; liblnk judges the rest
-  qsizetype start = kHeaderSize;
-  if (*flags & kHasTargetIdList) {
-    const std::optional<quint16> idListSize = file.Half(start);
-    if (!idListSize) return false;
-    start += 2 + *idListSize;
-  }
-  const std::optional<quint32> infoSize = file.Inner(start, 4).Word(0);
-  return infoSize && InfoIsSound(Part(bytes, start, *infoSize));
+  const std::optional<quint32> flags = ShellLinkFormat::Flags(bytes);
+  // Nothing of LinkInfo to read; liblnk judges the rest.
+  if (!flags || !(*flags & ShellLinkFormat::kHasLinkInfo)) return true;
+  const std::optional<qsizetype> start = ShellLinkFormat::AfterTargetIdList(bytes, *flags);
+  if (!start) return false;
+  const std::optional<quint32> infoSize = ReadAt<quint32>(bytes, *start);
+  return infoSize && InfoIsSound(Part(bytes, *start, *infoSize));
 }
 
 }  // namespace ShellLinkInfo

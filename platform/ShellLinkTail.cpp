@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ShellLinkTail.h"
 
-#include <QtEndian>
+#include "platform/ShellLinkFormat.h"
 
 namespace {
 
-constexpr qint64 HeaderSize = 0x4C;
-constexpr qint64 LinkFlagsOffset = 0x14;
-constexpr quint32 HasTargetIdList = 0x01;
-constexpr quint32 HasLinkInfo = 0x02;
-constexpr quint32 IsUnicode = 0x80;
+using ShellLinkFormat::ReadAt;
+
 // Name, relative path, working folder, arguments, icon location: counted strings in this order.
 constexpr quint32 StringDataFlags[] = {0x04, 0x08, 0x10, 0x20, 0x40};
 // Below 4 the size marks the terminal block for Windows; liblnk takes only 0. Size and signature
@@ -17,28 +14,19 @@ constexpr quint32 StringDataFlags[] = {0x04, 0x08, 0x10, 0x20, 0x40};
 constexpr quint32 SmallestBlockSize = 8;
 constexpr char TerminalBlock[4] = {};
 
-template <typename Number>
-std::optional<Number> ReadAt(const QByteArray& bytes, qint64 offset) {
-  if (offset < 0 || offset + qint64(sizeof(Number)) > bytes.size()) return {};
-  return qFromLittleEndian<Number>(bytes.constData() + offset);
-}
-
 // Where the extra data starts: after the header, the item list, the LinkInfo and the strings.
 std::optional<qint64> ExtraDataOffset(const QByteArray& bytes) {
-  const std::optional<quint32> flags = ReadAt<quint32>(bytes, LinkFlagsOffset);
+  const std::optional<quint32> flags = ShellLinkFormat::Flags(bytes);
   if (!flags) return {};
-  qint64 offset = HeaderSize;
-  if (*flags & HasTargetIdList) {
-    const std::optional<quint16> listSize = ReadAt<quint16>(bytes, offset);
-    if (!listSize) return {};
-    offset += sizeof(quint16) + *listSize;
-  }
-  if (*flags & HasLinkInfo) {
+  const std::optional<qsizetype> afterList = ShellLinkFormat::AfterTargetIdList(bytes, *flags);
+  if (!afterList) return {};
+  qint64 offset = *afterList;
+  if (*flags & ShellLinkFormat::kHasLinkInfo) {
     const std::optional<quint32> linkInfoSize = ReadAt<quint32>(bytes, offset);  // counts itself
     if (!linkInfoSize) return {};
     offset += *linkInfoSize;
   }
-  const qint64 charSize = (*flags & IsUnicode) ? 2 : 1;
+  const qint64 charSize = (*flags & ShellLinkFormat::kIsUnicode) ? 2 : 1;
   for (const quint32 stringFlag : StringDataFlags) {
     if (!(*flags & stringFlag)) continue;
     const std::optional<quint16> charCount = ReadAt<quint16>(bytes, offset);

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/Mp4KeyFrames.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
 #include <functional>
 #include <optional>
 
-#include "platform/NativeFileName.h"
+#include "platform/FileBytes.h"
 
 namespace {
 
@@ -160,26 +156,14 @@ std::vector<qint64> KeyFrameTimes(QFile& file, const Box& track) {
   return times;
 }
 
-// By the name's own bytes, as any name a disk holds works. O_NONBLOCK: a pipe under a film's name
-// must not hold the window until someone writes to it.
-bool OpenRegularFile(QFile& file, const QString& path) {
-  const int fd = ::open(NativeFileName::ToBytes(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  return file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-}
-
 }  // namespace
 
 namespace Mp4KeyFrames {
 
 std::vector<qint64> TimesMs(const QString& path) {
   QFile file;
-  if (!OpenRegularFile(file, path)) return {};
+  // A pipe under a film's name must not hold the window until someone writes to it.
+  if (!FileBytes::OpenRegular(file, path)) return {};
   const std::optional<Box> movie = Find(file, 0, file.size(), "moov");
   if (!movie) return {};
   const std::optional<Box> track = FindIf(file, movie->payload, movie->end, [&file](const Box& box) {

@@ -14,6 +14,7 @@
 #include "menu/InfoWindow.h"
 #include "tests/support/PaintWatch.h"
 #include "tests/support/Patience.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
 #include "widgets/AppCursor.h"
@@ -63,7 +64,7 @@ class ContextMenuTest : public QObject {
                                               {"coverPicture", Find<Picture>(*form_, "coverPicture")},
                                               {"main window", form_.get()}};
     RightClick(controls[control]);
-    QTest::qWait(200);
+    QVERIFY(PostedEvents::Delivered());
     QVERIFY(!Find<QMenu>(*form_, "contextMenu")->isVisible());
   }
 
@@ -91,10 +92,13 @@ class ContextMenuTest : public QObject {
     const int height = form_->height();
     Find<QAction>(*form_, "barsAction")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(form_->height(), height - 55, kPatienceMs);
+    QSignalSpy pictureShown(&form_->State(), &PlayerState::VideoShownChanged);
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("short1.mp4")});
     QVERIFY(Find<QAction>(*form_, "barsAction")->isChecked());
     QVERIFY(Find<QWidget>(*form_, "bottomBar")->isVisible());
-    QTest::qWait(100);
+    // The window has learned the picture's size, and all that came with it has been delivered.
+    QTRY_VERIFY_WITH_TIMEOUT(!pictureShown.isEmpty(), kPatienceMs);
+    QVERIFY(PostedEvents::Delivered());
     QCOMPARE(form_->height(), height - 55);
     Find<QAction>(*form_, "barsAction")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(form_->height(), height - 110, kPatienceMs);
@@ -110,7 +114,7 @@ class ContextMenuTest : public QObject {
     QVERIFY(Find<QAction>(*form_, "barsAction")->isChecked());
     QVERIFY(Find<QWidget>(*form_, "bottomBar")->isHidden());
     QVERIFY(Find<QWidget>(*form_, "topBar")->isHidden());
-    QTest::qWait(100);
+    QVERIFY(PostedEvents::Delivered());
     QCOMPARE(form_->size(), size);
   }
 

@@ -14,6 +14,7 @@
 #include "tests/support/FakeEngine.h"
 #include "tests/support/Patience.h"
 #include "tests/support/PlayRecordingEngine.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/RecordingPowerActions.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
@@ -38,6 +39,16 @@ void DoubleClickRow(QTreeView* list, int row) {
 bool WriteBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The engine's last player has come to its end, and whatever it reported has been delivered: a start
+// that should not be would have been asked for by now.
+bool EngineAtRest(MainWindow& form) {
+  const auto ended = [&form] {
+    const EngineState state = form.Engine().State();
+    return state == EngineState::Ended || state == EngineState::Error;
+  };
+  return QTest::qWaitFor(ended, kPatienceMs) && PostedEvents::Delivered();
 }
 
 bool SubmenusDisabled(MainWindow& form) {
@@ -95,7 +106,7 @@ class EndOfPlaybackTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), -1, kPatienceMs);
     QVERIFY(Find<QWidget>(*form_, "cover")->isVisible());
     QVERIFY(SubmenusDisabled(*form_));
-    QTest::qWait(1500);
+    QVERIFY(EngineAtRest(*form_));
     QCOMPARE(rows.FirstMarked(), -1);
     QVERIFY(form_->Engine().State() != EngineState::Playing);
     QVERIFY(powerCalls_.isEmpty());
@@ -143,7 +154,7 @@ class EndOfPlaybackTest : public QObject {
     if (comesToRest) {
       QTRY_COMPARE_WITH_TIMEOUT(FindPlaylistWindow()->Rows().FirstMarked(), -1, kPatienceMs);
       QVERIFY(Find<QWidget>(*form_, "cover")->isVisible());
-      QTest::qWait(1500);
+      QVERIFY(EngineAtRest(*form_));
       QCOMPARE(*plays, expected);
     } else {
       QTRY_VERIFY_WITH_TIMEOUT(plays->size() > expected.size(), kPatienceMs);

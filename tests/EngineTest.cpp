@@ -12,6 +12,7 @@
 
 #include "playback/LibVlcEngine.h"
 #include "tests/support/Patience.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/SettledReading.h"
 #include "tests/support/TestMedia.h"
 
@@ -97,7 +98,10 @@ class EngineTest : public QObject {
     QVERIFY(engine.Play("hd.mp4"));
     QTRY_COMPARE_WITH_TIMEOUT(engine.Engine().VideoSize(), QSize(1280, 720), kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(engine.Count(EngineEvent::VideoWindowReleased), 1, kPatienceMs);
-    QTest::qWait(1000);  // time for a wrong start of the first file to show
+    // The first file's player is gone, the second has played on, and what both handed to this thread
+    // has been delivered: a wrong start of the first would have shown by now.
+    QTRY_VERIFY_WITH_TIMEOUT(engine.Engine().Time() >= 1000, kPatienceMs);
+    QVERIFY(PostedEvents::Delivered());
     QCOMPARE(engine.Count(EngineEvent::Playing), 1);
     QCOMPARE(engine.Count(EngineEvent::VideoWindowReleased), 1);
   }
@@ -107,7 +111,8 @@ class EngineTest : public QObject {
     QVERIFY(engine.Play("clip.mp4"));
     engine.Engine().Stop();
     QTRY_COMPARE_WITH_TIMEOUT(engine.Count(EngineEvent::VideoWindowReleased), 1, kPatienceMs);
-    QTest::qWait(1000);  // time for a wrong start to show
+    // The player is gone, and a start it had handed to this thread would have been delivered.
+    QVERIFY(PostedEvents::Delivered());
     QCOMPARE(engine.Count(EngineEvent::Playing), 0);
     QVERIFY(!engine.Engine().HasPlayer());
   }

@@ -15,6 +15,7 @@
 #include "playlist/PlaylistWindow.h"
 #include "tests/support/EventLoopLatency.h"
 #include "tests/support/Patience.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/ScreenFacts.h"
 #include "tests/support/ShellLinkWriter.h"
 #include "tests/support/TestMedia.h"
@@ -63,7 +64,9 @@ class OpeningTest : public QObject {
   void missingCommandLineFilePlaysNothing() {
     auto form = MakeMainWindow({.arguments = {"/no/such/folder/film.mp4"}});
     QVERIFY(!Find<QTimer>(*form, "commandLineStartDelay")->isActive());
-    QTest::qWait(2500);
+    // Even if its time came, the delay would find no file to play.
+    QMetaObject::invokeMethod(Find<QTimer>(*form, "commandLineStartDelay"), "timeout");
+    QVERIFY(PostedEvents::Delivered());
     QCOMPARE(FindPlaylistWindow()->Rows().Count(), 0);
     QVERIFY(!form->Engine().HasPlayer());
     QCOMPARE(form->windowTitle(), QString("Kinorama"));

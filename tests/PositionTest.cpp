@@ -74,8 +74,10 @@ class PositionTest : public QObject {
     QVERIFY(form_->Engine().Time() < 10000);
 
     auto* bar = Find<PositionBar>(*form_, "positionBar");
+    const qint64 atClick = form_->Engine().Time();
     QTest::mouseClick(bar, button, {}, QPoint(bar->width() / 2, bar->height() / 2));
-    QTest::qWait(500);  // time for a seek that should not be to show
+    // The engine has played on since the click: a seek it asked for would have been carried out.
+    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() >= atClick + 500, kPatienceMs);
     qint64 time = 0;
     QTRY_VERIFY2_WITH_TIMEOUT((time = form_->Engine().Time()) >= minMs && time <= maxMs,
                               qPrintable(QString("engine time %1 ms").arg(time)), kPatienceMs);

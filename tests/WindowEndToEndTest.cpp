@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <utility>
 
 #include "support/TestMedia.h"
 #include "tests/support/Patience.h"
@@ -49,14 +50,13 @@ class WindowEndToEndTest : public QObject {
     const QByteArray blank = TimeLabel();
     // The file started, the label shows its time
     QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != blank, kPatienceMs);
-    const QByteArray started = TimeLabel();
-    QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != started, kPatienceMs);  // and the time goes on
+    const int readingsPerSecond = ReadingsBetweenLabelChanges();  // and the time goes on
+    QVERIFY(readingsPerSecond > 0);
 
     Xdotool({"key", "space"});
-    QByteArray paused;
-    QTRY_VERIFY_WITH_TIMEOUT(TimeLabelHoldsStill(&paused), kPatienceMs);
-    QTest::qWait(2500);
-    QCOMPARE(TimeLabel(), paused);
+    // Paused, the label holds still for as many readings as two seconds of playing took.
+    const QByteArray paused = SettledTimeLabel(2 * readingsPerSecond);
+    QVERIFY2(!paused.isEmpty(), "the time label never held still");
 
     Xdotool({"key", "space"});
     QTRY_VERIFY_WITH_TIMEOUT(TimeLabel() != paused, kPatienceMs);
@@ -143,12 +143,15 @@ class WindowEndToEndTest : public QObject {
     const QRect before = Geometry();
     const QPoint video = before.topLeft() + QPoint(320, 150);
     Xdotool({"mousemove", "--sync", QString::number(video.x()), QString::number(video.y())});
-    Xdotool({"mousedown", "1"});
-    for (int step = 0; step < 10; ++step) Xdotool({"mousemove_relative", "--sync", "--", "3", "2"});
+    DragTenSteps();
     QTRY_COMPARE_WITH_TIMEOUT(Geometry().topLeft() - before.topLeft(), QPoint(30, 20), kPatienceMs);
     Xdotool({"mouseup", "1"});
-    QTest::qWait(300);
-    QCOMPARE(Geometry().topLeft() - before.topLeft(), QPoint(30, 20));
+    // Released, the pointer goes on alone: a move that had not ended would take the window along,
+    // and the next drag would then not leave it where its own way alone leads.
+    Xdotool({"mousemove_relative", "--sync", "--", "20", "12"});
+    DragTenSteps();
+    QTRY_COMPARE_WITH_TIMEOUT(Geometry().topLeft() - before.topLeft(), QPoint(60, 40), kPatienceMs);
+    Xdotool({"mouseup", "1"});
     QCOMPARE(Geometry().size(), before.size());
   }
 
@@ -200,11 +203,34 @@ class WindowEndToEndTest : public QObject {
     return rect;
   }
 
-  // Paused, the label shows the same time over more than one refresh (a second apart).
-  bool TimeLabelHoldsStill(QByteArray* label) {
-    *label = TimeLabel();
-    QTest::qWait(1300);
-    return TimeLabel() == *label;
+  // From one change of the label to the next while the clip plays: a second of playing, in readings
+  // as many as this machine manages now; -1 if the label stands still.
+  int ReadingsBetweenLabelChanges() {
+    QByteArray label = TimeLabel();
+    int readings = 0;
+    const auto changed = [&] {
+      ++readings;
+      const QByteArray now = TimeLabel();
+      return std::exchange(label, now) != now;
+    };
+    if (!QTest::qWaitFor(changed, kPatienceMs)) return -1;
+    readings = 0;
+    return QTest::qWaitFor(changed, kPatienceMs) ? readings : -1;
+  }
+
+  // The label once it has read the same so many times in a row; empty if it never does.
+  QByteArray SettledTimeLabel(int sameReadings) {
+    QByteArray label = TimeLabel();
+    int same = 0;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+          const QByteArray now = TimeLabel();
+          same = now == label ? same + 1 : 0;
+          label = now;
+          return same >= sameReadings;
+        },
+        kPatienceMs);
+    return settled ? label : QByteArray();
   }
 
   // The pixels of the time label at the left of the top bar.
@@ -212,6 +238,12 @@ class WindowEndToEndTest : public QObject {
     const QPoint origin = Geometry().topLeft();
     const QString crop = QString("112x20+%1+%2").arg(origin.x()).arg(origin.y());
     return Run("import", {"-window", "root", "-crop", crop, "-depth", "8", "rgb:-"});
+  }
+
+  // A press where the pointer is, held while it moves 30 px right and 20 px down.
+  void DragTenSteps() {
+    Xdotool({"mousedown", "1"});
+    for (int step = 0; step < 10; ++step) Xdotool({"mousemove_relative", "--sync", "--", "3", "2"});
   }
 
   void DoubleClick(QPoint screen) {
