@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/NativeFileName.h"
@@ -31,11 +32,20 @@ std::optional<QByteArray> ReadOpened(int fd, qint64 maxBytes, bool ownOnly) {
   return bytes;
 }
 
-std::optional<QByteArray> OpenAndRead(const QString& path, qint64 maxBytes, bool ownOnly) {
+int OpenForReading(const QString& path, bool ownOnly) {
   const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (ownOnly ? O_NOFOLLOW : 0);
-  const int fd = ::open(NativeFileName::ToBytes(path).constData(), flags);
+  return ::open(NativeFileName::ToBytes(path).constData(), flags);
+}
+
+std::optional<QByteArray> OpenAndRead(const QString& path, qint64 maxBytes, bool ownOnly) {
+  const int fd = OpenForReading(path, ownOnly);
   if (fd < 0) return std::nullopt;
   return ReadOpened(fd, maxBytes, ownOnly);
+}
+
+bool IsRegularFile(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool WriteAll(int fd, const QByteArray& bytes) {
@@ -59,6 +69,32 @@ void CreateFolderOf(const QByteArray& file) {
 
 std::optional<QByteArray> Read(const QString& path, qint64 maxBytes) {
   return OpenAndRead(path, maxBytes, false);
+}
+
+std::optional<QByteArray> Head(const QString& path, qint64 count) {
+  QByteArray head;
+  const bool read = ReadInPieces(path, count, [&head](QByteArrayView piece) {
+    head += piece;
+    return true;
+  });
+  return read ? std::optional(head) : std::nullopt;
+}
+
+bool ReadInPieces(const QString& path, qint64 maxBytes, const std::function<bool(QByteArrayView)>& piece) {
+  constexpr qint64 kPieceBytes = 64 * 1024;
+  const int fd = OpenForReading(path, false);
+  if (fd < 0) return false;
+  bool read = IsRegularFile(fd);
+  QByteArray buffer(qsizetype(std::min(kPieceBytes, maxBytes)), Qt::Uninitialized);
+  qint64 left = maxBytes;
+  while (read && left > 0) {
+    const ssize_t count = ::read(fd, buffer.data(), size_t(std::min<qint64>(buffer.size(), left)));
+    read = count >= 0;
+    if (count <= 0 || !piece(QByteArrayView(buffer.constData(), count))) break;
+    left -= count;
+  }
+  ::close(fd);
+  return read;
 }
 
 std::optional<QByteArray> ReadOwn(const QString& path, qint64 maxBytes) {
