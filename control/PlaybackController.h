@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "control/MediaOpener.h"
 #include "control/PlaylistModel.h"
 #include "control/PlaylistPass.h"
 #include "control/RememberedVolume.h"
@@ -50,8 +51,9 @@ class PlaybackController : public QObject, public PlayerCommands {
   void Previous() override;
   void SeekTo(qint64 ms) override;
   qint64 PlaybackTimeMs() const override;
-  // Appended to the playlist as the row now playing; a shortcut plays its target, and a name that
-  // is no file leaves everything as it is.
+  // Appended to the playlist as the row now playing; a shortcut plays its target, a playlist file
+  // its first file, and a name that is no file leaves everything as it is. Lists are read on a
+  // worker (MediaOpener): their files come once read, in the order opened.
   void OpenFile(const QString& path) override;
   void SetVolume(int volume) override;
   void SetLoop(bool loop) override;
@@ -64,6 +66,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void OpenFiles(const QStringList& paths);
   // Appended without playing, shortcuts resolved, folders as in OpenFiles.
   void AppendFiles(const QStringList& paths);
+  // Folders or lists opened are still being read.
+  bool Opening() const { return opener_.Reading(); }
   void SeekBy(qint64 stepMs);
   void SeekToPercent(double percent);
   // To the next chapter's start; back to the start of the chapter playing, or of the one before
@@ -115,8 +119,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   double FractionOfLength(qint64 ms) const;
   void ShowSeek(qint64 targetMs, double fraction);
   void OnEndReached();
-  void AppendEach(const QStringList& files);
-  void OpenFileWithSubtitles(const QString& path, const QStringList& subtitleFiles);
+  void PlayFirstAndList(const MediaOpener::Files& opened, const QStringList& subtitleFiles);
+  void TellWhatWasLeftOut(const MediaOpener::Files& opened);
   void StartByUser(const QString& path, const QStringList& subtitleFiles = {});
   // The file before it has just ended by itself: no stop, and the volume stays as it is.
   void StartRowAfterEnd(int row, bool selectRow);
@@ -130,8 +134,6 @@ class PlaybackController : public QObject, public PlayerCommands {
   // Where the file playing or paused stands is kept for its next opening, or forgotten near either end.
   void RememberWhereLeftOff();
   void ResumeWhereLeftOff();
-  // A playlist file is the files it lists; any other name is itself.
-  QStringList FilesNamedBy(const QString& path);
 
   std::unique_ptr<EngineBackend> engine_;
   std::unique_ptr<PowerActions> power_;
@@ -139,6 +141,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   PlaylistPass pass_;
   PlayerState state_;
   VideoSurfaces* surfaces_ = nullptr;
+  MediaOpener opener_;
   ResumePositions resumePositions_;
   RememberedVolume rememberedVolume_;
   qint64 resumeAtMs_ = 0;             // where the file starting goes on once it plays; 0 from its beginning
