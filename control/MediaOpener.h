@@ -30,10 +30,8 @@ class MediaOpener : public QObject {
   void Open(const QStringList& paths, Folders folders, Answer answer);
   bool Reading() const { return pending_ > 0; }
 
-  // The work itself, on the calling thread.
-  static Files Expand(const QStringList& paths, Folders folders);
-
  private:
+  static Files Expand(const QStringList& paths, Folders folders);
   static bool NeedsReading(const QStringList& paths, Folders folders);
 
   QThreadPool worker_;

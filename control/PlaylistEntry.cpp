@@ -17,7 +17,8 @@ bool IsStream(const QByteArray& entry) { return entry.contains("://"); }
 
 // "C:\Filme\a.mp4", "C:/a.mp4" and "\\server\share\a.mp4" name nothing here.
 bool IsWindowsPath(const QByteArray& entry) {
-  const bool driveLetter = entry.size() >= 2 && std::isalpha(uchar(entry[0])) && entry[1] == ':';
+  const bool driveLetter = entry.size() >= 3 && std::isalpha(uchar(entry[0])) && entry[1] == ':' &&
+                           (entry[2] == '\\' || entry[2] == '/');
   return driveLetter || entry.startsWith("\\\\");
 }
 

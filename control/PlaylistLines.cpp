@@ -26,21 +26,25 @@ QByteArray PlaylistLines::Decoded(QByteArrayView head) {
 bool PlaylistLines::Feed(QByteArrayView bytes) {
   if (started_) return FeedText(bytes);
   start_ += bytes;
-  if (start_.size() < kUtf8Mark.size()) return true;
-  started_ = true;
-  const QByteArray start = std::exchange(start_, {});
-  if (start.startsWith(kUtf8Mark)) return FeedText(QByteArrayView(start).sliced(kUtf8Mark.size()));
-  if (start.startsWith(kUtf16LittleEndianMark)) utf16_.emplace(QStringDecoder::Utf16LE);
-  if (start.startsWith(kUtf16BigEndianMark)) utf16_.emplace(QStringDecoder::Utf16BE);
-  return FeedText(utf16_ ? QByteArrayView(start).sliced(2) : QByteArrayView(start));
+  return start_.size() < kUtf8Mark.size() || Start();
 }
 
-bool PlaylistLines::Finish() {
-  if (!started_) {
-    started_ = true;  // too short for the UTF-8 mark: a UTF-16 mark would leave no text either
-    if (!FeedText(std::exchange(start_, {}))) return false;
+bool PlaylistLines::Finish() { return (started_ || Start()) && EndLine(); }
+
+bool PlaylistLines::Start() {
+  started_ = true;
+  const QByteArray start = std::exchange(start_, {});
+  QByteArrayView text(start);
+  if (start.startsWith(kUtf8Mark)) {
+    text = text.sliced(kUtf8Mark.size());
+  } else if (start.startsWith(kUtf16LittleEndianMark)) {
+    utf16_.emplace(QStringDecoder::Utf16LE);
+    text = text.sliced(kUtf16LittleEndianMark.size());
+  } else if (start.startsWith(kUtf16BigEndianMark)) {
+    utf16_.emplace(QStringDecoder::Utf16BE);
+    text = text.sliced(kUtf16BigEndianMark.size());
   }
-  return EndLine();
+  return FeedText(text);
 }
 
 bool PlaylistLines::FeedText(QByteArrayView text) {

@@ -28,6 +28,7 @@ class PlaylistLines {
   static QByteArray Decoded(QByteArrayView head);
 
  private:
+  bool Start();  // the first bytes tell the encoding by their mark
   bool FeedText(QByteArrayView text);
   bool Split(QByteArrayView text);
   bool EndLine();

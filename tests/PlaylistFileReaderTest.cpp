@@ -36,7 +36,8 @@ class PlaylistFileReaderTest : public QObject {
     QVERIFY(folder_.isValid());
     QVERIFY(QDir(folder_.path()).mkpath("list"));
     QVERIFY(QDir(folder_.path()).mkpath("sub"));
-    for (const char* name : {"a.mp4", "b c.mkv", "Größe.mkv", "sub/d.ogg", "list/near.mp4"})
+    for (const char* name :
+         {"a.mp4", "b c.mkv", "Größe.mkv", "sub/d.ogg", "list/near.mp4", "list/X:Akte.mp4"})
       WriteFile(folder_.filePath(name), {});
     // Lists that the lists below name.
     WriteFile(folder_.filePath("sub/inner.m3u"), "d.ogg\n../a.mp4\n");
@@ -100,8 +101,8 @@ class PlaylistFileReaderTest : public QObject {
         << "list.m3u" << QByteArray("..\\a.mp4\r\n..\\sub\\d.ogg\r\n.\\near.mp4\r\n")
         << QStringList{"a.mp4", "sub/d.ogg", "list/near.mp4"} << 0;
     QTest::newRow("drive letters and shares")
-        << "list.m3u" << QByteArray("C:/a.mp4\nd:\\a.mp4\n\\\\server\\share\\a.mp4\n../a.mp4\n")
-        << QStringList{"a.mp4"} << 3;
+        << "list.m3u" << QByteArray("C:/a.mp4\nd:\\a.mp4\n\\\\server\\share\\a.mp4\n../a.mp4\nX:Akte.mp4\n")
+        << QStringList{"a.mp4", "list/X:Akte.mp4"} << 3;
     QTest::newRow("UTF-16, little-endian")
         << "list.m3u" << Utf16(QStringEncoder::Utf16LE, "#EXTM3U\r\n../Größe.mkv\r\nnear.mp4\r\n")
         << QStringList{"Größe.mkv", "list/near.mp4"} << 0;
