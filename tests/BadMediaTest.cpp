@@ -149,14 +149,14 @@ class BadMediaTest : public QObject {
     for (const QString& name : {kOddName, kNoiseMkv, kHalfMp4, kNoiseMp4, kNoiseMp3, kHalfMkv, kDash})
       paths << Item(name);
     auto form = MakeMainWindow();
-    QVERIFY(Find<QAction>(*form, "MenuLoop")->isChecked());
+    QVERIFY(Find<QAction>(*form, "loopAction")->isChecked());
     TestMedia::DropFiles(FindPlaylistWindow(), paths);
     QCOMPARE(FindPlaylistWindow()->Rows().Count(), paths.size());
-    Find<QAction>(*form, "MenuItem2")->trigger();
+    Find<QAction>(*form, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
     QSignalSpy starts(form.get(), &QWidget::windowTitleChanged);
 
-    TestMedia::DoubleClickRow(FindPlaylistWindow()->ListView1, 1);
+    TestMedia::DoubleClickRow(FindPlaylistWindow()->List(), 1);
 
     int latency = WorstLatencyUntil([&] { return starts.count() >= paths.size(); }, kPatienceMs);
     QStringList started;
