@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What opening a playlist file of 10,000 entries costs: reading it alone, and the player taking
-// every entry into its playlist and starting the first (aim: well under a second).
+// every entry into its playlist and starting the first (aim: well under a second); and the window's
+// thread while the same list is appended five times more, and the playlist grows past 50,000 rows.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 #include "control/PlaybackController.h"
@@ -50,7 +52,23 @@ int main(int argc, char** argv) {
                                 std::make_unique<RecordingPowerActions>(&powerCalls));
   clock.restart();
   controller.OpenFile(list);
-  std::printf("opening it in the player: %.1f ms (%d rows)\n", Milliseconds(clock),
-              controller.Playlist().Count());
+  const double callMs = Milliseconds(clock);
+  while (controller.Opening()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  std::printf("opening it in the player: %.1f ms until the call returns, %.1f ms until listed (%d rows)\n",
+              callMs, Milliseconds(clock), controller.Playlist().Count());
+
+  QElapsedTimer turn;
+  double longestTurnMs = 0;
+  clock.restart();
+  for (int time = 0; time < 5; ++time) controller.AppendFiles({list});
+  while (controller.Opening()) {
+    turn.start();
+    QCoreApplication::processEvents();
+    longestTurnMs = std::max(longestTurnMs, Milliseconds(turn));
+  }
+  std::printf(
+      "appending it five times more: %.1f ms until listed (%d rows), longest turn of the event loop %.1f "
+      "ms\n",
+      Milliseconds(clock), controller.Playlist().Count(), longestTurnMs);
   return 0;
 }

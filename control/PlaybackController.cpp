@@ -6,20 +6,11 @@
 #include <utility>
 
 #include "control/PlaylistFileReader.h"
-#include "platform/ShellLink.h"
 #include "platform/UserFolders.h"
 #include "playback/MediaFiles.h"
 #include "playback/MediaTime.h"
 #include "playback/PathText.h"
 #include "playback/VideoSurfaces.h"
-
-namespace {
-
-QString ResolvedIfShortcut(const QString& path) {
-  return PathText::IsShortcut(path) ? ShellLink::Resolve(path) : path;
-}
-
-}  // namespace
 
 PlaybackController::PlaybackController(std::unique_ptr<EngineBackend> engine,
                                        std::unique_ptr<PowerActions> power)
@@ -182,33 +173,59 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
   engine_->SetVolume(state_.Volume());
 }
 
-// A name the engine refuses (no file) ends as a file that cannot be read does: with an error.
+// A name the engine refuses (no file) ends as a file that cannot be read does: with an error. So
+// does a list under a media file's name, whose streams the engine would fetch.
 void PlaybackController::PlayInEngine(const QString& path, const QStringList& subtitleFiles) {
   resumeAtMs_ = resumePositions_.Find(path).value_or(0);
   subtitleFilesAtStart_ = subtitleFiles;
-  const WId surface = surfaces_ ? surfaces_->ShowNewSurface() : 0;
-  if (engine_->Play(path, surface)) return;
-  if (surfaces_) surfaces_->DestroySurface(surface);
+  const bool isList = PlaylistFileReader::IsTextPlaylist(path);
+  if (isList) emit Notice(tr("Nicht abgespielt: eine Wiedergabeliste, keine Mediendatei"));
+  const WId surface = surfaces_ && !isList ? surfaces_->ShowNewSurface() : 0;
+  if (!isList && engine_->Play(path, surface)) return;
+  if (surface) surfaces_->DestroySurface(surface);
   QMetaObject::invokeMethod(
       this, [this] { Deliver(EngineEvent::Error, 0); }, Qt::QueuedConnection);
 }
 
-void PlaybackController::OpenFile(const QString& path) { OpenFileWithSubtitles(path, {}); }
-
-void PlaybackController::OpenFileWithSubtitles(const QString& path, const QStringList& subtitleFiles) {
-  const QStringList files = FilesNamedBy(path);
-  if (files.isEmpty() || !PathText::IsExistingFile(files.first())) return;
-  StartByUser(files.first(), subtitleFiles);
-  playlist_.AppendNowPlaying(files.first());
-  for (const QString& file : files.mid(1)) playlist_.Append(file);
+void PlaybackController::OpenFile(const QString& path) {
+  opener_.Open({path}, MediaOpener::Folders::AsNamed,
+               [this](const MediaOpener::Files& opened) { PlayFirstAndList(opened, {}); });
 }
 
 void PlaybackController::OpenFiles(const QStringList& paths) {
-  QStringList files = MediaFiles::WithFolderContents(paths);
-  const QStringList subtitleFiles = MediaFiles::TakeSubtitleFiles(files);
+  QStringList media = paths;
+  const QStringList subtitleFiles = MediaFiles::TakeSubtitleFiles(media);
+  opener_.Open(
+      media, MediaOpener::Folders::AsTheirMediaFiles,
+      [this, subtitleFiles](const MediaOpener::Files& opened) { PlayFirstAndList(opened, subtitleFiles); });
+}
+
+void PlaybackController::AppendFiles(const QStringList& paths) {
+  opener_.Open(paths, MediaOpener::Folders::AsTheirMediaFiles, [this](const MediaOpener::Files& opened) {
+    TellWhatWasLeftOut(opened);
+    playlist_.Append(opened.files);
+  });
+}
+
+// The first plays if it is a file; all are listed, in one go however many.
+void PlaybackController::PlayFirstAndList(const MediaOpener::Files& opened,
+                                          const QStringList& subtitleFiles) {
+  TellWhatWasLeftOut(opened);
+  const QStringList& files = opened.files;
   if (files.isEmpty()) return AddSubtitleFiles(subtitleFiles);
-  OpenFileWithSubtitles(files.first(), subtitleFiles);
-  AppendEach(files.mid(1));
+  if (PathText::IsExistingFile(files.first())) {
+    StartByUser(files.first(), subtitleFiles);
+    playlist_.AppendNowPlaying(files.first());
+  }
+  playlist_.Append(files.mid(1));
+}
+
+void PlaybackController::TellWhatWasLeftOut(const MediaOpener::Files& opened) {
+  QStringList texts;
+  if (opened.cut) texts.append(tr("Liste gekürzt: die ersten %1 Einträge").arg(opened.listed));
+  if (opened.skipped == 1) texts.append(tr("1 Eintrag übersprungen"));
+  if (opened.skipped > 1) texts.append(tr("%1 Einträge übersprungen").arg(opened.skipped));
+  if (!texts.isEmpty()) emit Notice(texts.join(" · "));
 }
 
 void PlaybackController::AddSubtitleFiles(const QStringList& subtitleFiles) {
@@ -217,17 +234,6 @@ void PlaybackController::AddSubtitleFiles(const QStringList& subtitleFiles) {
       emit Notice(tr("Untertitel brauchen eine laufende Datei"));
       return;
     }
-  }
-}
-
-void PlaybackController::AppendFiles(const QStringList& paths) {
-  AppendEach(MediaFiles::WithFolderContents(paths));
-}
-
-// A playlist file stands for the files it lists.
-void PlaybackController::AppendEach(const QStringList& paths) {
-  for (const QString& path : paths) {
-    for (const QString& file : FilesNamedBy(path)) playlist_.Append(file);
   }
 }
 
@@ -388,14 +394,6 @@ void PlaybackController::ResumeWhereLeftOff() {
   engine_->SetTime(target);
   state_.ReportSeek(target);
   emit Notice(tr("Fortgesetzt bei %1 · Pos1: von vorn").arg(FormatMediaTime(target)));
-}
-
-QStringList PlaybackController::FilesNamedBy(const QString& path) {
-  if (!PlaylistFileReader::IsPlaylistFile(path)) return {ResolvedIfShortcut(path)};
-  const PlaylistFileReader::Entries entries = PlaylistFileReader::Read(path);
-  if (entries.skipped == 1) emit Notice(tr("1 Eintrag übersprungen"));
-  if (entries.skipped > 1) emit Notice(tr("%1 Einträge übersprungen").arg(entries.skipped));
-  return entries.files;
 }
 
 void PlaybackController::SetRate(double rate) {

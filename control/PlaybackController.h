@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "control/FailedWriteNotice.h"
+#include "control/MediaOpener.h"
 #include "control/PlaylistModel.h"
 #include "control/PlaylistPass.h"
 #include "control/RememberedVolume.h"
@@ -52,8 +53,9 @@ class PlaybackController : public QObject, public PlayerCommands {
   void Previous() override;
   void SeekTo(qint64 ms) override;
   qint64 PlaybackTimeMs() const override;
-  // Appended to the playlist as the row now playing; a shortcut plays its target, and a name that
-  // is no file leaves everything as it is.
+  // Appended to the playlist as the row now playing; a shortcut plays its target, a playlist file
+  // its first file, and a name that is no file leaves everything as it is. Lists are read on a
+  // worker (MediaOpener): their files come once read, in the order opened.
   void OpenFile(const QString& path) override;
   void SetVolume(int volume) override;
   void SetLoop(bool loop) override;
@@ -66,6 +68,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void OpenFiles(const QStringList& paths);
   // Appended without playing, shortcuts resolved, folders as in OpenFiles.
   void AppendFiles(const QStringList& paths);
+  // Folders or lists opened are still being read.
+  bool Opening() const { return opener_.Reading(); }
   void SeekBy(qint64 stepMs);
   void SeekToPercent(double percent);
   // To the next chapter's start; back to the start of the chapter playing, or of the one before
@@ -117,8 +121,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   double FractionOfLength(qint64 ms) const;
   void ShowSeek(qint64 targetMs, double fraction);
   void OnEndReached();
-  void AppendEach(const QStringList& files);
-  void OpenFileWithSubtitles(const QString& path, const QStringList& subtitleFiles);
+  void PlayFirstAndList(const MediaOpener::Files& opened, const QStringList& subtitleFiles);
+  void TellWhatWasLeftOut(const MediaOpener::Files& opened);
   void StartByUser(const QString& path, const QStringList& subtitleFiles = {});
   // The file before it has just ended by itself: no stop, and the volume stays as it is.
   void StartRowAfterEnd(int row, bool selectRow);
@@ -133,8 +137,6 @@ class PlaybackController : public QObject, public PlayerCommands {
   void RememberWhereLeftOff();
   void ResumeWhereLeftOff();
   void TellFailedWrite(FailedWriteNotice& notice, const WriteResult& result);
-  // A playlist file is the files it lists; any other name is itself.
-  QStringList FilesNamedBy(const QString& path);
 
   std::unique_ptr<EngineBackend> engine_;
   std::unique_ptr<PowerActions> power_;
@@ -144,6 +146,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   VideoSurfaces* surfaces_ = nullptr;
   FailedWriteNotice resumeWriteNotice_{tr("Wiedergabepositionen nicht gespeichert")};
   FailedWriteNotice volumeWriteNotice_{tr("Lautstärke nicht gespeichert")};
+  MediaOpener opener_;
   ResumePositions resumePositions_;
   RememberedVolume rememberedVolume_;
   qint64 resumeAtMs_ = 0;             // where the file starting goes on once it plays; 0 from its beginning

@@ -2,8 +2,15 @@
 #include "control/PlaylistFileReader.h"
 
 #include <QMap>
-#include <QUrl>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
 
+#include "control/PlaylistEntry.h"
+#include "control/PlaylistLines.h"
 #include "platform/FileBytes.h"
 #include "platform/NativeFileName.h"
 #include "playback/PathText.h"
@@ -12,50 +19,122 @@ namespace PlaylistFileReader {
 
 namespace {
 
-constexpr qint64 kMaxListBytes = 256 * 1024 * 1024;
-const QByteArray kUtf8Bom = "\xEF\xBB\xBF";
+constexpr qint64 kHeadBytes = 512;
 
-// Lines without their CR, blanks at either end and the byte-order mark of the first.
-QList<QByteArray> Lines(QByteArray bytes) {
-  if (bytes.startsWith(kUtf8Bom)) bytes.remove(0, kUtf8Bom.size());
-  QList<QByteArray> lines = bytes.split('\n');
-  for (QByteArray& line : lines) line = line.trimmed();
-  return lines;
+// The same list under any name (a link, "..") is one list.
+std::string Identity(const QString& path) {
+  const std::string bytes = NativeFileName::ToBytes(PathText::Absolute(path)).toStdString();
+  std::error_code error;
+  const std::filesystem::path canonical = std::filesystem::canonical(bytes, error);
+  return error ? bytes : canonical.native();
 }
 
-// Names are bytes on the disk: a list's entries are taken as such bytes, whatever its encoding.
-QList<QByteArray> M3uEntries(const QByteArray& bytes) {
-  QList<QByteArray> entries;
-  for (const QByteArray& line : Lines(bytes)) {
-    if (!line.isEmpty() && !line.startsWith('#')) entries.append(line);
+// "FileN=" keys: N, and the entry; titles, lengths and counts say nothing of files.
+std::optional<std::pair<int, QByteArray>> PlsEntry(const QByteArray& line) {
+  const qsizetype equals = line.indexOf('=');
+  const QByteArray key = line.left(equals).trimmed().toLower();
+  bool isNumber = false;
+  const int number = key.mid(4).toInt(&isNumber);
+  if (equals <= 0 || !key.startsWith("file") || !isNumber) return std::nullopt;
+  return std::pair(number, line.mid(equals + 1).trimmed());
+}
+
+// One reading of a list and the lists it names, within the limits.
+class Reading {
+ public:
+  explicit Reading(const Limits& limits) : limits_(limits), bytesLeft_(limits.bytes) {}
+
+  void ReadList(const QString& path, int depth);
+  Entries Take() { return std::move(entries_); }
+
+ private:
+  void ReadLines(const QString& path, const PlaylistLines::Sink& sink);
+  void ReadM3u(const QString& path, const QString& folder, bool mayBeLatin1, int depth);
+  void ReadPls(const QString& path, const QString& folder, int depth);
+  bool Take(const QByteArray& entry, const QString& folder, bool mayBeLatin1, int depth);
+
+  const Limits limits_;
+  qint64 bytesLeft_;
+  std::set<std::string> listsRead_;
+  Entries entries_;
+  bool full_ = false;  // as many files as the limit allows
+};
+
+void Reading::ReadList(const QString& path, int depth) {
+  if (!listsRead_.insert(Identity(path)).second) {
+    ++entries_.skipped;  // a loop: the list has given its files already
+    return;
   }
-  return entries;
+  const QString absolute = PathText::Absolute(path);
+  const QString folder = absolute.left(absolute.lastIndexOf('/'));
+  const QString extension = PathText::Extension(path).toLower();
+  if (extension == ".pls") return ReadPls(path, folder, depth);
+  ReadM3u(path, folder, extension != ".m3u8", depth);
 }
 
-// "FileN=" keys, in the order of N wherever they stand; titles, lengths and counts say nothing of files.
-QList<QByteArray> PlsEntries(const QByteArray& bytes) {
+// The byte limit holds for all lists of the reading together, nested ones within their parent's reading.
+void Reading::ReadLines(const QString& path, const PlaylistLines::Sink& sink) {
+  PlaylistLines lines(sink);
+  bool more = true;
+  const bool read = FileBytes::ReadInPieces(path, bytesLeft_, [&](QByteArrayView piece) {
+    const QByteArrayView kept = piece.first(std::min<qint64>(piece.size(), bytesLeft_));
+    bytesLeft_ -= kept.size();
+    more = lines.Feed(kept);
+    if (bytesLeft_ <= 0) entries_.cut = true;
+    return more && bytesLeft_ > 0;
+  });
+  // A line cut by the limit could name another file.
+  if (read && more && bytesLeft_ > 0) lines.Finish();
+}
+
+void Reading::ReadM3u(const QString& path, const QString& folder, bool mayBeLatin1, int depth) {
+  ReadLines(path, [&](const QByteArray& line, bool whole) {
+    if (line.startsWith('#')) return true;
+    if (!whole) {
+      ++entries_.skipped;
+      return true;
+    }
+    return Take(line, folder, mayBeLatin1, depth);
+  });
+}
+
+// Entries go in the order of their numbers, wherever they stand: only the lowest are kept.
+void Reading::ReadPls(const QString& path, const QString& folder, int depth) {
   QMap<int, QByteArray> byNumber;
-  for (const QByteArray& line : Lines(bytes)) {
-    const qsizetype equals = line.indexOf('=');
-    const QByteArray key = line.left(equals).trimmed().toLower();
-    bool isNumber = false;
-    const int number = key.mid(4).toInt(&isNumber);
-    if (equals > 0 && key.startsWith("file") && isNumber)
-      byNumber.insert(number, line.mid(equals + 1).trimmed());
+  bool dropped = false;
+  ReadLines(path, [&](const QByteArray& line, bool whole) {
+    const auto entry = PlsEntry(line);
+    if (!entry) return true;
+    if (!whole) {
+      ++entries_.skipped;
+      return true;
+    }
+    byNumber.insert(entry->first, entry->second);
+    if (byNumber.size() > limits_.files) {
+      byNumber.erase(std::prev(byNumber.end()));
+      dropped = true;
+    }
+    return true;
+  });
+  for (const QByteArray& entry : std::as_const(byNumber)) {
+    if (!Take(entry, folder, true, depth)) return;
   }
-  return byNumber.values();
+  if (dropped) entries_.cut = true;
 }
 
-// The local file an entry names, or empty: any URL but file:// names none.
-QString LocalFile(const QByteArray& entry, const QString& folder) {
-  if (entry.contains("://")) {
-    const QUrl url = QUrl::fromEncoded(entry);
-    const bool onThisMachine = url.host().isEmpty() || url.host() == "localhost";
-    const QString path = PathText::LocalPath(url);
-    return onThisMachine && path.startsWith('/') ? path : QString();
+// False once the reading holds as many files as it may.
+bool Reading::Take(const QByteArray& entry, const QString& folder, bool mayBeLatin1, int depth) {
+  const QString file = PlaylistEntry::LocalFile(entry, folder, mayBeLatin1);
+  if (file.isEmpty() || (IsPlaylistFile(file) && depth >= limits_.depth)) {
+    ++entries_.skipped;
+  } else if (IsPlaylistFile(file)) {
+    ReadList(file, depth + 1);
+  } else if (entries_.files.size() >= limits_.files) {
+    entries_.cut = full_ = true;
+  } else {
+    entries_.files.append(file);
   }
-  const QString path = NativeFileName::FromBytes(entry);
-  return PathText::Absolute(path.startsWith('/') ? path : folder + '/' + path);
+  return !full_;
 }
 
 }  // namespace
@@ -65,26 +144,20 @@ bool IsPlaylistFile(const QString& path) {
   return extension == ".m3u" || extension == ".m3u8" || extension == ".pls";
 }
 
-Entries Read(const QString& listPath) {
-  const std::optional<QByteArray> bytes = FileBytes::Read(listPath, kMaxListBytes);
-  if (!bytes) return {};
-  const QString absolute = PathText::Absolute(listPath);
-  const QString folder = absolute.left(absolute.lastIndexOf('/'));
-  return Parse(*bytes, PathText::Extension(listPath).toLower() == ".pls", folder);
+bool StartsAsPlaylist(QByteArrayView head) {
+  const QByteArray text = PlaylistLines::Decoded(head);
+  return text.startsWith("#EXTM3U") || text.toLower().startsWith("[playlist]");
 }
 
-Entries Parse(const QByteArray& bytes, bool pls, const QString& folder) {
-  Entries result;
-  for (const QByteArray& entry : pls ? PlsEntries(bytes) : M3uEntries(bytes)) {
-    const QString file = LocalFile(entry, folder);
-    // A zero byte would end the name early, at another file's name.
-    if (!file.contains(QChar(0)) && PathText::IsExistingFile(file)) {
-      result.files.append(file);
-    } else {
-      ++result.skipped;
-    }
-  }
-  return result;
+bool IsTextPlaylist(const QString& path) {
+  const std::optional<QByteArray> head = FileBytes::Head(path, kHeadBytes);
+  return head && StartsAsPlaylist(*head);
+}
+
+Entries Read(const QString& listPath, const Limits& limits) {
+  Reading reading(limits);
+  reading.ReadList(listPath, 0);
+  return reading.Take();
 }
 
 }  // namespace PlaylistFileReader

@@ -2,7 +2,7 @@
 #include "control/PlaylistModel.h"
 
 #include <QPixmap>
-#include <algorithm>
+#include <utility>
 
 #include "platform/NativeFileName.h"
 #include "playback/PathText.h"
@@ -19,7 +19,7 @@ QIcon EmptyPicture(QSize size) {
 
 PlaylistModel::PlaylistModel(QObject* parent)
     : QAbstractTableModel(parent),
-      nowPlaying_(":/assets/clapperboard.svg"),
+      markPicture_(":/assets/clapperboard.svg"),
       noPicture_(EmptyPicture(kPictureSize)) {}
 
 int PlaylistModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
@@ -32,7 +32,8 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= Count()) return {};
   const Row& row = rows_.at(index.row());
   if (role == kPathRole) return row.path;
-  if (role == Qt::DecorationRole && index.column() == kFile) return row.nowPlaying ? nowPlaying_ : noPicture_;
+  if (role == Qt::DecorationRole && index.column() == kFile)
+    return IsNowPlaying(index.row()) ? markPicture_ : noPicture_;
   if (role == Qt::DisplayRole) return CellText(index);
   // The window cuts long names in the middle; the tooltip holds them whole.
   if (role == Qt::ToolTipRole && index.column() != kLength) return CellText(index);
@@ -50,7 +51,7 @@ QString PlaylistModel::CellText(const QModelIndex& index) const {
 
 QVariant PlaylistModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
-  if (role == Qt::DecorationRole && section == kFile) return nowPlaying_;
+  if (role == Qt::DecorationRole && section == kFile) return markPicture_;
   if (role != Qt::DisplayRole) return {};
   switch (section) {
     case kFile: return tr("Datei");
@@ -64,50 +65,49 @@ QString PlaylistModel::Caption(int row) const {
   return PathText::FileNamePart(NativeFileName::Shown(rows_.at(row).path));
 }
 
-void PlaylistModel::Append(const QString& path) {
-  beginInsertRows({}, Count(), Count());
-  rows_.append(Row{.path = path, .entryId = ++lastEntryId_});
+void PlaylistModel::Append(const QStringList& paths) {
+  if (paths.isEmpty()) return;
+  beginInsertRows({}, Count(), Count() + int(paths.size()) - 1);
+  rows_.reserve(rows_.size() + paths.size());
+  for (const QString& path : paths) rows_.append(Row{.path = path, .entryId = ++lastEntryId_});
   endInsertRows();
 }
 
 void PlaylistModel::AppendNowPlaying(const QString& path) {
   ClearMarks();
   Append(path);
-  SetNowPlaying(Count() - 1, true);
+  nowPlaying_ = Count() - 1;
+  ShowMarkChanged(nowPlaying_);
 }
 
 void PlaylistModel::ClearMarks() {
-  for (int row = 0; row < Count(); ++row) SetNowPlaying(row, false);
   nextAfterRemovedPlaying_ = -1;
+  if (nowPlaying_ < 0) return;
+  ShowMarkChanged(std::exchange(nowPlaying_, -1));
 }
 
 void PlaylistModel::MarkOnly(int row) {
+  if (row == nowPlaying_) return;
   ClearMarks();
-  SetNowPlaying(row, true);
+  nowPlaying_ = row;
+  ShowMarkChanged(row);
 }
 
-void PlaylistModel::SetNowPlaying(int row, bool nowPlaying) {
-  if (rows_.at(row).nowPlaying == nowPlaying) return;
-  rows_[row].nowPlaying = nowPlaying;
-  if (nowPlaying) nextAfterRemovedPlaying_ = -1;
+void PlaylistModel::ShowMarkChanged(int row) {
   const QModelIndex cell = index(row, kFile);
   emit dataChanged(cell, cell, {Qt::DecorationRole});
 }
 
-int PlaylistModel::FirstMarked() const {
-  const auto marked =
-      std::find_if(rows_.cbegin(), rows_.cend(), [](const Row& row) { return row.nowPlaying; });
-  return marked == rows_.cend() ? -1 : int(marked - rows_.cbegin());
-}
-
 int PlaylistModel::NextAfterNowPlaying() const {
-  const int marked = FirstMarked();
-  return marked >= 0 ? marked + 1 : nextAfterRemovedPlaying_;
+  return nowPlaying_ >= 0 ? nowPlaying_ + 1 : nextAfterRemovedPlaying_;
 }
 
 void PlaylistModel::Remove(int row) {
-  if (rows_.at(row).nowPlaying) {
+  if (row == nowPlaying_) {
     nextAfterRemovedPlaying_ = row;
+    nowPlaying_ = -1;
+  } else if (row < nowPlaying_) {
+    --nowPlaying_;
   } else if (row < nextAfterRemovedPlaying_) {
     --nextAfterRemovedPlaying_;
   }

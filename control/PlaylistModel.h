@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // Every file opened in this run, one row each: "Datei" (the name), "Länge" and "Ordner" (the
 // full path), and the clapperboard on the row now playing. Name and path are also their cells'
@@ -31,17 +32,19 @@ class PlaylistModel : public QAbstractTableModel {
   QString Caption(int row) const;
   QString Length(int row) const { return rows_.at(row).length; }
   QString Path(int row) const { return rows_.at(row).path; }
-  bool IsNowPlaying(int row) const { return rows_.at(row).nowPlaying; }
+  bool IsNowPlaying(int row) const { return row == nowPlaying_; }
   // Names the row's entry for the run, wherever removals above it move the row; never 0.
   quint64 EntryId(int row) const { return rows_.at(row).entryId; }
 
-  void Append(const QString& path);
+  void Append(const QString& path) { Append(QStringList{path}); }
+  // All in one insertion, however many.
+  void Append(const QStringList& paths);
   // Every row loses the mark, then the path is appended as the row now playing.
   void AppendNowPlaying(const QString& path);
   // Marks end what a removed playing row left behind: a new file has its place in the list.
   void ClearMarks();
   void MarkOnly(int row);
-  int FirstMarked() const;  // -1 when no row is marked
+  int FirstMarked() const { return nowPlaying_; }  // -1 when no row is marked
   // The row after the one now playing, also when that row was removed while its file plays on; Count()
   // after the last row; -1 when the file playing has no place in the list.
   int NextAfterNowPlaying() const;
@@ -55,15 +58,16 @@ class PlaylistModel : public QAbstractTableModel {
   struct Row {
     QString path;
     QString length = kUnknownLength;
-    bool nowPlaying = false;
     quint64 entryId = 0;
   };
 
   QString CellText(const QModelIndex& index) const;
-  void SetNowPlaying(int row, bool nowPlaying);
+  void ShowMarkChanged(int row);
 
   QList<Row> rows_;
-  const QIcon nowPlaying_;
+  // At most one row carries the mark: kept here, so that neither appending nor asking looks for it.
+  int nowPlaying_ = -1;
+  const QIcon markPicture_;
   // Rows without the mark carry an empty picture of the mark's size, so that all captions line up.
   const QIcon noPicture_;
   int nextAfterRemovedPlaying_ = -1;  // where the removed playing row's follower now stands

@@ -116,6 +116,33 @@ std::optional<QByteArray> Read(const QString& path, qint64 maxBytes) {
   return OpenAndRead(path, maxBytes, false);
 }
 
+std::optional<QByteArray> Head(const QString& path, qint64 count) {
+  QByteArray head;
+  const bool read = ReadInPieces(path, count, [&head](QByteArrayView piece) {
+    head += piece;
+    return true;
+  });
+  return read ? std::optional(head) : std::nullopt;
+}
+
+bool ReadInPieces(const QString& path, qint64 maxBytes, const std::function<bool(QByteArrayView)>& piece) {
+  constexpr qint64 kPieceBytes = 64 * 1024;
+  struct stat status {};
+  const int fd = OpenRegularDescriptor(path, 0, status);
+  if (fd < 0) return false;
+  bool read = true;
+  QByteArray buffer(qsizetype(std::min(kPieceBytes, maxBytes)), Qt::Uninitialized);
+  qint64 left = maxBytes;
+  while (left > 0) {
+    const ssize_t count = ::read(fd, buffer.data(), size_t(std::min<qint64>(buffer.size(), left)));
+    read = count >= 0;
+    if (count <= 0 || !piece(QByteArrayView(buffer.constData(), count))) break;
+    left -= count;
+  }
+  ::close(fd);
+  return read;
+}
+
 std::optional<QByteArray> ReadOwn(const QString& path, qint64 maxBytes) {
   return OpenAndRead(path, maxBytes, true);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -19,6 +20,11 @@ namespace FileBytes {
 bool OpenRegular(QFile& file, const QString& path);
 // The bytes of a regular file (a link to one followed) of at most maxBytes; nothing otherwise.
 std::optional<QByteArray> Read(const QString& path, qint64 maxBytes);
+// The first bytes of a regular file (a link to one followed), at most count; nothing otherwise.
+std::optional<QByteArray> Head(const QString& path, qint64 count);
+// A regular file of any size in pieces, in order, until it ends, maxBytes have passed or piece
+// returns false: what is kept of it is the caller's to bound. False when it is no readable file.
+bool ReadInPieces(const QString& path, qint64 maxBytes, const std::function<bool(QByteArrayView)>& piece);
 // As Read, but only a file that is no link and belongs to the user: what the program keeps for
 // itself is never taken from a file someone else could have written.
 std::optional<QByteArray> ReadOwn(const QString& path, qint64 maxBytes);

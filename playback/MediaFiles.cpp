@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <iterator>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/NativeFileName.h"
 #include "playback/PathText.h"
@@ -63,27 +65,20 @@ QStringList TakeSubtitleFiles(QStringList& paths) {
   return subtitleFiles;
 }
 
+// Each name's sort key is made once: comparing keys is far cheaper than comparing names.
 QStringList InFolder(const QString& folder) {
-  QStringList files;
-  for (const QString& path : EntriesOf(folder)) {
-    if (IsMedia(path) && PathText::IsExistingFile(path)) files.append(path);
-  }
   QCollator order(QLocale(QLocale::German, QLocale::Germany));
   order.setNumericMode(true);
   order.setCaseSensitivity(Qt::CaseInsensitive);
-  std::sort(files.begin(), files.end(), order);
-  return files;
-}
-
-QStringList WithFolderContents(const QStringList& paths) {
-  QStringList files;
-  for (const QString& path : paths) {
-    if (PathText::IsFolder(path)) {
-      files.append(InFolder(path));
-    } else {
-      files.append(path);
-    }
+  std::vector<std::pair<QCollatorSortKey, QString>> keyed;
+  for (const QString& path : EntriesOf(folder)) {
+    if (IsMedia(path) && PathText::IsExistingFile(path)) keyed.emplace_back(order.sortKey(path), path);
   }
+  std::sort(keyed.begin(), keyed.end(),
+            [](const auto& one, const auto& other) { return one.first.compare(other.first) < 0; });
+  QStringList files;
+  files.reserve(qsizetype(keyed.size()));
+  for (const auto& [key, path] : keyed) files.append(path);
   return files;
 }
 

@@ -16,7 +16,5 @@ QStringList TakeSubtitleFiles(QStringList& paths);
 // The media files directly in the folder, in natural order ("Folge 2" before "Folge 10"), every
 // byte of their names kept.
 QStringList InFolder(const QString& folder);
-// The paths as given, each folder among them replaced by its media files.
-QStringList WithFolderContents(const QStringList& paths);
 
 }  // namespace MediaFiles

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -109,11 +110,73 @@ class OpeningTest : public QObject {
     TestMedia::DropFiles(form.get(), {folder.path()});
 
     PlaylistModel& rows = FindPlaylistWindow()->Rows();
-    QCOMPARE(rows.Count(), episodes.size());
+    QTRY_COMPARE_WITH_TIMEOUT(rows.Count(), episodes.size(), kPatienceMs);
     for (int row = 0; row < rows.Count(); ++row) QCOMPARE(rows.Path(row), episodes[row]);
     QCOMPARE(rows.FirstMarked(), 0);
     QCOMPARE(form->windowTitle(), episodes[0]);
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
+  }
+
+  // A folder of many files or a list of many entries is read aside: the window answers all along,
+  // and the first file starts once they are read.
+  void bigFolderOrListKeepsTheWindowAnswering_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("folder of 20000 files") << true;
+    QTest::newRow("list of 20 MB") << false;
+  }
+  void bigFolderOrListKeepsTheWindowAnswering() {
+    QFETCH(bool, folder);
+    QTemporaryDir scratch;
+    const QString first = scratch.filePath("Folge 1.mp4");
+    QVERIFY(QFile::copy(TestMedia::Path("short1.mp4"), first));
+    QString opened = scratch.path();
+    int files = 20000;
+    if (folder) {
+      for (int file = 2; file <= files; ++file)
+        WriteFile(scratch.filePath(QString("Folge %1.mp4").arg(file)), {});
+    } else {
+      opened = scratch.filePath("Liste.m3u");
+      WriteFile(opened, "#EXTM3U\nFolge 1.mp4\n" +
+                            QByteArray("#EXTINF:1,Folge\n/no/such/folder/Folge.mp4\n").repeated(500000));
+      files = 1;
+    }
+
+    auto form = MakeMainWindow();
+    TestMedia::DropFiles(form.get(), {opened});
+    QVERIFY(form->Controller().Opening());
+    QCOMPARE(form->windowTitle(), QString("Kinorama"));
+    QElapsedTimer clock;
+    clock.start();
+    int worstLatency = 0;
+    while (form->Controller().Opening() && clock.elapsed() < kPatienceMs)
+      worstLatency = std::max(worstLatency, EventLoopLatency::Measure());
+    QVERIFY(!form->Controller().Opening());
+    QVERIFY2(worstLatency < 500, qPrintable(QString("GUI blocked for %1 ms").arg(worstLatency)));
+    QCOMPARE(FindPlaylistWindow()->Rows().Count(), files);
+    QCOMPARE(form->windowTitle(), first);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
+  }
+
+  // A list under a media file's name is refused with a notice: the engine would fetch its streams.
+  void aListNamedAsMediaReachesNoServer() {
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QTemporaryDir scratch;
+    const QString hls = scratch.filePath("Film.mp4");
+    WriteFile(
+        hls,
+        QString("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\nhttp://127.0.0.1:%1/1.ts\n#EXT-X-ENDLIST\n")
+            .arg(server.serverPort())
+            .toUtf8());
+
+    auto form = MakeMainWindow();
+    QSignalSpy notices(&form->Controller(), &PlaybackController::Notice);
+    TestMedia::DropFiles(form.get(), {hls});
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             QString("Nicht abgespielt: eine Wiedergabeliste, keine Mediendatei"));
+    QVERIFY(!form->Engine().HasPlayer());
+    QVERIFY(!server.hasPendingConnections());
   }
 
   // Ctrl+O offers video and sound files; the choice starts as a drop on the window does.

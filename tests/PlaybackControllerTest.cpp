@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "control/PlaybackController.h"
+#include "control/PlaylistFileReader.h"
 #include "platform/NativeFileName.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/FreshUserFolders.h"
@@ -237,6 +238,7 @@ class PlaybackControllerTest : public QObject {
     } else {
       controller_->AppendFiles(droppedPaths);
     }
+    QTRY_VERIFY_WITH_TIMEOUT(!controller_->Opening(), kPatienceMs);
 
     QStringList rows;
     for (int row = 0; row < controller_->Playlist().Count(); ++row)
@@ -285,6 +287,7 @@ class PlaybackControllerTest : public QObject {
     engine_->calls.clear();
 
     controller_->OpenFile(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller_->Opening(), kPatienceMs);
     const QStringList rows{"c.mp4", "a.mp4", "b.mp4"};
     QCOMPARE(RowNames(), rows);
     QVERIFY(controller_->Playlist().IsNowPlaying(1));
@@ -295,6 +298,7 @@ class PlaybackControllerTest : public QObject {
     engine_->calls.clear();
     CreateFile(list, "c.mp4\n/nowhere/y.mp4\n");
     controller_->AppendFiles({list, folder_->FilePath("a.mp4")});
+    QTRY_VERIFY_WITH_TIMEOUT(!controller_->Opening(), kPatienceMs);
     QCOMPARE(RowNames(), rows + QStringList({"c.mp4", "a.mp4"}));
     QVERIFY(controller_->Playlist().IsNowPlaying(1));
     QVERIFY(engine_->calls.filter("Play").isEmpty());
@@ -303,9 +307,60 @@ class PlaybackControllerTest : public QObject {
     // A list that names nothing playable changes nothing but says so.
     CreateFile(list, "https://127.0.0.1/stream\n");
     controller_->OpenFile(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller_->Opening(), kPatienceMs);
     QCOMPARE(controller_->Playlist().Count(), rows.size() + 2);
     QVERIFY(engine_->calls.filter("Play").isEmpty());
     QCOMPARE(notices.count(), 3);
+  }
+
+  // A list is read on a worker: the call returns at once, and what is opened after it comes after
+  // its files, however long the reading takes.
+  void listsAreReadAsideInTheOrderOpened() {
+    CreateFile(folder_->FilePath("a.mp4"));
+    CreateFile(folder_->FilePath("film.mp4"));
+    const QString list = folder_->FilePath("big.m3u");
+    CreateFile(list, QByteArray("#EXTINF:1,missing\nmissing.mp4\n").repeated(50000) + "a.mp4\n");
+
+    controller_->OpenFile(list);
+    QVERIFY(controller_->Opening());
+    controller_->OpenFile(folder_->FilePath("film.mp4"));
+    QCOMPARE(controller_->Playlist().Count(), 0);
+    QVERIFY(engine_->calls.filter("Play").isEmpty());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!controller_->Opening(), kPatienceMs);
+    QCOMPARE(RowNames(), QStringList({"a.mp4", "film.mp4"}));
+    QCOMPARE(controller_->Playlist().FirstMarked(), 1);
+    QCOMPARE(engine_->calls.filter("Play"), QStringList({"Play(" + folder_->FilePath("a.mp4") + ")",
+                                                         "Play(" + folder_->FilePath("film.mp4") + ")"}));
+  }
+
+  // Past its limit a list is cut, and the user is told where.
+  void aListTooLongIsCut() {
+    CreateFile(folder_->FilePath("a.mp4"));
+    const QString list = folder_->FilePath("long.m3u8");
+    CreateFile(list,
+               QByteArray("a.mp4\n").repeated(PlaylistFileReader::Limits{}.files + 1) + "missing.mp4\n");
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+
+    controller_->AppendFiles({list});
+    QTRY_VERIFY_WITH_TIMEOUT(!controller_->Opening(), kPatienceMs);
+    QCOMPARE(controller_->Playlist().Count(), PlaylistFileReader::Limits{}.files);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             QString("Liste gekürzt: die ersten %1 Einträge").arg(PlaylistFileReader::Limits{}.files));
+  }
+
+  // A list under a media file's name would have the engine fetch its streams: it is not played.
+  void aListNamedAsMediaIsRefused() {
+    const QString hls = folder_->FilePath("x.mp4");
+    CreateFile(hls, "\xEF\xBB\xBF#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nhttp://127.0.0.1:9/1.ts\n");
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+
+    controller_->OpenFile(hls);
+    QVERIFY(engine_->calls.filter("Play").isEmpty());
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             QString("Nicht abgespielt: eine Wiedergabeliste, keine Mediendatei"));
   }
 
   // The speed goes in steps from whatever it is (the desktop may have set one between them).

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The playlist's cells: a row's name, its folder and their tooltips, for any name a disk holds.
+// The playlist's cells: a row's name, its folder and their tooltips, for any name a disk holds;
+// rows appended in one go, and the mark on the row now playing.
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "control/PlaylistModel.h"
@@ -44,6 +46,39 @@ class PlaylistModelTest : public QObject {
     QCOMPARE(folder.data(Qt::ToolTipRole).toString(), shownPath);
     QVERIFY(!rows.index(0, PlaylistModel::kLength).data(Qt::ToolTipRole).isValid());
     QCOMPARE(NativeFileName::ToBytes(file.data(PlaylistModel::kPathRole).toString()), path);
+  }
+
+  // However many rows come at once, they come in one insertion; the mark stays on its file as rows
+  // before it go.
+  void appendsInOneGoAndKeepsTheMark() {
+    PlaylistModel rows;
+    rows.Append("/a.mp4");
+    rows.AppendNowPlaying("/b.mp4");
+    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+    QStringList many;
+    for (int file = 0; file < 50000; ++file) many.append(QString("/f%1.mp4").arg(file));
+
+    rows.Append(many);
+    rows.Append(QStringList());
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.first().at(1).toInt(), 2);
+    QCOMPARE(inserted.first().at(2).toInt(), 50001);
+    QCOMPARE(rows.Path(50001), QString("/f49999.mp4"));
+    QCOMPARE(rows.FirstMarked(), 1);
+
+    rows.Remove(0);
+    QCOMPARE(rows.FirstMarked(), 0);
+    QVERIFY(rows.IsNowPlaying(0));
+    QCOMPARE(rows.Path(0), QString("/b.mp4"));
+    rows.Remove(7);
+    QCOMPARE(rows.FirstMarked(), 0);
+    rows.Remove(0);
+    QCOMPARE(rows.FirstMarked(), -1);
+    QCOMPARE(rows.NextAfterNowPlaying(), 0);
+    rows.MarkOnly(3);
+    QCOMPARE(rows.FirstMarked(), 3);
+    QVERIFY(!rows.IsNowPlaying(0));
+    QCOMPARE(rows.NextAfterNowPlaying(), 4);
   }
 };
 
