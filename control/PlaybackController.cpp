@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/PlaybackController.h"
 
+#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 #include <utility>
 
 #include "control/PlaylistFileReader.h"
+#include "platform/NativeFileName.h"
 #include "platform/ShellLink.h"
 #include "platform/UserFolders.h"
 #include "playback/MediaFiles.h"
@@ -17,6 +19,16 @@ namespace {
 
 QString ResolvedIfShortcut(const QString& path) {
   return PathText::IsShortcut(path) ? ShellLink::Resolve(path) : path;
+}
+
+// A file by its name alone, an address whole. Only a shortcut's target is a Windows path ("C:\…",
+// "\\server\…"); elsewhere "\" is a character of the name.
+QString ShownName(const QString& path) {
+  if (path.contains("://")) return path;
+  static const QRegularExpression windowsPath(R"(^([A-Za-z]:\\|\\\\))");
+  const QString name =
+      windowsPath.match(path).hasMatch() ? path.section('\\', -1) : PathText::FileNamePart(path);
+  return NativeFileName::Shown(name);
 }
 
 }  // namespace
@@ -51,13 +63,12 @@ PlaybackController::~PlaybackController() {
 }
 
 void PlaybackController::Deliver(EngineEvent event, qint64 value) {
-  using Playback = PlayerState::Playback;
   switch (event) {
     case EngineEvent::Playing: return OnPlaying();
     case EngineEvent::Paused: return OnPaused();
     case EngineEvent::Stopped: return OnStopped();
     case EngineEvent::EndReached: return OnEndReached();
-    case EngineEvent::Error: return state_.SetState(Playback::Stopped);
+    case EngineEvent::Error: return OnError(EngineError(value));
     // A moving clock, not the playing event, tells that the file really plays: libVLC raises that
     // event for a text file as well, just before the end.
     case EngineEvent::TimeChanged: pass_.FileProgressed(); return ShowTime(value);
@@ -125,6 +136,22 @@ void PlaybackController::OnEndReached() {
   // A file that played to its end has played, however short: a clip of a fraction of a second
   // may end before its clock ever moves. What never plays has no length.
   if (state_.LengthMs() > 0) pass_.FileProgressed();
+  GoOnAfterFile();
+}
+
+// A file that cannot play ends as any other: the list goes on, and the user learns which one it was.
+void PlaybackController::OnError(EngineError reason) {
+  emit Notice(ErrorNotice(reason, state_.Path()));
+  GoOnAfterFile();
+}
+
+QString PlaybackController::ErrorNotice(EngineError reason, const QString& path) {
+  const QString text =
+      reason == EngineError::Unplayable ? tr("Nicht abspielbar: %1") : tr("Nicht gefunden: %1");
+  return text.arg(ShownName(path));
+}
+
+void PlaybackController::GoOnAfterFile() {
   pass_.FileEnded();
   // Also when the ended file's row was removed while it played: the row after it comes next.
   const int next = playlist_.NextAfterNowPlaying();
@@ -181,34 +208,53 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
   engine_->SetVolume(state_.Volume());
 }
 
-// A name the engine refuses (no file) ends as a file that cannot be read does: with an error.
+// A name the engine refuses ends as a file that cannot be read does: with an error, which tells
+// whether the file was there at all. It comes queued, as the engine's own would, and only while no
+// other file has started since.
 void PlaybackController::PlayInEngine(const QString& path, const QStringList& subtitleFiles) {
   resumeAtMs_ = resumePositions_.Find(path).value_or(0);
   subtitleFilesAtStart_ = subtitleFiles;
+  const quint64 start = ++starts_;
   const WId surface = surfaces_ ? surfaces_->ShowNewSurface() : 0;
   if (engine_->Play(path, surface)) return;
   if (surfaces_) surfaces_->DestroySurface(surface);
+  const EngineError reason = PathText::IsExistingFile(path) ? EngineError::Unplayable : EngineError::NotFound;
   QMetaObject::invokeMethod(
-      this, [this] { Deliver(EngineEvent::Error, 0); }, Qt::QueuedConnection);
+      this,
+      [this, reason, start] {
+        if (start == starts_) Deliver(EngineEvent::Error, qint64(reason));
+      },
+      Qt::QueuedConnection);
 }
 
 void PlaybackController::OpenFile(const QString& path) { OpenFileWithSubtitles(path, {}); }
 
+// A playlist file that names nothing playable has said so already; a shortcut that cannot be read
+// is named itself, one whose target is not here by its target.
 void PlaybackController::OpenFileWithSubtitles(const QString& path, const QStringList& subtitleFiles) {
+  if (!PathText::IsExistingFile(path)) return emit Notice(ErrorNotice(EngineError::NotFound, path));
   const QStringList files = FilesNamedBy(path);
-  if (files.isEmpty() || !PathText::IsExistingFile(files.first())) return;
+  if (files.isEmpty()) return;
+  if (files.first().isEmpty()) return emit Notice(ErrorNotice(EngineError::NotFound, path));
+  if (!PathText::IsExistingFile(files.first()))
+    return emit Notice(ErrorNotice(EngineError::NotFound, files.first()));
   StartByUser(files.first(), subtitleFiles);
   playlist_.AppendNowPlaying(files.first());
   for (const QString& file : files.mid(1)) playlist_.Append(file);
 }
 
 void PlaybackController::OpenFiles(const QStringList& paths) {
+  if (!waitingFiles_.isEmpty()) return WaitToOpen(paths);
   QStringList files = MediaFiles::WithFolderContents(paths);
   const QStringList subtitleFiles = MediaFiles::TakeSubtitleFiles(files);
   if (files.isEmpty()) return AddSubtitleFiles(subtitleFiles);
   OpenFileWithSubtitles(files.first(), subtitleFiles);
   AppendEach(files.mid(1));
 }
+
+void PlaybackController::WaitToOpen(const QStringList& paths) { waitingFiles_ += paths; }
+
+void PlaybackController::OpenWaitingFiles() { OpenFiles(std::exchange(waitingFiles_, {})); }
 
 void PlaybackController::AddSubtitleFiles(const QStringList& subtitleFiles) {
   for (const QString& file : subtitleFiles) {
