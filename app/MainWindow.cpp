@@ -125,7 +125,7 @@ void MainWindow::BuildTimers() {
   Timer2 = MakeTimer(this, "Timer2", 10);
   Timer4 = MakeTimer(this, "Timer4", 2000);
   connect(Timer2, &QTimer::timeout, this, &MainWindow::PlaceAfterStart);
-  connect(Timer4, &QTimer::timeout, this, &MainWindow::PlayCommandLineFile);
+  connect(Timer4, &QTimer::timeout, this, &MainWindow::PlayCommandLineFiles);
 }
 
 void MainWindow::ConnectControls() {
@@ -193,7 +193,14 @@ void MainWindow::ShowStartState() {
   Panel2->Position()->SetValue(0);
   QCoreApplication::processEvents();
   Timer2->start();
-  if (!arguments_.isEmpty() && PathText::IsExistingFile(arguments_.first())) Timer4->start();
+  // The command line's files open once the window is up; launches meanwhile join them.
+  const auto opens = [](const QString& path) {
+    return PathText::IsExistingFile(path) || PathText::IsFolder(path);
+  };
+  if (std::any_of(arguments_.cbegin(), arguments_.cend(), opens)) {
+    controller_->WaitToOpen(arguments_);
+    Timer4->start();
+  }
   TaskbarProgress = LauncherProgress::Create(controller_->State());
   if (TaskbarProgress) {
     TaskbarProgress->setObjectName("TaskbarProgress");
@@ -208,10 +215,9 @@ void MainWindow::PlaceAfterStart() {
   if (x() == 0) move(200, y());
 }
 
-void MainWindow::PlayCommandLineFile() {
+void MainWindow::PlayCommandLineFiles() {
   Timer4->stop();
-  if (!arguments_.isEmpty() && PathText::IsExistingFile(arguments_.first()))
-    controller_->OpenFile(arguments_.first());
+  controller_->OpenWaitingFiles();
 }
 
 void MainWindow::OpenDroppedFiles(const QStringList& paths) { controller_->OpenFiles(paths); }

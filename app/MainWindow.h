@@ -69,7 +69,7 @@ class MainWindow : public QWidget {
   void ConnectController();
   void ShowStartState();
   void PlaceAfterStart();
-  void PlayCommandLineFile();
+  void PlayCommandLineFiles();
   void OpenFileDialog();
   void ShowFileStarting(bool byUser);
   void ShowTime();
@@ -111,7 +111,7 @@ class MainWindow : public QWidget {
   FramelessChrome* chrome_ = nullptr;
   PointerAutoHider* pointerHider_ = nullptr;
   QTimer* Timer2 = nullptr;  // placement step after start-up, 10 ms
-  QTimer* Timer4 = nullptr;  // starts the command-line file, 2 s
+  QTimer* Timer4 = nullptr;  // opens the command line's files, 2 s
 
   PreviewPopup* previewPopup_ = nullptr;  // the picture under the pointer on the position bar
 

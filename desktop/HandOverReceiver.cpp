@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/HandOverReceiver.h"
 
+#include <QDBusMetaType>
 #include <QDeadlineTimer>
 
 #include "platform/NativeFileName.h"
@@ -8,6 +9,7 @@
 
 HandOverReceiver::HandOverReceiver(PlayerCommands& commands, QDBusConnection bus)
     : commands_(commands), bus_(std::move(bus)) {
+  RegisterPathListType();
   if (bus_.isConnected())
     registered_ = bus_.registerObject(kHandOverPath, this, QDBusConnection::ExportAllSlots);
 }
@@ -16,11 +18,15 @@ HandOverReceiver::~HandOverReceiver() {
   if (registered_) bus_.unregisterObject(kHandOverPath);
 }
 
-bool HandOverReceiver::Open(const QByteArray& path, const QByteArray& startupId, qlonglong deadlineMs) {
+void HandOverReceiver::RegisterPathListType() { qDBusRegisterMetaType<QByteArrayList>(); }
+
+bool HandOverReceiver::Open(const QByteArrayList& paths, const QByteArray& startupId, qlonglong deadlineMs) {
   QDeadlineTimer deadline;
   deadline.setDeadline(deadlineMs);
   if (deadline.hasExpired()) return false;
-  commands_.OpenFile(NativeFileName::FromBytes(path));
+  QStringList files;
+  for (const QByteArray& path : paths) files << NativeFileName::FromBytes(path);
+  commands_.OpenFiles(files);
   commands_.Raise(startupId);
   return true;
 }
