@@ -118,12 +118,13 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(KINORAMA_APP_ID);
   const QStringList playable = PlayableArguments(commandLine.Arguments());
   if (const auto exitCode = EndedByRunningPlayer(commandLine, playable, startupId)) return *exitCode;
+  // At once: launches that follow this one close behind queue their files in the order they came.
+  HandOverReceiver handOverReceiver;
   DarkPalette::ApplyToApplication();
   QtGermanCatalogue qtTexts;
   QCoreApplication::installTranslator(&qtTexts);
   MainWindow form1(MainWindow::Setup{.arguments = playable});
   PlaybackController& controller = form1.Controller();
-  HandOverReceiver handOverReceiver(controller);
   MprisService mpris(controller.State(), controller);
   ScreenSaverInhibitor screenSaverInhibitor(controller.State());
   QObject::connect(&form1, &MainWindow::TerminateRequested, &screenSaverInhibitor,
@@ -133,5 +134,6 @@ int main(int argc, char* argv[]) {
   QuitSignals quitSignals;  // a logout ends the player as "Beenden" does
   QObject::connect(&quitSignals, &QuitSignals::QuitRequested, &controller, &PlaybackController::Quit);
   form1.show();
+  handOverReceiver.Serve(controller);
   return application.exec();
 }
