@@ -45,71 +45,75 @@ QActionGroup* MakeOptionalRadioGroup(QObject* parent) {
 
 ContextMenu::ContextMenu(PlaybackController& controller, QWidget* parent)
     : QMenu(parent), controller_(controller) {
-  setObjectName("PopupMenu1");
+  setObjectName("contextMenu");
   AddBarsAndPlaylistItems();
   addSeparator();
   AddAfterPlaybackItems();
   addSeparator();
   AddExtras();
-  SubtitleExtractor.setObjectName("SubtitleExtractor");
+  subtitleExtractor_.setObjectName("subtitleExtractor");
   // Owned as a member; parented only to be found.
-  SubtitleExtractor.setParent(this);
-  connect(&SubtitleExtractor, &SubtitleExtraction::Reported, this, &ContextMenu::Notice);
+  subtitleExtractor_.setParent(this);
+  connect(&subtitleExtractor_, &SubtitleExtraction::Reported, this, &ContextMenu::Notice);
   connect(this, &QMenu::aboutToShow, this, &ContextMenu::Prepare);
 }
 
 void ContextMenu::AddBarsAndPlaylistItems() {
-  MenuIAnAus = AddCheckItem(this, "MenuIAnAus", tr("Menü"), true);
-  connect(MenuIAnAus, &QAction::triggered, this, &ContextMenu::BarsToggled);
+  barsAction_ = AddCheckItem(this, "barsAction", tr("Menü"), true);
+  connect(barsAction_, &QAction::triggered, this, &ContextMenu::BarsToggled);
   addSeparator();
-  MenuItem2 = AddNamed(this, "MenuItem2", tr("Liste"));
-  connect(MenuItem2, &QAction::triggered, this, &ContextMenu::PlaylistRequested);
-  MenuLoop = AddCheckItem(this, "MenuLoop", tr("Loop (Liste Wiederholen)"), controller_.State().Loop());
+  playlistAction_ = AddNamed(this, "playlistAction", tr("Liste"));
+  connect(playlistAction_, &QAction::triggered, this, &ContextMenu::PlaylistRequested);
+  loopAction_ = AddCheckItem(this, "loopAction", tr("Loop (Liste Wiederholen)"), controller_.State().Loop());
   // The check mark and the controller follow each other; each side signals real changes only.
-  connect(MenuLoop, &QAction::toggled, &controller_, &PlaybackController::SetLoop);
-  connect(&controller_.State(), &PlayerState::LoopChanged, MenuLoop,
-          [this] { MenuLoop->setChecked(controller_.State().Loop()); });
+  connect(loopAction_, &QAction::toggled, &controller_, &PlaybackController::SetLoop);
+  connect(&controller_.State(), &PlayerState::LoopChanged, loopAction_,
+          [this] { loopAction_->setChecked(controller_.State().Loop()); });
 }
 
 void ContextMenu::AddAfterPlaybackItems() {
-  MenuItem3 = addMenu(tr("Nach der Wiedergabe"));
-  MenuItem3->setObjectName("MenuItem3");
-  MenuProgrammBeenden = AddCheckItem(MenuItem3, "MenuProgrammBeenden", tr("Programm Beenden"), false);
-  MenuItem3->addSeparator();
-  MenuPCStandbyModus = AddCheckItem(MenuItem3, "MenuPCStandbyModus", tr("PC Standby-Modus"), false);
-  MenuItem3->addSeparator();
-  MenuPCRunterfahren = AddCheckItem(MenuItem3, "MenuPCRunterfahren", tr("PC Runterfahren"), false);
+  afterPlaybackMenu_ = addMenu(tr("Nach der Wiedergabe"));
+  afterPlaybackMenu_->setObjectName("afterPlaybackMenu");
+  quitAfterPlaybackAction_ =
+      AddCheckItem(afterPlaybackMenu_, "quitAfterPlaybackAction", tr("Programm Beenden"), false);
+  afterPlaybackMenu_->addSeparator();
+  hibernateAfterPlaybackAction_ =
+      AddCheckItem(afterPlaybackMenu_, "hibernateAfterPlaybackAction", tr("PC Standby-Modus"), false);
+  afterPlaybackMenu_->addSeparator();
+  powerOffAfterPlaybackAction_ =
+      AddCheckItem(afterPlaybackMenu_, "powerOffAfterPlaybackAction", tr("PC Runterfahren"), false);
   // One action at most runs after the last file, and none is a choice as well.
-  QActionGroup* afterPlayback = MakeOptionalRadioGroup(MenuItem3);
-  for (QAction* item : {MenuProgrammBeenden, MenuPCStandbyModus, MenuPCRunterfahren})
+  QActionGroup* afterPlayback = MakeOptionalRadioGroup(afterPlaybackMenu_);
+  for (QAction* item :
+       {quitAfterPlaybackAction_, hibernateAfterPlaybackAction_, powerOffAfterPlaybackAction_})
     item->setActionGroup(afterPlayback);
-  BindAfterLastRow(MenuProgrammBeenden, PlayerState::AfterPlayback::Quit);
-  BindAfterLastRow(MenuPCStandbyModus, PlayerState::AfterPlayback::Hibernate);
-  BindAfterLastRow(MenuPCRunterfahren, PlayerState::AfterPlayback::PowerOff);
+  BindAfterLastRow(quitAfterPlaybackAction_, PlayerState::AfterPlayback::Quit);
+  BindAfterLastRow(hibernateAfterPlaybackAction_, PlayerState::AfterPlayback::Hibernate);
+  BindAfterLastRow(powerOffAfterPlaybackAction_, PlayerState::AfterPlayback::PowerOff);
   connect(&controller_.State(), &PlayerState::AfterLastRowChanged, this, &ContextMenu::ShowAfterLastRow);
   ShowAfterLastRow();
 }
 
 void ContextMenu::AddExtras() {
-  MenuScreenshot = AddNamed(this, "MenuScreenshot", tr("Bild auf Desktop speichern"));
-  connect(MenuScreenshot, &QAction::triggered, this, &ContextMenu::SaveSnapshot);
+  snapshotAction_ = AddNamed(this, "snapshotAction", tr("Bild auf Desktop speichern"));
+  connect(snapshotAction_, &QAction::triggered, this, &ContextMenu::SaveSnapshot);
   addSeparator();
-  MenuUntertitel = AddTrackSubmenu(this, "MenuUntertitel", tr("Untertitel"), "MenuUntertitel1");
-  MenuUntertitelSpeichern = AddNamed(this, "MenuUntertitelSpeichern", tr("Untertitel speichern"));
-  MenuUntertitelSpeichern->setVisible(false);
-  connect(MenuUntertitelSpeichern, &QAction::triggered, this, &ContextMenu::SaveSubtitles);
+  subtitleMenu_ = AddTrackSubmenu(this, "subtitleMenu", tr("Untertitel"), tr("Keine Spuren verfügbar"));
+  saveSubtitlesAction_ = AddNamed(this, "saveSubtitlesAction", tr("Untertitel speichern"));
+  saveSubtitlesAction_->setVisible(false);
+  connect(saveSubtitlesAction_, &QAction::triggered, this, &ContextMenu::SaveSubtitles);
   addSeparator();
-  MenuAudioSpur = AddTrackSubmenu(this, "MenuAudioSpur", tr("Tonspur"), "MenuIAudioSpur1");
-  MenuKapitel = addMenu(tr("Kapitel"));
-  MenuKapitel->setObjectName("MenuKapitel");
+  audioTrackMenu_ = AddTrackSubmenu(this, "audioTrackMenu", tr("Tonspur"), tr("Keine Audiospuren verfügbar"));
+  chapterMenu_ = addMenu(tr("Kapitel"));
+  chapterMenu_->setObjectName("chapterMenu");
   connect(&controller_.State(), &PlayerState::ChaptersChanged, this, &ContextMenu::ShowChapters);
   ShowChapters();
   addSeparator();
-  MenuInfo = AddNamed(this, "MenuInfo", tr("info..."));
-  connect(MenuInfo, &QAction::triggered, this, &ContextMenu::InfoRequested);
+  infoAction_ = AddNamed(this, "infoAction", tr("info..."));
+  connect(infoAction_, &QAction::triggered, this, &ContextMenu::InfoRequested);
   addSeparator();
-  MenuItem1 = AddNamed(this, "MenuItem1", tr("Beenden"));
-  connect(MenuItem1, &QAction::triggered, &controller_, &PlaybackController::Quit);
+  quitAction_ = AddNamed(this, "quitAction", tr("Beenden"));
+  connect(quitAction_, &QAction::triggered, &controller_, &PlaybackController::Quit);
 }
 
 // The group takes the mark from the item chosen before; a click on the chosen item takes it back.
@@ -125,9 +129,9 @@ void ContextMenu::BindAfterLastRow(QAction* item, PlayerState::AfterPlayback act
 void ContextMenu::ShowAfterLastRow() {
   using After = PlayerState::AfterPlayback;
   const After action = controller_.State().AfterLastRow();
-  MenuProgrammBeenden->setChecked(action == After::Quit);
-  MenuPCStandbyModus->setChecked(action == After::Hibernate);
-  MenuPCRunterfahren->setChecked(action == After::PowerOff);
+  quitAfterPlaybackAction_->setChecked(action == After::Quit);
+  hibernateAfterPlaybackAction_->setChecked(action == After::Hibernate);
+  powerOffAfterPlaybackAction_->setChecked(action == After::PowerOff);
 }
 
 void ContextMenu::Prepare() {
@@ -137,30 +141,30 @@ void ContextMenu::Prepare() {
 
 void ContextMenu::ReadTracks() {
   ShowSubtitlesOfStartingFile();
-  FillTrackMenu(MenuAudioSpur, TrackMenuModel::AudioEntries(controller_.Engine()),
+  FillTrackMenu(audioTrackMenu_, TrackMenuModel::AudioEntries(controller_.Engine()),
                 &ContextMenu::ChooseAudioTrack);
 }
 
 void ContextMenu::ShowTracksOfPlayingFile() {
-  MenuUntertitel->menuAction()->setEnabled(true);
-  MenuAudioSpur->menuAction()->setEnabled(true);
+  subtitleMenu_->menuAction()->setEnabled(true);
+  audioTrackMenu_->menuAction()->setEnabled(true);
   ReadTracks();
 }
 
 void ContextMenu::ShowSubtitlesOfStartingFile() {
-  FillTrackMenu(MenuUntertitel, TrackMenuModel::SubtitleEntries(controller_.Engine()),
+  FillTrackMenu(subtitleMenu_, TrackMenuModel::SubtitleEntries(controller_.Engine()),
                 &ContextMenu::ChooseSubtitle);
-  MenuUntertitelSpeichern->setVisible(controller_.Engine().SubtitleCount() > 0);
+  saveSubtitlesAction_->setVisible(controller_.Engine().SubtitleCount() > 0);
 }
 
 void ContextMenu::ShowEndOfFile() {
-  MenuUntertitel->menuAction()->setEnabled(false);
-  MenuAudioSpur->menuAction()->setEnabled(false);
+  subtitleMenu_->menuAction()->setEnabled(false);
+  audioTrackMenu_->menuAction()->setEnabled(false);
 }
 
-void ContextMenu::ShowBarsChosen(bool chosen) { MenuIAnAus->setChecked(chosen); }
+void ContextMenu::ShowBarsChosen(bool chosen) { barsAction_->setChecked(chosen); }
 
-void ContextMenu::ShowFullScreen(bool fullScreen) { MenuIAnAus->setEnabled(!fullScreen); }
+void ContextMenu::ShowFullScreen(bool fullScreen) { barsAction_->setEnabled(!fullScreen); }
 
 // Frees the placeholder entry as well as the entries of the last rebuild, then appends the new ones.
 // The choices share the submenu's one radio group, as only one track of a kind plays; the check mark
@@ -198,13 +202,13 @@ void ContextMenu::ChooseAudioTrack(int index) {
 
 // Disabled without chapters, so that the keyboard passes it by. A name's "&" is no mnemonic.
 void ContextMenu::ShowChapters() {
-  qDeleteAll(MenuKapitel->actions());
+  qDeleteAll(chapterMenu_->actions());
   const QList<MediaChapter> chapters = controller_.State().Chapters();
-  MenuKapitel->menuAction()->setEnabled(!chapters.isEmpty());
+  chapterMenu_->menuAction()->setEnabled(!chapters.isEmpty());
   for (int index = 0; index < chapters.size(); ++index) {
     const MediaChapter& chapter = chapters[index];
     const QString name = chapter.name.isEmpty() ? tr("Kapitel %1").arg(index + 1) : chapter.name;
-    QAction* entry = MenuKapitel->addAction(
+    QAction* entry = chapterMenu_->addAction(
         QString("%1  %2").arg(QString(name).replace('&', "&&"), FormatMediaTime(chapter.startMs)));
     connect(entry, &QAction::triggered, &controller_,
             [this, startMs = chapter.startMs] { controller_.SeekTo(startMs); });
@@ -218,7 +222,7 @@ void ContextMenu::ReadTracksAfterChoice() {
 
 void ContextMenu::SaveSubtitles() {
   const QString path = controller_.NowPlayingPath();
-  if (!path.isEmpty()) SubtitleExtractor.Start(path);
+  if (!path.isEmpty()) subtitleExtractor_.Start(path);
 }
 
 void ContextMenu::SaveSnapshot() {

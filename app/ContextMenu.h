@@ -49,19 +49,19 @@ class ContextMenu : public QMenu {
   void SaveSnapshot();
 
   PlaybackController& controller_;
-  QAction* MenuIAnAus = nullptr;               // "Menü": bars on or off
-  QAction* MenuItem2 = nullptr;                // "Liste": the playlist window
-  QAction* MenuLoop = nullptr;                 // "Loop (Liste Wiederholen)"
-  QMenu* MenuItem3 = nullptr;                  // "Nach der Wiedergabe"
-  QAction* MenuProgrammBeenden = nullptr;      // after the last row: quit
-  QAction* MenuPCStandbyModus = nullptr;       // after the last row: hibernate
-  QAction* MenuPCRunterfahren = nullptr;       // after the last row: power off
-  QAction* MenuScreenshot = nullptr;           // snapshot to the desktop
-  QMenu* MenuUntertitel = nullptr;             // subtitle tracks
-  QAction* MenuUntertitelSpeichern = nullptr;  // saves the subtitle tracks of a Matroska file
-  QMenu* MenuAudioSpur = nullptr;              // audio tracks
-  QMenu* MenuKapitel = nullptr;                // the file's chapters, each a jump to its start
-  QAction* MenuInfo = nullptr;                 // the info window
-  QAction* MenuItem1 = nullptr;                // "Beenden"
-  SubtitleExtraction SubtitleExtractor;        // runs the tools behind "Untertitel speichern"
+  QAction* barsAction_ = nullptr;                    // "Menü": bars on or off
+  QAction* playlistAction_ = nullptr;                // "Liste": the playlist window
+  QAction* loopAction_ = nullptr;                    // "Loop (Liste Wiederholen)"
+  QMenu* afterPlaybackMenu_ = nullptr;               // "Nach der Wiedergabe"
+  QAction* quitAfterPlaybackAction_ = nullptr;       // after the last row: quit
+  QAction* hibernateAfterPlaybackAction_ = nullptr;  // after the last row: hibernate
+  QAction* powerOffAfterPlaybackAction_ = nullptr;   // after the last row: power off
+  QAction* snapshotAction_ = nullptr;
+  QMenu* subtitleMenu_ = nullptr;
+  QAction* saveSubtitlesAction_ = nullptr;  // saves the subtitle tracks of a Matroska file
+  QMenu* audioTrackMenu_ = nullptr;
+  QMenu* chapterMenu_ = nullptr;  // the file's chapters, each a jump to its start
+  QAction* infoAction_ = nullptr;
+  QAction* quitAction_ = nullptr;         // "Beenden"
+  SubtitleExtraction subtitleExtractor_;  // runs the tools behind "Untertitel speichern"
 };

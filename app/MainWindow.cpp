@@ -77,25 +77,25 @@ MainWindow::MainWindow(Setup setup)
   setMinimumSize(300, 150);
   setAcceptDrops(true);
   controller_->setObjectName("PlaybackController");
-  Panel3 = new TopBar(this);
+  topBar_ = new TopBar(this);
   BuildVideoArea();
-  Panel2 = new BottomBar(this);
+  bottomBar_ = new BottomBar(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(Panel3);
-  layout->addWidget(Panel1, 1);
-  layout->addWidget(Panel2);
-  PopupMenu1 = new ContextMenu(*controller_, this);
-  chrome_ = new FramelessChrome({this, Panel3, Panel2, Panel2->Grip(), PasLibVlcPlayer1});
-  pointerHider_ = new PointerAutoHider(PasLibVlcPlayer1, {Panel2, PanelCover}, this);
+  layout->addWidget(topBar_);
+  layout->addWidget(videoArea_, 1);
+  layout->addWidget(bottomBar_);
+  contextMenu_ = new ContextMenu(*controller_, this);
+  chrome_ = new FramelessChrome({this, topBar_, bottomBar_, bottomBar_->Grip(), videoView_});
+  pointerHider_ = new PointerAutoHider(videoView_, {bottomBar_, cover_}, this);
   previewPopup_ = new PreviewPopup(this);
   previewPopup_->setObjectName("PreviewPopup");
   BuildTimers();
-  Form2 = std::make_unique<PlaylistWindow>(controller_->Playlist());
-  Form2->setObjectName("Form2");
-  Form3 = std::make_unique<InfoWindow>();
-  Form3->setObjectName("Form3");
+  playlistWindow_ = std::make_unique<PlaylistWindow>(controller_->Playlist());
+  playlistWindow_->setObjectName("playlistWindow");
+  infoWindow_ = std::make_unique<InfoWindow>();
+  infoWindow_->setObjectName("infoWindow");
   ConnectControls();
   ConnectController();
   ShowStartState();
@@ -106,49 +106,49 @@ MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 bool MainWindow::IsFullScreen() const { return chrome_->IsFullScreen(); }
 
 void MainWindow::BuildVideoArea() {
-  Panel1 = new QWidget(this);
-  Panel1->setObjectName("Panel1");
-  PasLibVlcPlayer1 = new VideoView(Panel1);
-  PasLibVlcPlayer1->setObjectName("PasLibVlcPlayer1");
-  controller_->ShowVideoIn(PasLibVlcPlayer1);
-  PanelCover = new CoverPanel(Panel1);
-  auto* layers = new QGridLayout(Panel1);
+  videoArea_ = new QWidget(this);
+  videoArea_->setObjectName("videoArea");
+  videoView_ = new VideoView(videoArea_);
+  videoView_->setObjectName("videoView");
+  controller_->ShowVideoIn(videoView_);
+  cover_ = new CoverPanel(videoArea_);
+  auto* layers = new QGridLayout(videoArea_);
   layers->setContentsMargins(0, 0, 0, 0);
-  layers->addWidget(PasLibVlcPlayer1, 0, 0);
-  layers->addWidget(PanelCover, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
-  PanelCover->raise();
-  notice_ = new VideoNotice(Panel1);
+  layers->addWidget(videoView_, 0, 0);
+  layers->addWidget(cover_, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+  cover_->raise();
+  notice_ = new VideoNotice(videoArea_);
   layers->addWidget(notice_, 0, 0, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void MainWindow::BuildTimers() {
-  Timer2 = MakeTimer(this, "Timer2", 10);
-  Timer4 = MakeTimer(this, "Timer4", 2000);
-  connect(Timer2, &QTimer::timeout, this, &MainWindow::PlaceAfterStart);
-  connect(Timer4, &QTimer::timeout, this, &MainWindow::PlayCommandLineFiles);
+  placementTimer_ = MakeTimer(this, "placementTimer", 10);
+  commandLineStartDelay_ = MakeTimer(this, "commandLineStartDelay", 2000);
+  connect(placementTimer_, &QTimer::timeout, this, &MainWindow::PlaceAfterStart);
+  connect(commandLineStartDelay_, &QTimer::timeout, this, &MainWindow::PlayCommandLineFiles);
 }
 
 void MainWindow::ConnectControls() {
-  connect(PasLibVlcPlayer1, &VideoView::MouseDown, this, [this](Qt::MouseButton button) {
+  connect(videoView_, &VideoView::MouseDown, this, [this](Qt::MouseButton button) {
     if (button != Qt::RightButton) controller_->TogglePlayPause();
   });
-  PasLibVlcPlayer1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(PasLibVlcPlayer1, &QWidget::customContextMenuRequested, this,
-          [this](QPoint pos) { PopupMenu1->popup(PasLibVlcPlayer1->mapToGlobal(pos)); });
-  connect(Panel3, &TopBar::MinimiseClicked, this,
+  videoView_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(videoView_, &QWidget::customContextMenuRequested, this,
+          [this](QPoint pos) { contextMenu_->popup(videoView_->mapToGlobal(pos)); });
+  connect(topBar_, &TopBar::MinimiseClicked, this,
           [this] { setWindowState(windowState() | Qt::WindowMinimized); });
-  connect(Panel3, &TopBar::CloseClicked, this, &MainWindow::Terminate);
-  connect(Panel2, &BottomBar::PlayClicked, this, &MainWindow::PlayOrPauseClicked);
-  connect(Panel2, &BottomBar::PauseClicked, this, &MainWindow::PlayOrPauseClicked);
-  connect(Panel2->Position(), &PositionBar::Pressed, this, &MainWindow::SeekAtBar);
-  connect(Panel2->Position(), &PositionBar::PointerMoved, this, &MainWindow::FollowPointerOnBar);
-  connect(Panel2->Position(), &PositionBar::PointerLeft, this, &MainWindow::LeaveBar);
+  connect(topBar_, &TopBar::CloseClicked, this, &MainWindow::Terminate);
+  connect(bottomBar_, &BottomBar::PlayClicked, this, &MainWindow::PlayOrPauseClicked);
+  connect(bottomBar_, &BottomBar::PauseClicked, this, &MainWindow::PlayOrPauseClicked);
+  connect(bottomBar_->Position(), &PositionBar::Pressed, this, &MainWindow::SeekAtBar);
+  connect(bottomBar_->Position(), &PositionBar::PointerMoved, this, &MainWindow::FollowPointerOnBar);
+  connect(bottomBar_->Position(), &PositionBar::PointerLeft, this, &MainWindow::LeaveBar);
   connect(hoverPreview_.get(), &HoverPreview::PictureReady, this, &MainWindow::ShowPreview);
-  connect(PopupMenu1, &ContextMenu::BarsToggled, this, &MainWindow::ShowBars);
-  connect(PopupMenu1, &ContextMenu::PlaylistRequested, this, &MainWindow::ShowPlaylist);
-  connect(PopupMenu1, &ContextMenu::InfoRequested, this, &MainWindow::ShowInfo);
-  connect(PopupMenu1, &ContextMenu::Notice, notice_, &VideoNotice::Show);
-  connect(chrome_, &FramelessChrome::FullScreenChanged, PopupMenu1, &ContextMenu::ShowFullScreen);
+  connect(contextMenu_, &ContextMenu::BarsToggled, this, &MainWindow::ShowBars);
+  connect(contextMenu_, &ContextMenu::PlaylistRequested, this, &MainWindow::ShowPlaylist);
+  connect(contextMenu_, &ContextMenu::InfoRequested, this, &MainWindow::ShowInfo);
+  connect(contextMenu_, &ContextMenu::Notice, notice_, &VideoNotice::Show);
+  connect(chrome_, &FramelessChrome::FullScreenChanged, contextMenu_, &ContextMenu::ShowFullScreen);
   // Keys are the window's whichever child has the focus, and wheels that the video's own windows
   // leave come up to the video area: both are caught application-wide.
   qApp->installEventFilter(this);
@@ -159,7 +159,7 @@ void MainWindow::ConnectController() {
   PlaybackController& controller = *controller_;
   const PlayerState& state = controller.State();
   connect(&controller, &PlaybackController::FileStarting, this, &MainWindow::ShowFileStarting);
-  connect(&controller, &PlaybackController::Playing, PopupMenu1, &ContextMenu::ShowTracksOfPlayingFile);
+  connect(&controller, &PlaybackController::Playing, contextMenu_, &ContextMenu::ShowTracksOfPlayingFile);
   connect(&controller, &PlaybackController::Playing, this, &MainWindow::ShowCoverWithoutVideo);
   connect(&state, &PlayerState::TagsChanged, this, &MainWindow::ShowCoverWithoutVideo);
   connect(&state, &PlayerState::StateChanged, this, &MainWindow::ShowRestingPicture);
@@ -174,11 +174,12 @@ void MainWindow::ConnectController() {
   connect(&controller, &PlaybackController::QuitRequested, this, &MainWindow::Terminate);
   connect(&controller, &PlaybackController::RaiseRequested, this, &MainWindow::Raise);
   connect(&controller, &PlaybackController::Notice, notice_, &VideoNotice::Show);
-  connect(&controller, &PlaybackController::RowSelected, Form2.get(), &PlaylistWindow::SelectRow);
-  connect(Form2.get(), &PlaylistWindow::RowActivated, &controller, &PlaybackController::StartRow);
-  connect(Form2.get(), &PlaylistWindow::FilesDropped, &controller, &PlaybackController::AppendFiles);
+  connect(&controller, &PlaybackController::RowSelected, playlistWindow_.get(), &PlaylistWindow::SelectRow);
+  connect(playlistWindow_.get(), &PlaylistWindow::RowActivated, &controller, &PlaybackController::StartRow);
+  connect(playlistWindow_.get(), &PlaylistWindow::FilesDropped, &controller,
+          &PlaybackController::AppendFiles);
 
-  VolumeSlider* volume = Panel2->Volume();
+  VolumeSlider* volume = bottomBar_->Volume();
   connect(volume, &QAbstractSlider::valueChanged, &controller, &PlaybackController::SetVolume);
   connect(&state, &PlayerState::VolumeChanged, volume,
           [volume, &state] { volume->setValue(state.Volume()); });
@@ -187,36 +188,36 @@ void MainWindow::ConnectController() {
 
 void MainWindow::ShowStartState() {
   resize(640, 415);
-  Panel3->ShowTime({});
-  Panel3->ShowSize({});
+  topBar_->ShowTime({});
+  topBar_->ShowSize({});
   // Nothing has played yet.
-  Panel2->Position()->SetValue(0);
+  bottomBar_->Position()->SetValue(0);
   QCoreApplication::processEvents();
-  Timer2->start();
+  placementTimer_->start();
   // The command line's files open once the window is up; launches meanwhile join them.
   const auto opens = [](const QString& path) {
     return PathText::IsExistingFile(path) || PathText::IsFolder(path);
   };
   if (std::any_of(arguments_.cbegin(), arguments_.cend(), opens)) {
     controller_->WaitToOpen(arguments_);
-    Timer4->start();
+    commandLineStartDelay_->start();
   }
-  TaskbarProgress = LauncherProgress::Create(controller_->State());
-  if (TaskbarProgress) {
-    TaskbarProgress->setObjectName("TaskbarProgress");
+  launcherProgress_ = LauncherProgress::Create(controller_->State());
+  if (launcherProgress_) {
+    launcherProgress_->setObjectName("launcherProgress");
     // Owned by a member, which goes before the window's children are deleted; parented only to be found.
-    TaskbarProgress->setParent(this);
+    launcherProgress_->setParent(this);
   }
 }
 
 void MainWindow::PlaceAfterStart() {
-  Timer2->stop();
+  placementTimer_->stop();
   if (y() == 0) move(x(), 200);
   if (x() == 0) move(200, y());
 }
 
 void MainWindow::PlayCommandLineFiles() {
-  Timer4->stop();
+  commandLineStartDelay_->stop();
   controller_->OpenWaitingFiles();
 }
 
@@ -233,13 +234,13 @@ void MainWindow::OpenFileDialog() {
 
 void MainWindow::ShowFileStarting(bool byUser) {
   setWindowTitle(NativeFileName::Shown(controller_->State().Path()));
-  PanelCover->hide();
+  cover_->hide();
   if (!byUser) return;
   if (!IsFullScreen()) {
     chrome_->ShowBars(true);
-    PopupMenu1->ShowBarsChosen(true);
+    contextMenu_->ShowBarsChosen(true);
   }
-  PopupMenu1->ShowSubtitlesOfStartingFile();
+  contextMenu_->ShowSubtitlesOfStartingFile();
 }
 
 // A speed other than the normal one stands after the length, as "1,5×".
@@ -247,12 +248,12 @@ void MainWindow::ShowTime() {
   const PlayerState& state = controller_->State();
   QString text = FormatMediaTime(state.TimeMs()) + " - " + FormatMediaTime(state.LengthMs());
   if (state.Rate() != 1) text += "  " + QLocale(QLocale::German).toString(state.Rate()) + "×";
-  Panel3->ShowTime(text);
+  topBar_->ShowTime(text);
 }
 
 void MainWindow::ShowPosition() {
   // Single precision on purpose: the bar shows the engine's own rounding of the position.
-  Panel2->Position()->SetValue(RoundHalfToEven(controller_->State().Position() * 1000.0f));
+  bottomBar_->Position()->SetValue(RoundHalfToEven(controller_->State().Position() * 1000.0f));
 }
 
 // The length places the marks.
@@ -262,21 +263,21 @@ void MainWindow::ShowChapterMarks() {
   if (state.LengthMs() > 0) {
     for (const MediaChapter& chapter : state.Chapters()) marks << double(chapter.startMs) / state.LengthMs();
   }
-  Panel2->Position()->SetMarks(marks);
+  bottomBar_->Position()->SetMarks(marks);
 }
 
 // The engine may name a file's tracks only after it reports playing: the picture takes the cover's
 // place once it is really there.
 void MainWindow::ShowVideoOut(int count) {
   if (count <= 0) return;
-  PanelCover->hide();
-  PasLibVlcPlayer1->ShowLivePicture();
+  cover_->hide();
+  videoView_->ShowLivePicture();
 }
 
 // The size as seen, as soon as the engine knows it; nothing while it does not.
 void MainWindow::ShowVideoSize() {
   const QSize size = controller_->State().VideoSize();
-  Panel3->ShowSize(size.isEmpty() ? QString() : tr("Größe: %1x%2").arg(size.width()).arg(size.height()));
+  topBar_->ShowSize(size.isEmpty() ? QString() : tr("Größe: %1x%2").arg(size.width()).arg(size.height()));
 }
 
 // A file of sound alone shows its own picture where it has one, else the cover; never a black area
@@ -284,24 +285,24 @@ void MainWindow::ShowVideoSize() {
 void MainWindow::ShowCoverWithoutVideo() {
   if (controller_->State().State() == PlayerState::Playback::Stopped || Engine().VideoTrackCount() != 0)
     return;
-  Panel3->ShowSize({});
+  topBar_->ShowSize({});
   const QImage picture = LocalPicture(controller_->State().Tags().artUrl);
-  PasLibVlcPlayer1->ShowStill(picture);
-  PanelCover->ShowHint(false);
-  PanelCover->setVisible(picture.isNull());
+  videoView_->ShowStill(picture);
+  cover_->ShowHint(false);
+  cover_->setVisible(picture.isNull());
 }
 
 // Nothing plays any more: no stale last picture, only the cover.
 void MainWindow::ShowRestingPicture() {
   if (controller_->State().State() != PlayerState::Playback::Stopped) return;
-  PasLibVlcPlayer1->ShowStill({});
-  PanelCover->ShowHint(false);
-  PanelCover->show();
+  videoView_->ShowStill({});
+  cover_->ShowHint(false);
+  cover_->show();
 }
 
 void MainWindow::ShowEndOfFile() {
-  PopupMenu1->ShowEndOfFile();
-  PanelCover->show();
+  contextMenu_->ShowEndOfFile();
+  cover_->show();
 }
 
 void MainWindow::ShowBars(bool shown) {
@@ -311,24 +312,24 @@ void MainWindow::ShowBars(bool shown) {
 }
 
 void MainWindow::ShowPlaylist() {
-  Form2->move(x() + 50, y() + 50);
-  Form2->show();
-  Form2->raise();
-  Form2->activateWindow();
+  playlistWindow_->move(x() + 50, y() + 50);
+  playlistWindow_->show();
+  playlistWindow_->raise();
+  playlistWindow_->activateWindow();
 }
 
 void MainWindow::ShowInfo() {
-  Form3->move(x() + 50, y() + 50);
+  infoWindow_->move(x() + 50, y() + 50);
   // Window modality keeps the main window from input without a nested loop, so playback goes on.
-  Form3->setWindowModality(Qt::ApplicationModal);
-  Form3->show();
+  infoWindow_->setWindowModality(Qt::ApplicationModal);
+  infoWindow_->show();
 }
 
 void MainWindow::PlayOrPauseClicked() { controller_->TogglePlayPause(); }
 
 void MainWindow::SeekAtBar(Qt::MouseButton button, int x) {
   if (button != Qt::LeftButton) return;
-  PositionBar* bar = Panel2->Position();
+  PositionBar* bar = bottomBar_->Position();
   const double percent = double(x) / bar->width() * 100;
   controller_->SeekToPercent(percent);
   bar->SetValue(RoundHalfToEven(percent * 10));
@@ -337,7 +338,7 @@ void MainWindow::SeekAtBar(Qt::MouseButton button, int x) {
 // The held button keeps seeking along the bar (the press holds the pointer, so the moves come here
 // also beside the bar), and the pointer tells its time.
 void MainWindow::FollowPointerOnBar(Qt::MouseButtons buttons, int x) {
-  PositionBar* bar = Panel2->Position();
+  PositionBar* bar = bottomBar_->Position();
   const int barX = std::clamp(x, 0, bar->width());
   if (buttons.testFlag(Qt::LeftButton)) SeekAtBar(Qt::LeftButton, barX);
   const qint64 length = controller_->State().LengthMs();
@@ -370,14 +371,15 @@ void MainWindow::ShowPreview(const QImage& picture) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
   // Resting on the bar, the pointer keeps telling the time rather than the bar's name.
-  if (event->type() == QEvent::ToolTip && watched == Panel2->Position() &&
+  if (event->type() == QEvent::ToolTip && watched == bottomBar_->Position() &&
       controller_->State().LengthMs() > 0) {
     FollowPointerOnBar(Qt::NoButton, static_cast<QHelpEvent*>(event)->pos().x());
     return true;
   }
-  if (event->type() != QEvent::Wheel || (watched != Panel1 && watched != Panel2->Volume())) return false;
+  if (event->type() != QEvent::Wheel || (watched != videoArea_ && watched != bottomBar_->Volume()))
+    return false;
   // A notch of the wheel over the video or the slider turns the volume by 5 at once.
-  Panel2->Volume()->Turn(static_cast<QWheelEvent*>(event)->angleDelta());
+  bottomBar_->Volume()->Turn(static_cast<QWheelEvent*>(event)->angleDelta());
   return true;
 }
 
@@ -392,7 +394,7 @@ bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event) {
   // The keyboard's ways to the context menu, so that every item can be reached without a mouse.
   if (event->key() == Qt::Key_Menu ||
       (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
-    PopupMenu1->popup(PasLibVlcPlayer1->mapToGlobal(PasLibVlcPlayer1->rect().center()));
+    contextMenu_->popup(videoView_->mapToGlobal(videoView_->rect().center()));
     return true;
   }
   return HandleKey(event->key());

@@ -101,21 +101,21 @@ class MainWindow : public QWidget {
   QString previewTime_;                         // the pointer's time there
   bool terminating_ = false;
 
-  TopBar* Panel3 = nullptr;               // top bar
-  QWidget* Panel1 = nullptr;              // video area between the bars
-  VideoView* PasLibVlcPlayer1 = nullptr;  // the video, filling Panel1
-  CoverPanel* PanelCover = nullptr;       // cover over the video while nothing plays
-  VideoNotice* notice_ = nullptr;         // short messages over the video
-  BottomBar* Panel2 = nullptr;            // bottom bar
-  ContextMenu* PopupMenu1 = nullptr;      // context menu of the video
+  TopBar* topBar_ = nullptr;            // top bar
+  QWidget* videoArea_ = nullptr;        // video area between the bars
+  VideoView* videoView_ = nullptr;      // the video, filling videoArea_
+  CoverPanel* cover_ = nullptr;         // cover over the video while nothing plays
+  VideoNotice* notice_ = nullptr;       // short messages over the video
+  BottomBar* bottomBar_ = nullptr;      // bottom bar
+  ContextMenu* contextMenu_ = nullptr;  // context menu of the video
   FramelessChrome* chrome_ = nullptr;
   PointerAutoHider* pointerHider_ = nullptr;
-  QTimer* Timer2 = nullptr;  // placement step after start-up, 10 ms
-  QTimer* Timer4 = nullptr;  // opens the command line's files, 2 s
+  QTimer* placementTimer_ = nullptr;         // placement step after start-up, 10 ms
+  QTimer* commandLineStartDelay_ = nullptr;  // opens the command line's files, 2 s
 
   PreviewPopup* previewPopup_ = nullptr;  // the picture under the pointer on the position bar
 
-  std::unique_ptr<PlaylistWindow> Form2;              // playlist window
-  std::unique_ptr<InfoWindow> Form3;                  // info window
-  std::unique_ptr<LauncherProgress> TaskbarProgress;  // progress on the launcher icon
+  std::unique_ptr<PlaylistWindow> playlistWindow_;      // playlist window
+  std::unique_ptr<InfoWindow> infoWindow_;              // info window
+  std::unique_ptr<LauncherProgress> launcherProgress_;  // progress on the launcher icon
 };

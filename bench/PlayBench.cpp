@@ -54,8 +54,8 @@ int main(int argc, char* argv[]) {
     PrintUsage();
     QCoreApplication::quit();
   });
-  Find<QAction>(form, "MenuLoop")->setChecked(false);
-  Find<QAction>(form, "MenuProgrammBeenden")->setChecked(true);
+  Find<QAction>(form, "loopAction")->setChecked(false);
+  Find<QAction>(form, "quitAfterPlaybackAction")->setChecked(true);
   form.show();
   QTimer::singleShot(0, [&] {
     std::printf("window_shown_ms %.0f\n", MsSinceProcessStart());

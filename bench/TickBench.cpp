@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   form.show();
   QCoreApplication::processEvents();
 
-  std::printf("launcher progress: %s\n", form.findChild<LauncherProgress*>("TaskbarProgress")
+  std::printf("launcher progress: %s\n", form.findChild<LauncherProgress*>("launcherProgress")
                                              ? "on (session bus)"
                                              : "off (no session bus)");
   form.setWindowTitle(RowPath(kRows - 1));

@@ -33,22 +33,22 @@ InfoWindow::InfoWindow()
   font.setPixelSize(16);
   setFont(font);
 
-  Panel1 = new QFrame(this);
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1->setGeometry(rect());
-  Label1 = new QLabel("Kinorama", Panel1);
-  Label1->setGeometry(60, 10, 91, 21);
-  LabelVersion = new QLabel(tr("Version %1").arg(KINORAMA_VERSION), Panel1);
-  LabelVersion->setObjectName("LabelVersion");
-  LabelVersion->setGeometry(10, 31, 189, 16);
-  LabelVersion->setAlignment(Qt::AlignCenter);
+  frame_ = new QFrame(this);
+  frame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  frame_->setGeometry(rect());
+  titleLabel_ = new QLabel("Kinorama", frame_);
+  titleLabel_->setGeometry(60, 10, 91, 21);
+  versionLabel_ = new QLabel(tr("Version %1").arg(KINORAMA_VERSION), frame_);
+  versionLabel_->setObjectName("versionLabel");
+  versionLabel_->setGeometry(10, 31, 189, 16);
+  versionLabel_->setAlignment(Qt::AlignCenter);
   QFont small = font;
   small.setPixelSize(12);
-  LabelVersion->setFont(small);
-  Image1 = new QLabel(Panel1);
-  Image1->setGeometry(15, 45, 180, 110);
-  Image1->setAlignment(Qt::AlignCenter);
-  Image1->setPixmap(ArrowKeysPicture());
+  versionLabel_->setFont(small);
+  keysPicture_ = new QLabel(frame_);
+  keysPicture_->setGeometry(15, 45, 180, 110);
+  keysPicture_->setAlignment(Qt::AlignCenter);
+  keysPicture_->setPixmap(ArrowKeysPicture());
 }
 
 void InfoWindow::keyPressEvent(QKeyEvent* event) {

@@ -13,11 +13,16 @@ class InfoWindow : public QWidget {
  public:
   InfoWindow();
 
-  QFrame* Panel1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* LabelVersion = nullptr;
-  QLabel* Image1 = nullptr;
+  QFrame* Frame() const { return frame_; }
+  QLabel* Title() const { return titleLabel_; }
+  QLabel* KeysPicture() const { return keysPicture_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QFrame* frame_ = nullptr;
+  QLabel* titleLabel_ = nullptr;
+  QLabel* versionLabel_ = nullptr;
+  QLabel* keysPicture_ = nullptr;
 };

@@ -53,7 +53,7 @@ const char* const kHeaderStyle =
 PlaylistWindow::PlaylistWindow(PlaylistModel& rows)
     : QWidget(nullptr,
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ListView1(new QTreeView(this)),
+      list_(new QTreeView(this)),
       rows_(rows) {
   BuildControls();
   setWindowTitle(tr("Liste"));
@@ -62,48 +62,48 @@ PlaylistWindow::PlaylistWindow(PlaylistModel& rows)
 void PlaylistWindow::BuildControls() {
   resize(674, 201);
   setAcceptDrops(true);
-  ListView1->setModel(&rows_);
-  SizeColumns(ListView1->header());
+  list_->setModel(&rows_);
+  SizeColumns(list_->header());
   // A name cut in the middle keeps both its folder's start and its ending.
-  ListView1->setTextElideMode(Qt::ElideMiddle);
-  ListView1->setRootIsDecorated(false);
-  ListView1->setUniformRowHeights(true);
-  ListView1->setIconSize(PlaylistModel::kPictureSize);
-  ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-  ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ListView1->setSortingEnabled(false);
-  ListView1->setFrameShape(QFrame::NoFrame);
-  ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  ListView1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  Colour(ListView1, QColor(20, 20, 20), QColor(170, 170, 170));
-  SetPixelHeight(ListView1, 19);
-  ListView1->header()->setStyleSheet(kHeaderStyle);
-  ListView1->viewport()->setMouseTracking(true);
-  ListView1->viewport()->installEventFilter(this);
-  ListView1->installEventFilter(this);
+  list_->setTextElideMode(Qt::ElideMiddle);
+  list_->setRootIsDecorated(false);
+  list_->setUniformRowHeights(true);
+  list_->setIconSize(PlaylistModel::kPictureSize);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setSortingEnabled(false);
+  list_->setFrameShape(QFrame::NoFrame);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  Colour(list_, QColor(20, 20, 20), QColor(170, 170, 170));
+  SetPixelHeight(list_, 19);
+  list_->header()->setStyleSheet(kHeaderStyle);
+  list_->viewport()->setMouseTracking(true);
+  list_->viewport()->installEventFilter(this);
+  list_->installEventFilter(this);
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setFixedHeight(15);
-  StatusBar1->setSizeGripEnabled(false);
-  Colour(StatusBar1, QColor(22, 22, 22), QColor(170, 170, 170));
-  SetPixelHeight(StatusBar1, 11);
+  statusStrip_ = new QStatusBar(this);
+  statusStrip_->setFixedHeight(15);
+  statusStrip_->setSizeGripEnabled(false);
+  Colour(statusStrip_, QColor(22, 22, 22), QColor(170, 170, 170));
+  SetPixelHeight(statusStrip_, 11);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(ListView1, 1);
-  layout->addWidget(StatusBar1);
+  layout->addWidget(list_, 1);
+  layout->addWidget(statusStrip_);
 }
 
 int PlaylistWindow::SelectedRow() const {
-  const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+  const QModelIndexList selected = list_->selectionModel()->selectedRows();
   return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void PlaylistWindow::SelectRow(int row) {
-  ListView1->selectionModel()->select(rows_.index(row, PlaylistModel::kFile),
-                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  list_->selectionModel()->select(rows_.index(row, PlaylistModel::kFile),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void PlaylistWindow::ActivateSelectedRow() {
@@ -126,10 +126,10 @@ bool PlaylistWindow::HandleListKey(int key) {
 }
 
 bool PlaylistWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ListView1 && event->type() == QEvent::KeyPress) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
     return HandleListKey(static_cast<QKeyEvent*>(event)->key());
   }
-  if (watched != ListView1->viewport()) return false;
+  if (watched != list_->viewport()) return false;
   if (event->type() == QEvent::MouseMove) AppCursor::Reveal();
   // The press before it has already selected the row under the pointer, if any.
   if (event->type() == QEvent::MouseButtonDblClick) ActivateSelectedRow();

@@ -18,8 +18,8 @@ class PlaylistWindow : public QWidget {
 
   explicit PlaylistWindow(PlaylistModel& rows);
 
-  QTreeView* ListView1 = nullptr;    // the rows
-  QStatusBar* StatusBar1 = nullptr;  // an empty strip below them
+  QTreeView* List() const { return list_; }
+  QStatusBar* StatusStrip() const { return statusStrip_; }  // an empty strip below the rows
 
   PlaylistModel& Rows() { return rows_; }
   int SelectedRow() const;  // -1 when none
@@ -41,5 +41,7 @@ class PlaylistWindow : public QWidget {
  private:
   void BuildControls();
 
+  QTreeView* list_ = nullptr;
+  QStatusBar* statusStrip_ = nullptr;
   PlaylistModel& rows_;
 };

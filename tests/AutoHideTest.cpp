@@ -26,7 +26,7 @@ class AutoHideTest : public QObject {
     QCursor::setPos(0, 0);
     form_ = MakeWindow(true);
     // The placement step is over
-    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form_, "Timer2")->isActive(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form_, "placementTimer")->isActive(), kPatienceMs);
   }
   void cleanup() {
     form_.reset();
@@ -39,28 +39,28 @@ class AutoHideTest : public QObject {
     cleanup();
     form_ = MakeWindow(false);
     QVERIFY(!AppCursor::IsHidden());
-    QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
-    QCOMPARE(Find<QTimer>(*form_, "Timer3")->interval(), 5000);
+    QVERIFY(Find<QTimer>(*form_, "pointerHideTimer")->isActive());
+    QCOMPARE(Find<QTimer>(*form_, "pointerHideTimer")->interval(), 5000);
     form_->show();
     QTRY_VERIFY_WITH_TIMEOUT(AppCursor::IsHidden(), kPatienceMs);
-    QVERIFY(!Find<QTimer>(*form_, "Timer3")->isActive());
+    QVERIFY(!Find<QTimer>(*form_, "pointerHideTimer")->isActive());
   }
 
   void movesOverAHiddenPointer_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("counting");
-    QTest::newRow("top bar") << "Panel3" << false << false;
-    QTest::newRow("time label") << "LabelZeit" << false << false;
-    QTest::newRow("close button") << "Image4" << false << false;
-    QTest::newRow("position bar") << "BGRAFlashProgressBar1" << false << false;
-    QTest::newRow("bottom bar") << "Panel2" << true << false;
-    QTest::newRow("play button") << "Image1" << true << false;
-    QTest::newRow("pause button") << "Image2" << true << false;
-    QTest::newRow("grip") << "Image7" << true << false;
-    QTest::newRow("volume slider") << "BCFluentSlider1" << true << false;
-    QTest::newRow("cover") << "BildCover" << true << false;
-    QTest::newRow("video") << "PasLibVlcPlayer1" << true << true;
+    QTest::newRow("top bar") << "topBar" << false << false;
+    QTest::newRow("time label") << "timeLabel" << false << false;
+    QTest::newRow("close button") << "closeButton" << false << false;
+    QTest::newRow("position bar") << "positionBar" << false << false;
+    QTest::newRow("bottom bar") << "bottomBar" << true << false;
+    QTest::newRow("play button") << "playButton" << true << false;
+    QTest::newRow("pause button") << "pauseButton" << true << false;
+    QTest::newRow("grip") << "sizeGrip" << true << false;
+    QTest::newRow("volume slider") << "volumeSlider" << true << false;
+    QTest::newRow("cover") << "coverPicture" << true << false;
+    QTest::newRow("video") << "videoView" << true << true;
   }
   void movesOverAHiddenPointer() {
     QFETCH(QString, control);
@@ -72,24 +72,24 @@ class AutoHideTest : public QObject {
     MovePointer(widget, QPoint(widget->width() / 2, 3));
     MovePointer(widget, QPoint(widget->width() / 2 + 1, 4));
     QCOMPARE(!AppCursor::IsHidden(), shown);
-    QCOMPARE(Find<QTimer>(*form_, "Timer3")->isActive(), counting);
+    QCOMPARE(Find<QTimer>(*form_, "pointerHideTimer")->isActive(), counting);
   }
 
   void contextMenuUnderThePointerKeepsItVisible() {
-    Find<QMenu>(*form_, "PopupMenu1")
-        ->popup(Find<VideoView>(*form_, "PasLibVlcPlayer1")->mapToGlobal(QPoint(50, 50)));
-    QVERIFY(QTest::qWaitForWindowExposed(Find<QMenu>(*form_, "PopupMenu1")));
-    QCursor::setPos(Find<QMenu>(*form_, "PopupMenu1")->geometry().center());
+    Find<QMenu>(*form_, "contextMenu")
+        ->popup(Find<VideoView>(*form_, "videoView")->mapToGlobal(QPoint(50, 50)));
+    QVERIFY(QTest::qWaitForWindowExposed(Find<QMenu>(*form_, "contextMenu")));
+    QCursor::setPos(Find<QMenu>(*form_, "contextMenu")->geometry().center());
     for (int check = 0; check < 2; ++check) {
       RunOutCountdown();
       QVERIFY(!AppCursor::IsHidden());
-      QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
-      QCOMPARE(Find<QTimer>(*form_, "Timer3")->interval(), 5000);
+      QVERIFY(Find<QTimer>(*form_, "pointerHideTimer")->isActive());
+      QCOMPARE(Find<QTimer>(*form_, "pointerHideTimer")->interval(), 5000);
     }
-    QCursor::setPos(Find<QMenu>(*form_, "PopupMenu1")->geometry().bottomRight() + QPoint(30, 30));
+    QCursor::setPos(Find<QMenu>(*form_, "contextMenu")->geometry().bottomRight() + QPoint(30, 30));
     RunOutCountdown();
     QVERIFY(AppCursor::IsHidden());
-    Find<QMenu>(*form_, "PopupMenu1")->close();
+    Find<QMenu>(*form_, "contextMenu")->close();
   }
 
   void bottomBarInFullScreen_data() {
@@ -106,31 +106,30 @@ class AutoHideTest : public QObject {
     QFETCH(bool, shown);
     form_->findChild<FramelessChrome*>()->EnterFullScreen();
     QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
-    QVERIFY(Find<QWidget>(*form_, "Panel2")->isHidden());
-    QTRY_COMPARE_WITH_TIMEOUT(Find<VideoView>(*form_, "PasLibVlcPlayer1")->height(), form_->height(),
-                              kPatienceMs);
+    QVERIFY(Find<QWidget>(*form_, "bottomBar")->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(Find<VideoView>(*form_, "videoView")->height(), form_->height(), kPatienceMs);
     for (int distance : distancesFromBottom) {
       const QPoint inWindow(400, form_->height() - distance);
-      MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"),
-                  Find<VideoView>(*form_, "PasLibVlcPlayer1")->mapFrom(form_.get(), inWindow));
+      MovePointer(Find<VideoView>(*form_, "videoView"),
+                  Find<VideoView>(*form_, "videoView")->mapFrom(form_.get(), inWindow));
       // A hand is slower than the layout: the video has made room for the bar before the next move.
       const int barHeight =
-          Find<QWidget>(*form_, "Panel2")->isVisible() ? Find<QWidget>(*form_, "Panel2")->height() : 0;
-      QTRY_COMPARE_WITH_TIMEOUT(Find<VideoView>(*form_, "PasLibVlcPlayer1")->height() + barHeight,
-                                form_->height(), kPatienceMs);
+          Find<QWidget>(*form_, "bottomBar")->isVisible() ? Find<QWidget>(*form_, "bottomBar")->height() : 0;
+      QTRY_COMPARE_WITH_TIMEOUT(Find<VideoView>(*form_, "videoView")->height() + barHeight, form_->height(),
+                                kPatienceMs);
     }
-    QCOMPARE(Find<QWidget>(*form_, "Panel2")->isVisible(), shown);
-    QVERIFY(Find<QWidget>(*form_, "Panel3")->isHidden());
+    QCOMPARE(Find<QWidget>(*form_, "bottomBar")->isVisible(), shown);
+    QVERIFY(Find<QWidget>(*form_, "topBar")->isHidden());
   }
 
   void barsStayInTheNormalWindow() {
-    Find<QWidget>(*form_, "Panel2")->hide();
-    MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"),
-                QPoint(100, Find<VideoView>(*form_, "PasLibVlcPlayer1")->height() - 5));
-    QVERIFY(Find<QWidget>(*form_, "Panel2")->isHidden());
-    Find<QWidget>(*form_, "Panel2")->show();
-    MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"), QPoint(100, 5));
-    QVERIFY(Find<QWidget>(*form_, "Panel2")->isVisible());
+    Find<QWidget>(*form_, "bottomBar")->hide();
+    MovePointer(Find<VideoView>(*form_, "videoView"),
+                QPoint(100, Find<VideoView>(*form_, "videoView")->height() - 5));
+    QVERIFY(Find<QWidget>(*form_, "bottomBar")->isHidden());
+    Find<QWidget>(*form_, "bottomBar")->show();
+    MovePointer(Find<VideoView>(*form_, "videoView"), QPoint(100, 5));
+    QVERIFY(Find<QWidget>(*form_, "bottomBar")->isVisible());
   }
 
  private:
@@ -141,17 +140,17 @@ class AutoHideTest : public QObject {
   void RunOutCountdown() { form_->findChild<PointerAutoHider*>()->HideIdlePointer(); }
   QWidget* Control(const QString& name) const {
     const QHash<QString, QWidget*> controls{
-        {"Panel3", Find<QWidget>(*form_, "Panel3")},
-        {"LabelZeit", Find<QLabel>(*form_, "LabelZeit")},
-        {"Image4", Find<QToolButton>(*form_, "Image4")},
-        {"BGRAFlashProgressBar1", Find<PositionBar>(*form_, "BGRAFlashProgressBar1")},
-        {"Panel2", Find<QWidget>(*form_, "Panel2")},
-        {"Image1", Find<QToolButton>(*form_, "Image1")},
-        {"Image2", Find<QToolButton>(*form_, "Image2")},
-        {"Image7", Find<Picture>(*form_, "Image7")},
-        {"BCFluentSlider1", Find<VolumeSlider>(*form_, "BCFluentSlider1")},
-        {"BildCover", Find<Picture>(*form_, "BildCover")},
-        {"PasLibVlcPlayer1", Find<VideoView>(*form_, "PasLibVlcPlayer1")},
+        {"topBar", Find<QWidget>(*form_, "topBar")},
+        {"timeLabel", Find<QLabel>(*form_, "timeLabel")},
+        {"closeButton", Find<QToolButton>(*form_, "closeButton")},
+        {"positionBar", Find<PositionBar>(*form_, "positionBar")},
+        {"bottomBar", Find<QWidget>(*form_, "bottomBar")},
+        {"playButton", Find<QToolButton>(*form_, "playButton")},
+        {"pauseButton", Find<QToolButton>(*form_, "pauseButton")},
+        {"sizeGrip", Find<Picture>(*form_, "sizeGrip")},
+        {"volumeSlider", Find<VolumeSlider>(*form_, "volumeSlider")},
+        {"coverPicture", Find<Picture>(*form_, "coverPicture")},
+        {"videoView", Find<VideoView>(*form_, "videoView")},
     };
     return controls.value(name);
   }

@@ -150,14 +150,14 @@ class BadMediaTest : public QObject {
     for (const QString& name : {kOddName, kNoiseMkv, kHalfMp4, kNoiseMp4, kNoiseMp3, kHalfMkv, kDash})
       paths << Item(name);
     auto form = MakeMainWindow();
-    QVERIFY(Find<QAction>(*form, "MenuLoop")->isChecked());
+    QVERIFY(Find<QAction>(*form, "loopAction")->isChecked());
     TestMedia::DropFiles(FindPlaylistWindow(), paths);
     QCOMPARE(FindPlaylistWindow()->Rows().Count(), paths.size());
-    Find<QAction>(*form, "MenuItem2")->trigger();
+    Find<QAction>(*form, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
     QSignalSpy starts(form.get(), &QWidget::windowTitleChanged);
 
-    TestMedia::DoubleClickRow(FindPlaylistWindow()->ListView1, 1);
+    TestMedia::DoubleClickRow(FindPlaylistWindow()->List(), 1);
 
     const int latency = WorstLatencyUntil([&] { return starts.count() > paths.size(); }, kPatienceMs);
     QStringList started;
@@ -172,7 +172,7 @@ class BadMediaTest : public QObject {
   // and after the last one the list comes to rest with the after-playback choice.
   void fileThatCannotPlayEndsAsItsEndWould() {
     auto form = MakeMainWindow();
-    Find<QAction>(*form, "MenuLoop")->setChecked(false);
+    Find<QAction>(*form, "loopAction")->setChecked(false);
     const QStringList paths = {TestMedia::Path("short1.mp4"), Item(kEmpty), TestMedia::Path("short2.mp4"),
                                Item(kEmpty)};
     QSignalSpy starts(form.get(), &QWidget::windowTitleChanged);

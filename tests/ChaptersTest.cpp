@@ -38,7 +38,7 @@ class ChaptersTest : public QObject {
   }
   void kapitelListsTheChaptersOfTheFilePlaying() {
     QFETCH(QString, clip);
-    auto* chapters = Find<QMenu>(*form_, "MenuKapitel");
+    auto* chapters = Find<QMenu>(*form_, "chapterMenu");
     QVERIFY(!chapters->menuAction()->isEnabled());
     StartClip(clip);
     QTRY_VERIFY_WITH_TIMEOUT(chapters->menuAction()->isEnabled(), kPatienceMs);
@@ -56,7 +56,7 @@ class ChaptersTest : public QObject {
     engine->chapters = {{0, ""}, {65000, "Tom & Jerry"}};
     form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(engine)});
     engine->sink(EngineEvent::Playing, 0);
-    auto* chapters = Find<QMenu>(*form_, "MenuKapitel");
+    auto* chapters = Find<QMenu>(*form_, "chapterMenu");
     QVERIFY(chapters->menuAction()->isEnabled());
     QCOMPARE(Captions(chapters), QStringList({"Kapitel 1  00:00:00", "Tom && Jerry  00:01:05"}));
     chapters->actions().at(1)->trigger();
@@ -69,12 +69,12 @@ class ChaptersTest : public QObject {
     engine->hasPlayer = true;
     form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(engine)});
     engine->sink(EngineEvent::Playing, 0);
-    auto* menu = Find<QMenu>(*form_, "PopupMenu1");
+    auto* menu = Find<QMenu>(*form_, "contextMenu");
     menu->popup(form_->geometry().center());
     QVERIFY(QTest::qWaitForWindowExposed(menu));
-    menu->setActiveAction(Find<QAction>(*form_, "MenuInfo"));
+    menu->setActiveAction(Find<QAction>(*form_, "infoAction"));
     QTest::keyClick(menu, Qt::Key_Up);
-    QCOMPARE(menu->activeAction(), Find<QMenu>(*form_, "MenuAudioSpur")->menuAction());
+    QCOMPARE(menu->activeAction(), Find<QMenu>(*form_, "audioTrackMenu")->menuAction());
     menu->hide();
   }
 
@@ -91,9 +91,9 @@ class ChaptersTest : public QObject {
     ExpectChapterStart(6000);
     QTest::keyClick(form_->windowHandle(), Qt::Key_PageUp);  // within its first 3 s: the one before
     ExpectChapterStart(3000);
-    Find<QMenu>(*form_, "MenuKapitel")->actions().at(2)->trigger();
+    Find<QMenu>(*form_, "chapterMenu")->actions().at(2)->trigger();
     ExpectChapterStart(6000);
-    Find<QMenu>(*form_, "MenuKapitel")->actions().at(0)->trigger();
+    Find<QMenu>(*form_, "chapterMenu")->actions().at(0)->trigger();
     ExpectChapterStart(0);
   }
 
@@ -103,7 +103,7 @@ class ChaptersTest : public QObject {
     StartClip("chapters.mkv");
     QTRY_VERIFY_WITH_TIMEOUT(!form_->State().Chapters().isEmpty() && form_->State().LengthMs() > 0,
                              kPatienceMs);
-    auto* bar = Find<PositionBar>(*form_, "BGRAFlashProgressBar1");
+    auto* bar = Find<PositionBar>(*form_, "positionBar");
     const PaintWatch painting(bar);
     QTRY_VERIFY_WITH_TIMEOUT(painting.Painted(), kPatienceMs);
     const QImage shot = ScreenFacts::Pixels(bar);

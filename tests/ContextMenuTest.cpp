@@ -14,6 +14,7 @@
 #include "menu/InfoWindow.h"
 #include "tests/support/PaintWatch.h"
 #include "tests/support/Patience.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
 #include "widgets/AppCursor.h"
@@ -32,7 +33,7 @@ class ContextMenuTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
   void cleanup() {
-    Find<QMenu>(*form_, "PopupMenu1")->hide();
+    Find<QMenu>(*form_, "contextMenu")->hide();
     FindInfoWindow()->hide();
     form_.reset();
     AppCursor::Reveal();
@@ -40,65 +41,68 @@ class ContextMenuTest : public QObject {
 
   void rightClickOnVideoOpensMenuWithPointerShown() {
     AppCursor::Hide();
-    RightClick(Find<VideoView>(*form_, "PasLibVlcPlayer1"));
-    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "PopupMenu1")->isVisible(), kPatienceMs);
+    RightClick(Find<VideoView>(*form_, "videoView"));
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "contextMenu")->isVisible(), kPatienceMs);
     QVERIFY(!AppCursor::IsHidden());
     // Rebuilt even though nothing has enabled the submenus yet.
-    QCOMPARE(Find<QMenu>(*form_, "MenuUntertitel")->actions().first()->text(), QString("Untertitel"));
-    QCOMPARE(Find<QMenu>(*form_, "MenuAudioSpur")->actions().first()->text(), QString("Audio"));
-    QVERIFY(!Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
+    QCOMPARE(Find<QMenu>(*form_, "subtitleMenu")->actions().first()->text(), QString("Untertitel"));
+    QCOMPARE(Find<QMenu>(*form_, "audioTrackMenu")->actions().first()->text(), QString("Audio"));
+    QVERIFY(!Find<QMenu>(*form_, "audioTrackMenu")->menuAction()->isEnabled());
   }
 
   void rightClickElsewhereOpensNothing_data() {
     QTest::addColumn<QString>("control");
-    QTest::newRow("top bar") << "Panel3";
-    QTest::newRow("bottom bar") << "Panel2";
-    QTest::newRow("cover") << "BildCover";
-    QTest::newRow("window") << "Form1";
+    QTest::newRow("top bar") << "topBar";
+    QTest::newRow("bottom bar") << "bottomBar";
+    QTest::newRow("cover") << "coverPicture";
+    QTest::newRow("window") << "main window";
   }
   void rightClickElsewhereOpensNothing() {
     QFETCH(QString, control);
-    const QMap<QString, QWidget*> controls = {{"Panel3", Find<QWidget>(*form_, "Panel3")},
-                                              {"Panel2", Find<QWidget>(*form_, "Panel2")},
-                                              {"BildCover", Find<Picture>(*form_, "BildCover")},
-                                              {"Form1", form_.get()}};
+    const QMap<QString, QWidget*> controls = {{"topBar", Find<QWidget>(*form_, "topBar")},
+                                              {"bottomBar", Find<QWidget>(*form_, "bottomBar")},
+                                              {"coverPicture", Find<Picture>(*form_, "coverPicture")},
+                                              {"main window", form_.get()}};
     RightClick(controls[control]);
-    QTest::qWait(200);
-    QVERIFY(!Find<QMenu>(*form_, "PopupMenu1")->isVisible());
+    QVERIFY(PostedEvents::Delivered());
+    QVERIFY(!Find<QMenu>(*form_, "contextMenu")->isVisible());
   }
 
   void menuTwiceRestoresHeightAndBars() {
     const QRect before = form_->geometry();
-    const int videoHeight = Find<QWidget>(*form_, "Panel1")->height();
-    Find<QAction>(*form_, "MenuIAnAus")->trigger();
-    QVERIFY(!Find<QAction>(*form_, "MenuIAnAus")->isChecked());
-    QVERIFY(Find<QWidget>(*form_, "Panel2")->isHidden());
-    QVERIFY(Find<QWidget>(*form_, "Panel3")->isHidden());
+    const int videoHeight = Find<QWidget>(*form_, "videoArea")->height();
+    Find<QAction>(*form_, "barsAction")->trigger();
+    QVERIFY(!Find<QAction>(*form_, "barsAction")->isChecked());
+    QVERIFY(Find<QWidget>(*form_, "bottomBar")->isHidden());
+    QVERIFY(Find<QWidget>(*form_, "topBar")->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(form_->height(), before.height() - 55, kPatienceMs);
     QCOMPARE(form_->y(), before.y());
-    QTRY_COMPARE_WITH_TIMEOUT(Find<QWidget>(*form_, "Panel1")->height(), videoHeight, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QWidget>(*form_, "videoArea")->height(), videoHeight, kPatienceMs);
 
-    Find<QAction>(*form_, "MenuIAnAus")->trigger();
-    QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
-    QVERIFY(Find<QWidget>(*form_, "Panel2")->isVisible());
-    QVERIFY(Find<QWidget>(*form_, "Panel3")->isVisible());
+    Find<QAction>(*form_, "barsAction")->trigger();
+    QVERIFY(Find<QAction>(*form_, "barsAction")->isChecked());
+    QVERIFY(Find<QWidget>(*form_, "bottomBar")->isVisible());
+    QVERIFY(Find<QWidget>(*form_, "topBar")->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(form_->geometry(), before, kPatienceMs);
-    QTRY_COMPARE_WITH_TIMEOUT(Find<QWidget>(*form_, "Panel1")->height(), videoHeight, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QWidget>(*form_, "videoArea")->height(), videoHeight, kPatienceMs);
   }
 
   // Opening a file shows the bars again but leaves the height to the user.
   void dropWithHiddenBarsKeepsReducedHeight() {
     const int height = form_->height();
-    Find<QAction>(*form_, "MenuIAnAus")->trigger();
+    Find<QAction>(*form_, "barsAction")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(form_->height(), height - 55, kPatienceMs);
+    QSignalSpy pictureShown(&form_->State(), &PlayerState::VideoShownChanged);
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("short1.mp4")});
-    QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
-    QVERIFY(Find<QWidget>(*form_, "Panel2")->isVisible());
-    QTest::qWait(100);
+    QVERIFY(Find<QAction>(*form_, "barsAction")->isChecked());
+    QVERIFY(Find<QWidget>(*form_, "bottomBar")->isVisible());
+    // The window has learned the picture's size, and all that came with it has been delivered.
+    QTRY_VERIFY_WITH_TIMEOUT(!pictureShown.isEmpty(), kPatienceMs);
+    QVERIFY(PostedEvents::Delivered());
     QCOMPARE(form_->height(), height - 55);
-    Find<QAction>(*form_, "MenuIAnAus")->trigger();
+    Find<QAction>(*form_, "barsAction")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(form_->height(), height - 110, kPatienceMs);
-    QVERIFY(Find<QWidget>(*form_, "Panel3")->isHidden());
+    QVERIFY(Find<QWidget>(*form_, "topBar")->isHidden());
   }
 
   void menuDoesNothingInFullScreen() {
@@ -106,28 +110,29 @@ class ContextMenuTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(form_->size(), form_->screen()->size(), kPatienceMs);
     const QSize size = form_->size();
-    Find<QAction>(*form_, "MenuIAnAus")->trigger();
-    QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
-    QVERIFY(Find<QWidget>(*form_, "Panel2")->isHidden());
-    QVERIFY(Find<QWidget>(*form_, "Panel3")->isHidden());
-    QTest::qWait(100);
+    Find<QAction>(*form_, "barsAction")->trigger();
+    QVERIFY(Find<QAction>(*form_, "barsAction")->isChecked());
+    QVERIFY(Find<QWidget>(*form_, "bottomBar")->isHidden());
+    QVERIFY(Find<QWidget>(*form_, "topBar")->isHidden());
+    QVERIFY(PostedEvents::Delivered());
     QCOMPARE(form_->size(), size);
   }
 
   // Only one action runs after the last file, or none: radio marks that the user may clear.
   void afterPlaybackChoicesAreRadioMarks() {
-    const QStringList names = {"MenuProgrammBeenden", "MenuPCStandbyModus", "MenuPCRunterfahren"};
-    QActionGroup* group = Find<QAction>(*form_, "MenuProgrammBeenden")->actionGroup();
+    const QStringList names = {"quitAfterPlaybackAction", "hibernateAfterPlaybackAction",
+                               "powerOffAfterPlaybackAction"};
+    QActionGroup* group = Find<QAction>(*form_, "quitAfterPlaybackAction")->actionGroup();
     QVERIFY(group);
     QCOMPARE(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::ExclusiveOptional);
     struct Click {
       const char* item;
       QStringList checkedAfter;
     };
-    const QList<Click> clicks = {{"MenuProgrammBeenden", {"MenuProgrammBeenden"}},
-                                 {"MenuPCRunterfahren", {"MenuPCRunterfahren"}},
-                                 {"MenuPCStandbyModus", {"MenuPCStandbyModus"}},
-                                 {"MenuPCStandbyModus", {}}};
+    const QList<Click> clicks = {{"quitAfterPlaybackAction", {"quitAfterPlaybackAction"}},
+                                 {"powerOffAfterPlaybackAction", {"powerOffAfterPlaybackAction"}},
+                                 {"hibernateAfterPlaybackAction", {"hibernateAfterPlaybackAction"}},
+                                 {"hibernateAfterPlaybackAction", {}}};
     for (const Click& click : clicks) {
       Find<QAction>(*form_, click.item)->trigger();
       QStringList checked;
@@ -141,8 +146,8 @@ class ContextMenuTest : public QObject {
 
   // "-" is the caption of a separator, not text to show beside the line.
   void separatorsAreBareLines() {
-    Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
-    QList<QMenu*> menus = {Find<QMenu>(*form_, "PopupMenu1")};
+    Find<ContextMenu>(*form_, "contextMenu")->Prepare();
+    QList<QMenu*> menus = {Find<QMenu>(*form_, "contextMenu")};
     for (int i = 0; i < menus.size(); ++i) {
       for (QAction* item : menus[i]->actions()) {
         if (item->menu()) menus << item->menu();
@@ -154,8 +159,8 @@ class ContextMenuTest : public QObject {
 
   // On screen a separator is a line: nothing in its row is as dark as the menu's text.
   void separatorsShowNoCaption() {
-    auto* popup = Find<QMenu>(*form_, "PopupMenu1");
-    auto* subtitles = Find<QMenu>(*form_, "MenuUntertitel");
+    auto* popup = Find<QMenu>(*form_, "contextMenu");
+    auto* subtitles = Find<QMenu>(*form_, "subtitleMenu");
     popup->popup(form_->geometry().center());
     QVERIFY(QTest::qWaitForWindowExposed(popup));
     const PaintWatch painting(subtitles);
@@ -184,18 +189,18 @@ class ContextMenuTest : public QObject {
   void infoWindowOpensModalBesideTheMainWindow() {
     QFETCH(QPoint, mainWindowAt);
     // Shown and moved away before: the next opening places it again.
-    Find<QAction>(*form_, "MenuInfo")->trigger();
+    Find<QAction>(*form_, "infoAction")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(FindInfoWindow()->isVisible(), kPatienceMs);
     FindInfoWindow()->close();
     FindInfoWindow()->move(700, 700);
     form_->move(mainWindowAt);
     QTRY_COMPARE_WITH_TIMEOUT(form_->pos(), mainWindowAt, kPatienceMs);
 
-    Find<QAction>(*form_, "MenuInfo")->trigger();  // returns at once: playback and timers go on
+    Find<QAction>(*form_, "infoAction")->trigger();  // returns at once: playback and timers go on
     QTRY_VERIFY_WITH_TIMEOUT(QTest::qWaitForWindowExposed(FindInfoWindow()), kPatienceMs);
     QCOMPARE(QApplication::activeModalWidget(), FindInfoWindow());
     QTRY_COMPARE_WITH_TIMEOUT(FindInfoWindow()->pos(), mainWindowAt + QPoint(50, 50), kPatienceMs);
-    QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
+    QVERIFY(Find<QTimer>(*form_, "pointerHideTimer")->isActive());
   }
 
   void infoWindowLayout() {
@@ -206,25 +211,25 @@ class ContextMenuTest : public QObject {
     QCOMPARE(info.minimumSize(), info.maximumSize());
     QCOMPARE(info.palette().color(QPalette::Window), QColor(40, 40, 40));
     QCOMPARE(info.palette().color(QPalette::WindowText), QColor(192, 192, 192));
-    QCOMPARE(info.Panel1->geometry(), info.rect());
-    QCOMPARE(info.Label1->text(), QString("Kinorama"));
-    QCOMPARE(info.Label1->geometry(), QRect(60, 10, 91, 21));
-    QCOMPARE(info.Image1->geometry(), QRect(15, 45, 180, 110));
-    QCOMPARE(info.Image1->pixmap().size(), QSize(164, 87));
+    QCOMPARE(info.Frame()->geometry(), info.rect());
+    QCOMPARE(info.Title()->text(), QString("Kinorama"));
+    QCOMPARE(info.Title()->geometry(), QRect(60, 10, 91, 21));
+    QCOMPARE(info.KeysPicture()->geometry(), QRect(15, 45, 180, 110));
+    QCOMPARE(info.KeysPicture()->pixmap().size(), QSize(164, 87));
     // The picture was drawn, not left empty.
-    const QImage picture = info.Image1->pixmap().toImage();
+    const QImage picture = info.KeysPicture()->pixmap().toImage();
     QVERIFY(picture.pixelColor(82, 21).alpha() > 0);
   }
 
   void infoWindowNamesTheVersionAndClosesWithEsc() {
-    Find<QAction>(*form_, "MenuInfo")->trigger();
+    Find<QAction>(*form_, "infoAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindInfoWindow()));
-    auto* version = FindInfoWindow()->findChild<QLabel*>("LabelVersion");
+    auto* version = FindInfoWindow()->findChild<QLabel*>("versionLabel");
     QVERIFY(version);
     QCOMPARE(version->text(), QString("Version ") + KINORAMA_VERSION);
     QVERIFY(version->isVisible());
-    QVERIFY(version->geometry().top() >= FindInfoWindow()->Label1->geometry().bottom());
-    QVERIFY(version->geometry().bottom() < FindInfoWindow()->Image1->geometry().top() + 11);
+    QVERIFY(version->geometry().top() >= FindInfoWindow()->Title()->geometry().bottom());
+    QVERIFY(version->geometry().bottom() < FindInfoWindow()->KeysPicture()->geometry().top() + 11);
 
     QTest::keyClick(FindInfoWindow(), Qt::Key_Escape);
 
@@ -234,7 +239,7 @@ class ContextMenuTest : public QObject {
 
   void beendenQuitsWithoutQuestion() {
     QSignalSpy terminate(form_.get(), &MainWindow::TerminateRequested);
-    Find<QAction>(*form_, "MenuItem1")->trigger();
+    Find<QAction>(*form_, "quitAction")->trigger();
     QCOMPARE(terminate.count(), 1);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
   }

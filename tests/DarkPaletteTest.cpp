@@ -135,7 +135,7 @@ class DarkPaletteTest : public QObject {
     PlaylistModel rows;
     for (int row = 1; row <= 40; ++row) rows.Append(QString("/Filme/Folge %1.mp4").arg(row));
     PlaylistWindow window(rows);
-    QScrollBar* bar = window.ListView1->verticalScrollBar();
+    QScrollBar* bar = window.List()->verticalScrollBar();
     PaintAfter(bar, [&window] { window.show(); });
 
     ExpectDark(bar, bar->rect(), kGraphicsReadable);

@@ -14,6 +14,7 @@
 #include "tests/support/FakeEngine.h"
 #include "tests/support/Patience.h"
 #include "tests/support/PlayRecordingEngine.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/RecordingPowerActions.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
@@ -40,9 +41,19 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The engine's last player has come to its end, and whatever it reported has been delivered: a start
+// that should not be would have been asked for by now.
+bool EngineAtRest(MainWindow& form) {
+  const auto ended = [&form] {
+    const EngineState state = form.Engine().State();
+    return state == EngineState::Ended || state == EngineState::Error;
+  };
+  return QTest::qWaitFor(ended, kPatienceMs) && PostedEvents::Delivered();
+}
+
 bool SubmenusDisabled(MainWindow& form) {
-  return !Find<QMenu>(form, "MenuUntertitel")->menuAction()->isEnabled() &&
-         !Find<QMenu>(form, "MenuAudioSpur")->menuAction()->isEnabled();
+  return !Find<QMenu>(form, "subtitleMenu")->menuAction()->isEnabled() &&
+         !Find<QMenu>(form, "audioTrackMenu")->menuAction()->isEnabled();
 }
 
 }  // namespace
@@ -70,9 +81,9 @@ class EndOfPlaybackTest : public QObject {
     QCOMPARE(rows.FirstMarked(), -1);
     QVERIFY(!form_->Engine().HasPlayer());
 
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
-    DoubleClickRow(FindPlaylistWindow()->ListView1, 0);
+    DoubleClickRow(FindPlaylistWindow()->List(), 0);
     QCOMPARE(rows.FirstMarked(), 0);
     QCOMPARE(form_->windowTitle(), clips[0]);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
@@ -81,21 +92,21 @@ class EndOfPlaybackTest : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), row, kPatienceMs);
       QCOMPARE(FindPlaylistWindow()->SelectedRow(), row);
       QCOMPARE(form_->windowTitle(), clips[row]);
-      QVERIFY(Find<QWidget>(*form_, "PanelCover")->isHidden());
+      QVERIFY(Find<QWidget>(*form_, "cover")->isHidden());
       QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
     }
 
     QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), 0, kPatienceMs);
     QCOMPARE(FindPlaylistWindow()->SelectedRow(), 2);
     QCOMPARE(form_->windowTitle(), clips[0]);
-    Find<QAction>(*form_, "MenuLoop")->trigger();
-    QVERIFY(!Find<QAction>(*form_, "MenuLoop")->isChecked());
+    Find<QAction>(*form_, "loopAction")->trigger();
+    QVERIFY(!Find<QAction>(*form_, "loopAction")->isChecked());
 
     QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), 2, kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(rows.FirstMarked(), -1, kPatienceMs);
-    QVERIFY(Find<QWidget>(*form_, "PanelCover")->isVisible());
+    QVERIFY(Find<QWidget>(*form_, "cover")->isVisible());
     QVERIFY(SubmenusDisabled(*form_));
-    QTest::qWait(1500);
+    QVERIFY(EngineAtRest(*form_));
     QCOMPARE(rows.FirstMarked(), -1);
     QVERIFY(form_->Engine().State() != EngineState::Playing);
     QVERIFY(powerCalls_.isEmpty());
@@ -130,11 +141,11 @@ class EndOfPlaybackTest : public QObject {
     for (const QString& name : files)
       paths << (name == kPlayable ? TestMedia::Path(name) : folder_.filePath(name));
     TestMedia::DropFiles(FindPlaylistWindow(), paths);
-    QVERIFY(Find<QAction>(*form_, "MenuLoop")->isChecked());
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    QVERIFY(Find<QAction>(*form_, "loopAction")->isChecked());
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
 
-    DoubleClickRow(FindPlaylistWindow()->ListView1, startRow);
+    DoubleClickRow(FindPlaylistWindow()->List(), startRow);
 
     QStringList expected;
     for (int row : startedRows) expected << paths[row];
@@ -142,8 +153,8 @@ class EndOfPlaybackTest : public QObject {
     QCOMPARE(plays->mid(0, expected.size()), expected);
     if (comesToRest) {
       QTRY_COMPARE_WITH_TIMEOUT(FindPlaylistWindow()->Rows().FirstMarked(), -1, kPatienceMs);
-      QVERIFY(Find<QWidget>(*form_, "PanelCover")->isVisible());
-      QTest::qWait(1500);
+      QVERIFY(Find<QWidget>(*form_, "cover")->isVisible());
+      QVERIFY(EngineAtRest(*form_));
       QCOMPARE(*plays, expected);
     } else {
       QTRY_VERIFY_WITH_TIMEOUT(plays->size() > expected.size(), kPatienceMs);
@@ -186,10 +197,11 @@ class EndOfPlaybackTest : public QObject {
     for (int row = 0; row < rowCount; ++row) rows.Append(RowPath(row));
     if (markedRow >= 0) rows.MarkOnly(markedRow);
     if (selectedRow >= 0) FindPlaylistWindow()->SelectRow(selectedRow);
-    if (Find<QAction>(*form_, "MenuLoop")->isChecked() != loop) Find<QAction>(*form_, "MenuLoop")->trigger();
-    Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->setEnabled(true);
-    Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->setEnabled(true);
-    Find<QWidget>(*form_, "PanelCover")->hide();
+    if (Find<QAction>(*form_, "loopAction")->isChecked() != loop)
+      Find<QAction>(*form_, "loopAction")->trigger();
+    Find<QMenu>(*form_, "subtitleMenu")->menuAction()->setEnabled(true);
+    Find<QMenu>(*form_, "audioTrackMenu")->menuAction()->setEnabled(true);
+    Find<QWidget>(*form_, "cover")->hide();
     QSignalSpy quit(form_.get(), &MainWindow::TerminateRequested);
 
     EndOfMedia(*engine, played);
@@ -201,7 +213,7 @@ class EndOfPlaybackTest : public QObject {
         startedRow < 0 ? QStringList() : QStringList{QString("Play(%1)").arg(RowPath(startedRow))};
     QCOMPARE(engine->calls, expectedCalls);
     QCOMPARE(form_->windowTitle(), startedRow < 0 ? QString("Kinorama") : RowPath(startedRow));
-    QCOMPARE(Find<QWidget>(*form_, "PanelCover")->isHidden(), startedRow >= 0);
+    QCOMPARE(Find<QWidget>(*form_, "cover")->isHidden(), startedRow >= 0);
     QVERIFY(SubmenusDisabled(*form_));
     QVERIFY(FindPlaylistWindow()->isHidden());
     QVERIFY(quit.isEmpty());
@@ -230,9 +242,9 @@ class EndOfPlaybackTest : public QObject {
     PlaylistModel& rows = FindPlaylistWindow()->Rows();
     for (int row = 0; row < 60; ++row) rows.Append(RowPath(row));
     rows.MarkOnly(40);
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
-    QScrollBar* scroll = FindPlaylistWindow()->ListView1->verticalScrollBar();
+    QScrollBar* scroll = FindPlaylistWindow()->List()->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
     QCOMPARE(scroll->value(), 0);
 
@@ -264,17 +276,17 @@ class EndOfPlaybackTest : public QObject {
     QFETCH(QString, checkedAfter);
     ShowForm(std::make_unique<FakeEngine>(std::make_shared<FakeEngine::Data>()));
     for (const QString& caption : clicks) Item(caption)->trigger();
-    for (QAction* item : Find<QMenu>(*form_, "MenuItem3")->actions()) {
+    for (QAction* item : Find<QMenu>(*form_, "afterPlaybackMenu")->actions()) {
       if (!item->isSeparator()) QCOMPARE(item->isChecked(), item->text() == checkedAfter);
     }
-    QVERIFY(Find<QAction>(*form_, "MenuLoop")->isChecked());
+    QVERIFY(Find<QAction>(*form_, "loopAction")->isChecked());
   }
 
   void loopFlipsPerClick() {
     ShowForm(std::make_unique<FakeEngine>(std::make_shared<FakeEngine::Data>()));
     for (bool expected : {false, true, false}) {
-      Find<QAction>(*form_, "MenuLoop")->trigger();
-      QCOMPARE(Find<QAction>(*form_, "MenuLoop")->isChecked(), expected);
+      Find<QAction>(*form_, "loopAction")->trigger();
+      QCOMPARE(Find<QAction>(*form_, "loopAction")->isChecked(), expected);
     }
   }
 
@@ -295,7 +307,7 @@ class EndOfPlaybackTest : public QObject {
   }
 
   QAction* Item(const QString& caption) {
-    for (QAction* item : Find<QMenu>(*form_, "MenuItem3")->actions()) {
+    for (QAction* item : Find<QMenu>(*form_, "afterPlaybackMenu")->actions()) {
       if (item->text() == caption) return item;
     }
     return nullptr;

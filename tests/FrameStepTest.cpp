@@ -70,7 +70,7 @@ class FrameStepTest : public QObject {
   void Press(Qt::Key key) { QTest::keyClick(form_->windowHandle(), key); }
 
   int ShownPicture() const {
-    const QImage shot = ScreenFacts::Pixels(Find<VideoView>(*form_, "PasLibVlcPlayer1"));
+    const QImage shot = ScreenFacts::Pixels(Find<VideoView>(*form_, "videoView"));
     const int brightness = qGray(shot.pixel(shot.width() / 2, shot.height() * 3 / 4));
     return (brightness + kBrightnessStep / 2) / kBrightnessStep % kPicturesRound;
   }

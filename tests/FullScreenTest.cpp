@@ -35,7 +35,7 @@ autohide = 0
 QRect ScreenGeometry() { return QGuiApplication::primaryScreen()->geometry(); }
 
 // Whether the screen shows the panel's colour anywhere along its strip.
-bool PanelShows() {
+bool DesktopPanelShows() {
   const QRect screen = ScreenGeometry();
   const QImage strip = QGuiApplication::primaryScreen()
                            ->grabWindow(0, 0, screen.height() - kPanelHeight, screen.width(), kPanelHeight)
@@ -59,7 +59,7 @@ class FullScreenTest : public QObject {
     config.close();
     panel_.start("tint2", {"-c", config.fileName()});
     QVERIFY2(panel_.waitForStarted(), "tint2 is missing: scripts/setup.sh installs it");
-    QTRY_VERIFY_WITH_TIMEOUT(PanelShows(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(DesktopPanelShows(), kPatienceMs);
   }
   void cleanupTestCase() {
     panel_.kill();
@@ -70,22 +70,22 @@ class FullScreenTest : public QObject {
     auto data = std::make_shared<FakeEngine::Data>();
     std::unique_ptr<MainWindow> form = MakeMainWindow({.engine = std::make_unique<FakeEngine>(data)});
     // The start's placement step is done
-    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form, "Timer2")->isActive(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form, "placementTimer")->isActive(), kPatienceMs);
     const QRect normal = form->geometry();
 
-    auto* video = Find<VideoView>(*form, "PasLibVlcPlayer1");
+    auto* video = Find<VideoView>(*form, "videoView");
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
                        video->mapTo(form.get(), video->rect().center()));
     QTRY_VERIFY_WITH_TIMEOUT(form->IsFullScreen(), kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(form->geometry(), ScreenGeometry(), kPatienceMs);
     QTRY_VERIFY_WITH_TIMEOUT(
         ScreenFacts::WindowManagerStates(form->winId()).contains("_NET_WM_STATE_FULLSCREEN"), kPatienceMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!PanelShows(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!DesktopPanelShows(), kPatienceMs);
 
     QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!form->IsFullScreen(), kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(form->geometry(), normal, kPatienceMs);
-    QTRY_VERIFY_WITH_TIMEOUT(PanelShows(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(DesktopPanelShows(), kPatienceMs);
   }
 
  private:

@@ -45,10 +45,10 @@ class KeysTest : public QObject {
     form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(data_)});
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     // The placement step is over
-    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form_, "Timer2")->isActive(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form_, "placementTimer")->isActive(), kPatienceMs);
     // The slider would move on arrow keys and Home, so keys left over would show there.
-    Find<VolumeSlider>(*form_, "BCFluentSlider1")->setFocus();
-    QVERIFY(Find<VolumeSlider>(*form_, "BCFluentSlider1")->hasFocus());
+    Find<VolumeSlider>(*form_, "volumeSlider")->setFocus();
+    QVERIFY(Find<VolumeSlider>(*form_, "volumeSlider")->hasFocus());
     qApp->installEventFilter(&arrivals_);
     data_->calls.clear();
     arrivals_.count = 0;
@@ -110,7 +110,7 @@ class KeysTest : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
     }
     data_->state = EngineState(state);
-    const int sliderBefore = Find<VolumeSlider>(*form_, "BCFluentSlider1")->value();
+    const int sliderBefore = Find<VolumeSlider>(*form_, "volumeSlider")->value();
 
     QTest::keyClick(form_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
@@ -119,7 +119,7 @@ class KeysTest : public QObject {
     QCOMPARE(commands, engineCalls);
     QCOMPARE(data_->calls.filter("SetVolume"), QStringList());  // the volume is the slider's alone
     QCOMPARE(arrivals_.count > 0, !consumed);
-    if (consumed) QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), sliderBefore);
+    if (consumed) QCOMPARE(Find<VolumeSlider>(*form_, "volumeSlider")->value(), sliderBefore);
     QTRY_COMPARE_WITH_TIMEOUT(form_->IsFullScreen(), fullScreenAfter, kPatienceMs);
   }
 
@@ -134,11 +134,11 @@ class KeysTest : public QObject {
   void keysOpenTheContextMenu() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    auto* menu = Find<QMenu>(*form_, "PopupMenu1");
+    auto* menu = Find<QMenu>(*form_, "contextMenu");
     QTest::keyClick(form_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), kPatienceMs);
-    const QRect video(Find<QWidget>(*form_, "PasLibVlcPlayer1")->mapToGlobal(QPoint()),
-                      Find<QWidget>(*form_, "PasLibVlcPlayer1")->size());
+    const QRect video(Find<QWidget>(*form_, "videoView")->mapToGlobal(QPoint()),
+                      Find<QWidget>(*form_, "videoView")->size());
     QVERIFY(video.contains(menu->geometry().topLeft()));
     menu->close();
   }
@@ -175,7 +175,7 @@ class KeysTest : public QObject {
     data_->sink(EngineEvent::LengthChanged, length);
     QTest::keyClick(form_->windowHandle(), Qt::Key(key));
     QCOMPARE(data_->calls.filter("SetTime"), QStringList{seek});
-    QCOMPARE(Find<QLabel>(*form_, "LabelZeit")->text(), label);
+    QCOMPARE(Find<QLabel>(*form_, "timeLabel")->text(), label);
   }
 
   // Chapters at 0, 4 and 12 s, 10 s played. The keys are the window's also without chapters: the
@@ -196,11 +196,11 @@ class KeysTest : public QObject {
     if (hasChapters) data_->chapters = {{0, "Eins"}, {4000, "Zwei"}, {12000, "Drei"}};
     data_->sink(EngineEvent::Playing, 0);
     data_->sink(EngineEvent::TimeChanged, 10000);
-    const int sliderBefore = Find<VolumeSlider>(*form_, "BCFluentSlider1")->value();
+    const int sliderBefore = Find<VolumeSlider>(*form_, "volumeSlider")->value();
     QTest::keyClick(form_->windowHandle(), Qt::Key(key));
     QCOMPARE(data_->calls.filter("SetTime"), engineCalls);
     QCOMPARE(arrivals_.count, 0);
-    QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), sliderBefore);
+    QCOMPARE(Find<VolumeSlider>(*form_, "volumeSlider")->value(), sliderBefore);
   }
 
   // The engine may report the pause before the toggle is over; that must not resume at once.

@@ -52,7 +52,7 @@ class LauncherProgressTest : public QObject {
   void progressWhilePlayingHiddenAfterStop() {
     const std::unique_ptr<MainWindow> window = MakeMainWindow();
     MainWindow& form = *window;
-    QVERIFY(form.findChild<LauncherProgress*>("TaskbarProgress"));
+    QVERIFY(form.findChild<LauncherProgress*>("launcherProgress"));
     TestMedia::DropFiles(&form, {TestMedia::Path("clip.mp4")});
     QTRY_VERIFY_WITH_TIMEOUT(updates_.size() >= 4, kPatienceMs);
     QCOMPARE(updates_[0], QVariantMap({{"progress-visible", true}}));

@@ -120,7 +120,7 @@ class MprisClientTest : public QObject {
     announced_.seeks.clear();
     if (how == "key") QTest::keyClick(form_->windowHandle(), Qt::Key_Right);
     if (how == "bar") {
-      auto* bar = Find<PositionBar>(*form_, "BGRAFlashProgressBar1");
+      auto* bar = Find<PositionBar>(*form_, "positionBar");
       QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 2));
     }
     if (how == "playerctl") Playerctl({"position", "20"});
@@ -139,7 +139,7 @@ class MprisClientTest : public QObject {
     QTest::keyClick(form_->windowHandle(), Qt::Key_PageDown);
     QTest::keyClick(form_->windowHandle(), Qt::Key_PageDown);
     QTest::keyClick(form_->windowHandle(), Qt::Key_PageUp);
-    Find<QMenu>(*form_, "MenuKapitel")->actions().at(0)->trigger();
+    Find<QMenu>(*form_, "chapterMenu")->actions().at(0)->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(announced_.seeks, QList<qlonglong>({3'000'000, 6'000'000, 3'000'000, 0}),
                               kPatienceMs);
   }

@@ -10,12 +10,14 @@
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
 #include <limits>
 
 #include "app/MainWindow.h"
+#include "control/PlaylistModel.h"
 #include "desktop/MprisService.h"
 #include "playlist/PlaylistWindow.h"
 #include "tests/support/ClipNamedInBytes.h"
@@ -54,6 +56,8 @@ class AnnouncementRecorder : public QObject {
   QStringList statuses;
   QList<double> volumes;
   QList<double> rates;
+  QList<QVariantMap> metadata;
+  QList<qlonglong> seeks;
 
  public slots:
   void Record(const QString& interface, const QVariantMap& changed, const QStringList&) {
@@ -61,7 +65,9 @@ class AnnouncementRecorder : public QObject {
     if (changed.contains("PlaybackStatus")) statuses << changed.value("PlaybackStatus").toString();
     if (changed.contains("Volume")) volumes << changed.value("Volume").toDouble();
     if (changed.contains("Rate")) rates << changed.value("Rate").toDouble();
+    if (changed.contains("Metadata")) metadata << qdbus_cast<QVariantMap>(changed.value("Metadata"));
   }
+  void RecordSeek(qlonglong position) { seeks << position; }
 };
 
 class MprisTest : public QObject {
@@ -75,15 +81,19 @@ class MprisTest : public QObject {
     QVERIFY(clipNamedInBytes_.IsValid());
     QVERIFY(client_.connect(QString(), kObjectPath, "org.freedesktop.DBus.Properties", "PropertiesChanged",
                             &recorder_, SLOT(Record(QString, QVariantMap, QStringList))));
+    QVERIFY(client_.connect(QString(), kObjectPath, kPlayerInterface, "Seeked", &recorder_,
+                            SLOT(RecordSeek(qlonglong))));
   }
 
   void init() {
     form_ = MakeMainWindow();
-    Find<QAction>(*form_, "MenuLoop")->setChecked(false);
+    Find<QAction>(*form_, "loopAction")->setChecked(false);
     service_ = std::make_unique<MprisService>(form_->State(), form_->Controller());
     recorder_.statuses.clear();
     recorder_.volumes.clear();
     recorder_.rates.clear();
+    recorder_.metadata.clear();
+    recorder_.seeks.clear();
   }
 
   void cleanup() {
@@ -138,6 +148,145 @@ class MprisTest : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(LastAnnouncedStatus(), status, kPatienceMs);
     }
     QCOMPARE(recorder_.statuses, QStringList({"Playing", "Paused", "Playing", "Paused", "Playing"}));
+  }
+
+  // Media keys send their calls without asking for a reply (dbus-send --type=method_call); without
+  // that type, dbus-send sends a signal, which is no call at all.
+  // As media keys bound to dbus-send send it: a call without a reply, or a bare dbus-send's signal.
+  void callWithoutReplyIsCarriedOut_data() {
+    QTest::addColumn<QString>("type");
+    QTest::newRow("call") << "--type=method_call";
+    QTest::newRow("signal") << "--type=signal";
+  }
+  void callWithoutReplyIsCarriedOut() {
+    QFETCH(QString, type);
+    StartClip("long.mp4");
+    QProcess dbusSend;
+    dbusSend.start("dbus-send",
+                   {"--session", type, "--dest=" + kBusName, kObjectPath, kPlayerInterface + ".PlayPause"});
+    QVERIFY(dbusSend.waitForFinished(kPatienceMs) && dbusSend.exitCode() == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Paused"), kPatienceMs);
+    QCOMPARE(form_->Engine().State(), EngineState::Paused);
+  }
+
+  // Whatever the file is doing, a stop leaves no player behind and says so.
+  void stopStopsInEveryState_data() {
+    QTest::addColumn<QString>("doing");
+    QTest::newRow("playing") << "playing";
+    QTest::newRow("paused") << "paused";
+    QTest::newRow("opening the next file") << "opening";
+  }
+  void stopStopsInEveryState() {
+    QFETCH(QString, doing);
+    StartClip("long.mp4");
+    if (doing == "paused") {
+      Call(kPlayerInterface, "Pause");
+      QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Paused"), kPatienceMs);
+    }
+    if (doing == "opening") TestMedia::DropFiles(form_.get(), {TestMedia::Path("clip.mp4")});
+    Call(kPlayerInterface, "Stop");
+    QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Stopped"), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(LastAnnouncedStatus(), QString("Stopped"), kPatienceMs);
+    QVERIFY(!form_->Engine().HasPlayer());
+  }
+
+  // Left off more than 30 s from both ends, the file would go on there when opened again; the
+  // desktop's Play after its Stop starts it from its beginning.
+  void playAfterStopStartsFromTheBeginning() {
+    StartClip("longer.mp4");
+    QTRY_VERIFY_WITH_TIMEOUT(Metadata().contains("mpris:length"), kPatienceMs);
+    Call(kPlayerInterface, "SetPosition", {QVariant::fromValue(TrackId()), qlonglong(50'000'000)});
+    QTRY_VERIFY_WITH_TIMEOUT(Position() >= 50'000'000, kPatienceMs);
+    Call(kPlayerInterface, "Stop");
+    QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Stopped"), kPatienceMs);
+    recorder_.seeks.clear();
+    Call(kPlayerInterface, "Play");
+    QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Position() > 0, kPatienceMs);
+    QVERIFY2(Position() < 30'000'000, qPrintable(QString::number(Position())));
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder_.seeks, QList<qlonglong>());
+  }
+
+  // The id names the entry for good: a row removed above it changes nothing, and the file goes on
+  // as its entry once its own row is gone.
+  void trackIdNamesItsEntryForGood() {
+    StartClip("clip.mp4");
+    TestMedia::DropFiles(FindPlaylistWindow(), {TestMedia::Path("long.mp4")});
+    Call(kPlayerInterface, "Next");
+    QTRY_COMPARE_WITH_TIMEOUT(Metadata().value("xesam:title").toString(), QString("long.mp4"), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Property("CanSeek").toBool(), kPatienceMs);
+    const QDBusObjectPath trackId = TrackId();
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
+    rows.Remove(0);
+    QCOMPARE(TrackId(), trackId);
+    Call(kPlayerInterface, "SetPosition", {QVariant::fromValue(trackId), qlonglong(30'000'000)});
+    QTRY_VERIFY_WITH_TIMEOUT(Position() >= 30'000'000, kPatienceMs);
+    rows.Remove(0);
+    QCOMPARE(Metadata().value("xesam:title").toString(), QString("long.mp4"));
+    QCOMPARE(TrackId(), trackId);
+  }
+
+  // A client that follows only the announcements never pairs a file with another file's id.
+  void announcedFileAndIdBelongTogether() {
+    StartClip("clip.mp4");
+    TestMedia::DropFiles(FindPlaylistWindow(), {TestMedia::Path("long.mp4")});
+    for (const char* step : {"Next", "Previous", "Next"}) Call(kPlayerInterface, step);
+    const QString lastUrl = QUrl::fromLocalFile(TestMedia::Path("long.mp4")).toString();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        recorder_.metadata.value(recorder_.metadata.size() - 1).value("xesam:url").toString(), lastUrl,
+        kPatienceMs);
+    QMap<QString, QString> urlOfTrack;
+    for (const QVariantMap& metadata : std::as_const(recorder_.metadata)) {
+      const QString trackId = metadata.value("mpris:trackid").value<QDBusObjectPath>().path();
+      const QString url = metadata.value("xesam:url").toString();
+      QCOMPARE(urlOfTrack.value(trackId, url), url);
+      urlOfTrack.insert(trackId, url);
+    }
+    QCOMPARE(urlOfTrack.size(), 2);
+  }
+
+  // Stopped, or at the end, nothing moves: neither the keys nor the desktop announce a jump.
+  void noSeekAnnouncedWhenNothingMoves_data() {
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a stop") << "stop";
+    QTest::newRow("the end") << "end";
+  }
+  void noSeekAnnouncedWhenNothingMoves() {
+    QFETCH(QString, after);
+    StartClip(after == "end" ? "clip.mp4" : "long.mp4");
+    if (after == "stop") Call(kPlayerInterface, "Stop");
+    QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Stopped"), kPatienceMs);
+    recorder_.seeks.clear();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Right);
+    Call(kPlayerInterface, "Seek", {qlonglong(1'000'000)});
+    Call(kPlayerInterface, "SetPosition", {QVariant::fromValue(TrackId()), qlonglong(500'000)});
+    // A jump would have been announced before the calls' answers.
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder_.seeks, QList<qlonglong>());
+  }
+
+  // A header may claim any length: what the desktop reads of it stays positive.
+  void lengthStaysInRange_data() {
+    QTest::addColumn<qint64>("lengthMs");
+    QTest::addColumn<qlonglong>("lengthUs");
+    QTest::newRow("an hour") << qint64(3'600'000) << qlonglong(3'600'000'000);
+    QTest::newRow("2^44 s") << (qint64(1) << 44) * 1000
+                            << std::numeric_limits<qlonglong>::max() / 1000 * 1000;
+  }
+  void lengthStaysInRange() {
+    QFETCH(qint64, lengthMs);
+    QFETCH(qlonglong, lengthUs);
+    auto engine = std::make_shared<FakeEngine::Data>();
+    engine->length = lengthMs;
+    engine->time = lengthMs;
+    service_.reset();
+    form_ = MakeMainWindow({.engine = std::make_unique<FakeEngine>(engine), .show = false});
+    service_ = std::make_unique<MprisService>(form_->State(), form_->Controller());
+    form_->Controller().OpenFile(TestMedia::Path("clip.mp4"));
+    engine->sink(EngineEvent::LengthChanged, lengthMs);
+    QCOMPARE(Metadata().value("mpris:length").toLongLong(), lengthUs);
+    QCOMPARE(Position(), lengthUs);
   }
 
   void metadataDescribesPlayingClip() {
@@ -203,12 +352,12 @@ class MprisTest : public QObject {
   void volumeMapsOntoSlider() {
     QFETCH(double, volume);
     QFETCH(int, slider);
-    Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(50);
+    Find<VolumeSlider>(*form_, "volumeSlider")->setValue(50);
     QTRY_COMPARE_WITH_TIMEOUT(recorder_.volumes, QList<double>{0.5}, kPatienceMs);
 
     Call("org.freedesktop.DBus.Properties", "Set",
          {kPlayerInterface, "Volume", QVariant::fromValue(QDBusVariant(volume))});
-    QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), slider);
+    QCOMPARE(Find<VolumeSlider>(*form_, "volumeSlider")->value(), slider);
     QCOMPARE(Property("Volume").toDouble(), slider / 100.0);
     QTRY_COMPARE_WITH_TIMEOUT(recorder_.volumes, QList<double>({0.5, slider / 100.0}), kPatienceMs);
   }
@@ -221,10 +370,10 @@ class MprisTest : public QObject {
   }
   void volumeThatIsNoNumberIsIgnored() {
     QFETCH(double, volume);
-    Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(50);
+    Find<VolumeSlider>(*form_, "volumeSlider")->setValue(50);
     Call("org.freedesktop.DBus.Properties", "Set",
          {kPlayerInterface, "Volume", QVariant::fromValue(QDBusVariant(volume))});
-    QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), 50);
+    QCOMPARE(Find<VolumeSlider>(*form_, "volumeSlider")->value(), 50);
     QCOMPARE(Property("Volume").toDouble(), 0.5);
   }
 
@@ -304,6 +453,10 @@ class MprisTest : public QObject {
     QTest::newRow("address as a file's name") << "file:///" + server + "/x.mp4" << QString();
     QTest::newRow("address inside a folder")
         << "file://" + TestMedia::Path("") + server + "/nested.mp4" << QString();
+    QTest::newRow("file on another machine")
+        << QUrl::fromLocalFile(clip).toString().replace("file://", "file://otherhost") << QString();
+    QTest::newRow("zero byte before another name")
+        << QUrl::fromLocalFile(clip).toString() + "%00.txt" << QString();
     QTest::newRow("name that is no UTF-8")
         << clipNamedInBytes_.Url() << clipNamedInBytes_.Folder() + "/bad\uFFFD\uFFFD.mp4";
   }
@@ -368,6 +521,7 @@ class MprisTest : public QObject {
   QString LastAnnouncedStatus() const { return recorder_.statuses.value(recorder_.statuses.size() - 1); }
   QVariantMap Metadata() { return qdbus_cast<QVariantMap>(Property("Metadata")); }
   qlonglong Position() { return Property("Position").toLongLong(); }
+  QDBusObjectPath TrackId() { return Metadata().value("mpris:trackid").value<QDBusObjectPath>(); }
 
   PrivateBus bus_;
   // Stands for a server on the network: the player must never connect to it.

@@ -43,7 +43,7 @@ class OpeningTest : public QObject {
     auto form = MakeMainWindow({.arguments = {clip, TestMedia::Path("short1.mp4")}, .show = false});
     QSignalSpy videoOut(&form->Controller(), &PlaybackController::VideoOutChanged);
     // Looked at before the event loop runs, which on a loaded machine may take the two seconds.
-    QVERIFY(Find<QTimer>(*form, "Timer4")->isActive());
+    QVERIFY(Find<QTimer>(*form, "commandLineStartDelay")->isActive());
     QCOMPARE(FindPlaylistWindow()->Rows().Count(), 0);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -55,11 +55,11 @@ class OpeningTest : public QObject {
     QCOMPARE(FindPlaylistWindow()->Rows().Path(0), clip);
     QCOMPARE(FindPlaylistWindow()->Rows().Path(1), TestMedia::Path("short1.mp4"));
     QVERIFY(FindPlaylistWindow()->Rows().IsNowPlaying(0));
-    QVERIFY(Find<QWidget>(*form, "PanelCover")->isHidden());
+    QVERIFY(Find<QWidget>(*form, "cover")->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
     QTRY_VERIFY_WITH_TIMEOUT(!videoOut.isEmpty(), kPatienceMs);
     QCOMPARE(form->Engine().VideoSize(), QSize(320, 240));
-    QVERIFY(!Find<QTimer>(*form, "Timer4")->isActive());
+    QVERIFY(!Find<QTimer>(*form, "commandLineStartDelay")->isActive());
   }
 
   // Launches while the command line's files wait hand theirs over: they join the list after them,
@@ -83,7 +83,7 @@ class OpeningTest : public QObject {
 
   void missingCommandLineFilePlaysNothing() {
     auto form = MakeMainWindow({.arguments = {"/no/such/folder/film.mp4"}});
-    QVERIFY(!Find<QTimer>(*form, "Timer4")->isActive());
+    QVERIFY(!Find<QTimer>(*form, "commandLineStartDelay")->isActive());
     QTest::qWait(2500);
     QCOMPARE(FindPlaylistWindow()->Rows().Count(), 0);
     QVERIFY(!form->Engine().HasPlayer());
@@ -162,29 +162,29 @@ class OpeningTest : public QObject {
   // A file of sound alone after a video: no size, and the cover's picture instead of a black area.
   void soundWithoutPictureShowsTheCover() {
     auto form = MakeMainWindow();
-    auto* cover = Find<QWidget>(*form, "PanelCover");
+    auto* cover = Find<QWidget>(*form, "cover");
     TestMedia::DropFiles(form.get(), {TestMedia::Path("clip.mp4")});
-    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form, "LabelGroesse")->text(), QString("Größe: 320x240"),
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form, "sizeLabel")->text(), QString("Größe: 320x240"),
                               kPatienceMs);
 
     TestMedia::DropFiles(form.get(), {TestMedia::Path("audio.ogg")});
 
     QTRY_VERIFY_WITH_TIMEOUT(cover->isVisible(), kPatienceMs);
-    QVERIFY(Find<QLabel>(*form, "LabelGroesse")->text().isEmpty());
+    QVERIFY(Find<QLabel>(*form, "sizeLabel")->text().isEmpty());
     QCOMPARE(form->Engine().State(), EngineState::Playing);
     QTRY_VERIFY_WITH_TIMEOUT(ScreenFacts::LitShare(cover) > 0.2, kPatienceMs);
   }
 
   void dropShowsBarsAgainWithoutChangingHeight() {
     auto form = MakeMainWindow();
-    Find<QWidget>(*form, "Panel2")->hide();
-    Find<QWidget>(*form, "Panel3")->hide();
-    Find<QAction>(*form, "MenuIAnAus")->setChecked(false);
+    Find<QWidget>(*form, "bottomBar")->hide();
+    Find<QWidget>(*form, "topBar")->hide();
+    Find<QAction>(*form, "barsAction")->setChecked(false);
     const int height = form->height();
     TestMedia::DropFiles(form.get(), {TestMedia::Path("short1.mp4")});
-    QVERIFY(Find<QWidget>(*form, "Panel2")->isVisibleTo(form.get()));
-    QVERIFY(Find<QWidget>(*form, "Panel3")->isVisibleTo(form.get()));
-    QVERIFY(Find<QAction>(*form, "MenuIAnAus")->isChecked());
+    QVERIFY(Find<QWidget>(*form, "bottomBar")->isVisibleTo(form.get()));
+    QVERIFY(Find<QWidget>(*form, "topBar")->isVisibleTo(form.get()));
+    QVERIFY(Find<QAction>(*form, "barsAction")->isChecked());
     QCOMPARE(form->height(), height);
   }
 

@@ -39,7 +39,7 @@ class PlacementTest : public QObject {
     QFETCH(QPoint, after);
     form_->move(placed);
     Show();
-    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form_, "Timer2")->isActive(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form_, "placementTimer")->isActive(), kPatienceMs);
     QCOMPARE(form_->pos(), after);
   }
 
@@ -52,8 +52,8 @@ class PlacementTest : public QObject {
     // The window manager's full-screen state, which covers its panels as maximising does not.
     QVERIFY(form_->windowState().testFlag(Qt::WindowFullScreen));
     QVERIFY(!form_->windowState().testFlag(Qt::WindowMaximized));
-    QVERIFY(Find<QWidget>(*form_, "Panel2")->isHidden() && Find<QWidget>(*form_, "Panel3")->isHidden());
-    QVERIFY(!Find<QAction>(*form_, "MenuIAnAus")->isEnabled());
+    QVERIFY(Find<QWidget>(*form_, "bottomBar")->isHidden() && Find<QWidget>(*form_, "topBar")->isHidden());
+    QVERIFY(!Find<QAction>(*form_, "barsAction")->isEnabled());
     // The second press of the double click toggles too, before full screen switches.
     QCOMPARE(data_->calls, QStringList({"Pause", "Pause"}));
     DoubleClickVideo();
@@ -64,8 +64,8 @@ class PlacementTest : public QObject {
   // The resize arrows belong to the bar's strips: over the picture the pointer is an arrow again.
   void resizeArrowStaysOnTheBar() {
     Show();
-    auto* bar = Find<QWidget>(*form_, "Panel2");
-    auto* video = Find<VideoView>(*form_, "PasLibVlcPlayer1");
+    auto* bar = Find<QWidget>(*form_, "bottomBar");
+    auto* video = Find<VideoView>(*form_, "videoView");
     MovePointer(bar, QPoint(bar->width() - 25, bar->height() - 3));
     QCOMPARE(bar->cursor().shape(), Qt::SizeVerCursor);
     MovePointer(video, QPoint(video->width() - 25, video->height() - 20));
@@ -84,36 +84,36 @@ class PlacementTest : public QObject {
     QFETCH(bool, menuChecked);
     QFETCH(bool, byEscape);
     Show();
-    if (!menuChecked) Find<QAction>(*form_, "MenuIAnAus")->trigger();
+    if (!menuChecked) Find<QAction>(*form_, "barsAction")->trigger();
     EnterFullScreenByDoubleClick();
     // The bottom bar comes up near the bottom in full screen; leaving must still follow "Menü".
-    MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"),
-                QPoint(400, Find<VideoView>(*form_, "PasLibVlcPlayer1")->height() - 10));
-    QVERIFY(Find<QWidget>(*form_, "Panel2")->isVisible());
+    MovePointer(Find<VideoView>(*form_, "videoView"),
+                QPoint(400, Find<VideoView>(*form_, "videoView")->height() - 10));
+    QVERIFY(Find<QWidget>(*form_, "bottomBar")->isVisible());
     if (byEscape) {
       QTest::keyClick(form_->windowHandle(), Qt::Key_Escape);
     } else {
       DoubleClickVideo();
     }
     QTRY_VERIFY_WITH_TIMEOUT(!form_->IsFullScreen(), kPatienceMs);
-    QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isEnabled());
-    QCOMPARE(Find<QWidget>(*form_, "Panel2")->isVisible(), menuChecked);
-    QCOMPARE(Find<QWidget>(*form_, "Panel3")->isVisible(), menuChecked);
+    QVERIFY(Find<QAction>(*form_, "barsAction")->isEnabled());
+    QCOMPARE(Find<QWidget>(*form_, "bottomBar")->isVisible(), menuChecked);
+    QCOMPARE(Find<QWidget>(*form_, "topBar")->isVisible(), menuChecked);
   }
 
   void drags_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QPoint>("fromRightBottom");  // press point, counted from the control's right/bottom
     QTest::addColumn<QRect>("change");            // added to x, y, width, height
-    QTest::newRow("grip") << "Image7" << QPoint(8, 8) << QRect(0, 0, 60, 40);
-    QTest::newRow("bottom bar corner") << "Panel2" << QPoint(5, 5) << QRect(0, 0, 60, 40);
-    QTest::newRow("bottom bar right edge") << "Panel2" << QPoint(5, 30) << QRect(0, 0, 60, 0);
-    QTest::newRow("bottom bar bottom edge") << "Panel2" << QPoint(300, 5) << QRect(0, 0, 0, 40);
+    QTest::newRow("grip") << "sizeGrip" << QPoint(8, 8) << QRect(0, 0, 60, 40);
+    QTest::newRow("bottom bar corner") << "bottomBar" << QPoint(5, 5) << QRect(0, 0, 60, 40);
+    QTest::newRow("bottom bar right edge") << "bottomBar" << QPoint(5, 30) << QRect(0, 0, 60, 0);
+    QTest::newRow("bottom bar bottom edge") << "bottomBar" << QPoint(300, 5) << QRect(0, 0, 0, 40);
     // Above the zone nothing happens; the resize starts at the first move inside it.
-    QTest::newRow("bottom bar, into the zone") << "Panel2" << QPoint(300, 30) << QRect(0, 0, 0, 20);
-    QTest::newRow("top bar right strip") << "Panel3" << QPoint(5, 10) << QRect(0, 0, 60, 40);
-    QTest::newRow("top bar surface") << "Panel3" << QPoint(300, 10) << QRect(60, 40, 0, 0);
-    QTest::newRow("time label") << "LabelZeit" << QPoint(20, 10) << QRect();
+    QTest::newRow("bottom bar, into the zone") << "bottomBar" << QPoint(300, 30) << QRect(0, 0, 0, 20);
+    QTest::newRow("top bar right strip") << "topBar" << QPoint(5, 10) << QRect(0, 0, 60, 40);
+    QTest::newRow("top bar surface") << "topBar" << QPoint(300, 10) << QRect(60, 40, 0, 0);
+    QTest::newRow("time label") << "timeLabel" << QPoint(20, 10) << QRect();
   }
   void drags() {
     QFETCH(QString, control);
@@ -133,7 +133,7 @@ class PlacementTest : public QObject {
   void pressInAZoneWithoutMoveDoesNotResize() {
     Show();
     const QSize before = form_->size();
-    QWidget* bar = Find<QWidget>(*form_, "Panel2");
+    QWidget* bar = Find<QWidget>(*form_, "bottomBar");
     const QPoint corner(bar->width() - 5, bar->height() - 5);
     Press(bar, corner);
     Release(bar, corner);
@@ -144,7 +144,7 @@ class PlacementTest : public QObject {
 
   void dragStopsAtTheMinimumSize() {
     Show();
-    Drag(Find<Picture>(*form_, "Image7"), QPoint(8, 8), QPoint(-1000, -1000));
+    Drag(Find<Picture>(*form_, "sizeGrip"), QPoint(8, 8), QPoint(-1000, -1000));
     QTRY_COMPARE_WITH_TIMEOUT(form_->size(), QSize(300, 150), kPatienceMs);
   }
 
@@ -155,21 +155,21 @@ class PlacementTest : public QObject {
     // With the left button held on the video, a drag begun by mistake would follow the moves.
     // The top bar is hidden in full screen and the window's surface covered, so they are given the
     // moves and the press directly.
-    Press(Find<VideoView>(*form_, "PasLibVlcPlayer1"), QPoint(300, 100));
+    Press(Find<VideoView>(*form_, "videoView"), QPoint(300, 100));
     for (const QPoint& pos : {QPoint(300, 10), QPoint(form_->width() - 5, 10)}) {
       QMouseEvent move(QEvent::MouseMove, pos, form_->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, {});
-      QCoreApplication::sendEvent(Find<QWidget>(*form_, "Panel3"), &move);
+      QCoreApplication::sendEvent(Find<QWidget>(*form_, "topBar"), &move);
     }
     form_->findChild<FramelessChrome*>()->BeginEdgeResize(QPoint(form_->width() - 2, form_->height() - 2));
-    MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"), QPoint(200, 50));
-    Release(Find<VideoView>(*form_, "PasLibVlcPlayer1"), QPoint(200, 50));
+    MovePointer(Find<VideoView>(*form_, "videoView"), QPoint(200, 50));
+    Release(Find<VideoView>(*form_, "videoView"), QPoint(200, 50));
     // The bottom bar comes up near the bottom; its zones and grip must not resize either.
-    MovePointer(Find<VideoView>(*form_, "PasLibVlcPlayer1"),
-                QPoint(400, Find<VideoView>(*form_, "PasLibVlcPlayer1")->height() - 10));
-    QVERIFY(Find<QWidget>(*form_, "Panel2")->isVisible());
-    Drag(Find<QWidget>(*form_, "Panel2"), QPoint(Find<QWidget>(*form_, "Panel2")->width() - 5, 30),
+    MovePointer(Find<VideoView>(*form_, "videoView"),
+                QPoint(400, Find<VideoView>(*form_, "videoView")->height() - 10));
+    QVERIFY(Find<QWidget>(*form_, "bottomBar")->isVisible());
+    Drag(Find<QWidget>(*form_, "bottomBar"), QPoint(Find<QWidget>(*form_, "bottomBar")->width() - 5, 30),
          QPoint(-80, -60));
-    Drag(Find<Picture>(*form_, "Image7"), QPoint(8, 8), QPoint(-80, -60));
+    Drag(Find<Picture>(*form_, "sizeGrip"), QPoint(8, 8), QPoint(-80, -60));
     QCOMPARE(Bounds(), full);
   }
 
@@ -199,7 +199,7 @@ class PlacementTest : public QObject {
     const QRect workArea = form_->screen()->availableGeometry();
     form_->move(workArea.x() + 100, workArea.y() + 100);
     QTRY_COMPARE_WITH_TIMEOUT(form_->pos(), workArea.topLeft() + QPoint(100, 100), kPatienceMs);
-    Drag(Find<QWidget>(*form_, "Panel3"), QPoint(300, 10), QPoint(-88, -85));
+    Drag(Find<QWidget>(*form_, "topBar"), QPoint(300, 10), QPoint(-88, -85));
     QTRY_COMPARE_WITH_TIMEOUT(form_->pos(), workArea.topLeft(), kPatienceMs);
   }
 
@@ -208,14 +208,14 @@ class PlacementTest : public QObject {
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     // The placement step is over
-    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form_, "Timer2")->isActive(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form_, "placementTimer")->isActive(), kPatienceMs);
   }
   QRect Bounds() const { return QRect(form_->pos(), form_->size()); }
   QWidget* Control(const QString& name) const {
-    if (name == "Image7") return Find<Picture>(*form_, "Image7");
-    if (name == "Panel2") return Find<QWidget>(*form_, "Panel2");
-    if (name == "Panel3") return Find<QWidget>(*form_, "Panel3");
-    return Find<QLabel>(*form_, "LabelZeit");
+    if (name == "sizeGrip") return Find<Picture>(*form_, "sizeGrip");
+    if (name == "bottomBar") return Find<QWidget>(*form_, "bottomBar");
+    if (name == "topBar") return Find<QWidget>(*form_, "topBar");
+    return Find<QLabel>(*form_, "timeLabel");
   }
 
   // Each step puts the pointer where the event says it is, as a real mouse would.
@@ -255,13 +255,12 @@ class PlacementTest : public QObject {
     DoubleClickVideo();
     QTRY_VERIFY_WITH_TIMEOUT(form_->IsFullScreen(), kPatienceMs);
     // Laid out anew
-    QTRY_COMPARE_WITH_TIMEOUT(Find<VideoView>(*form_, "PasLibVlcPlayer1")->height(), form_->height(),
-                              kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<VideoView>(*form_, "videoView")->height(), form_->height(), kPatienceMs);
   }
   void DoubleClickVideo() {
-    const QPoint centre = Find<VideoView>(*form_, "PasLibVlcPlayer1")->rect().center();
+    const QPoint centre = Find<VideoView>(*form_, "videoView")->rect().center();
     QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {},
-                       At(Find<VideoView>(*form_, "PasLibVlcPlayer1"), centre));
+                       At(Find<VideoView>(*form_, "videoView"), centre));
   }
 
   std::shared_ptr<FakeEngine::Data> data_;

@@ -96,15 +96,15 @@ class PlayerStateTest : public QObject {
 
   void followsWindowSteps() {
     QVERIFY(form_->State().Loop());
-    Find<QAction>(*form_, "MenuLoop")->trigger();
+    Find<QAction>(*form_, "loopAction")->trigger();
     QVERIFY(!form_->State().Loop());
-    Find<QAction>(*form_, "MenuPCStandbyModus")->trigger();
+    Find<QAction>(*form_, "hibernateAfterPlaybackAction")->trigger();
     QCOMPARE(form_->State().AfterLastRow(), PlayerState::AfterPlayback::Hibernate);
-    Find<QAction>(*form_, "MenuProgrammBeenden")->trigger();
+    Find<QAction>(*form_, "quitAfterPlaybackAction")->trigger();
     QCOMPARE(form_->State().AfterLastRow(), PlayerState::AfterPlayback::Quit);
-    Find<QAction>(*form_, "MenuProgrammBeenden")->trigger();
+    Find<QAction>(*form_, "quitAfterPlaybackAction")->trigger();
     QCOMPARE(form_->State().AfterLastRow(), PlayerState::AfterPlayback::Nothing);
-    Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(37);
+    Find<VolumeSlider>(*form_, "volumeSlider")->setValue(37);
     QCOMPARE(form_->State().Volume(), 37);
 
     emit FindPlaylistWindow()->FilesDropped({"/films/a.mp4", "/films/b.mp4"});

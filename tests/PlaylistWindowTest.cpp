@@ -112,7 +112,7 @@ class PlaylistWindowTest : public QObject {
   void looksOfTheWindow() {
     PlaylistWindow& window = *FindPlaylistWindow();
     QVERIFY(window.isHidden());
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.size(), QSize(674, 201));
     QCOMPARE(window.windowTitle(), QString("Liste"));
@@ -123,7 +123,7 @@ class PlaylistWindowTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-    QTreeView* list = window.ListView1;
+    QTreeView* list = window.List();
     QCOMPARE(list->geometry(), QRect(0, 0, 674, 201 - 15));
     QCOMPARE(list->palette().color(QPalette::Base), QColor(20, 20, 20));
     QCOMPARE(list->palette().color(QPalette::Text), QColor(170, 170, 170));
@@ -138,9 +138,9 @@ class PlaylistWindowTest : public QObject {
     const QIcon markPicture = list->model()->headerData(0, Qt::Horizontal, Qt::DecorationRole).value<QIcon>();
     QVERIFY(!markPicture.isNull());
 
-    QCOMPARE(window.StatusBar1->geometry(), QRect(0, 201 - 15, 674, 15));
-    QCOMPARE(window.StatusBar1->palette().color(QPalette::Window), QColor(22, 22, 22));
-    QCOMPARE(window.StatusBar1->font().pixelSize(), 11);
+    QCOMPARE(window.StatusStrip()->geometry(), QRect(0, 201 - 15, 674, 15));
+    QCOMPARE(window.StatusStrip()->palette().color(QPalette::Window), QColor(22, 22, 22));
+    QCOMPARE(window.StatusStrip()->font().pixelSize(), 11);
 
     const QImage mark = markPicture.pixmap(16, 16).toImage();
     QCOMPARE(mark.size(), QSize(16, 16));
@@ -155,9 +155,9 @@ class PlaylistWindowTest : public QObject {
     TestMedia::DropFiles(form_.get(), {clip});
     TestMedia::DropFiles(FindPlaylistWindow(), {clip});
     QCursor::setPos(0, 0);
-    QTreeView* list = FindPlaylistWindow()->ListView1;
+    QTreeView* list = FindPlaylistWindow()->List();
     const PaintWatch painting(list->viewport());
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
     QTRY_VERIFY_WITH_TIMEOUT(painting.Painted(), kPatienceMs);  // the first paint reaches the screen
 
@@ -184,9 +184,9 @@ class PlaylistWindowTest : public QObject {
     const QString path = "/Filme/Serien aus den Neunzigern in bester Qualität/Staffel 1/Akte X: Folge 2.mp4";
     PlaylistWindow& window = *FindPlaylistWindow();
     window.Rows().Append(path);
-    QTreeView* list = window.ListView1;
+    QTreeView* list = window.List();
     const PaintWatch painting(list->viewport());
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY_WITH_TIMEOUT(painting.Painted(), kPatienceMs);
 
@@ -218,9 +218,9 @@ class PlaylistWindowTest : public QObject {
     const QString other = TestMedia::Path("short2.mp4");
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("clip.mp4")});
     TestMedia::DropFiles(FindPlaylistWindow(), {other});
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
-    QTreeView* list = FindPlaylistWindow()->ListView1;
+    QTreeView* list = FindPlaylistWindow()->List();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 1));
 
     QTest::keyClick(list, Qt::Key_Return);
@@ -228,7 +228,7 @@ class PlaylistWindowTest : public QObject {
     PlaylistModel& rows = FindPlaylistWindow()->Rows();
     QCOMPARE(rows.FirstMarked(), 1);
     QCOMPARE(form_->windowTitle(), other);
-    QTRY_VERIFY_WITH_TIMEOUT(Find<QWidget>(*form_, "PanelCover")->isHidden(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QWidget>(*form_, "cover")->isHidden(), kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPatienceMs);
   }
 
@@ -237,13 +237,13 @@ class PlaylistWindowTest : public QObject {
   void deletingThePlayingRowKeepsPlaybackAndItsFollower() {
     const QStringList files = {TestMedia::Path("short1.mp4"), TestMedia::Path("short2.mp4"),
                                TestMedia::Path("long.mp4"), TestMedia::Path("clip.mp4")};
-    Find<QAction>(*form_, "MenuLoop")->setChecked(false);
+    Find<QAction>(*form_, "loopAction")->setChecked(false);
     TestMedia::DropFiles(FindPlaylistWindow(), {files[0], files[1]});
     TestMedia::DropFiles(form_.get(), {files[2]});
     TestMedia::DropFiles(FindPlaylistWindow(), {files[3]});
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
-    QTreeView* list = FindPlaylistWindow()->ListView1;
+    QTreeView* list = FindPlaylistWindow()->List();
     PlaylistModel& rows = FindPlaylistWindow()->Rows();
     QCOMPARE(rows.FirstMarked(), 2);
 
@@ -311,12 +311,12 @@ class PlaylistWindowTest : public QObject {
     TestMedia::DropFiles(form_.get(), {clip});
     TestMedia::DropFiles(FindPlaylistWindow(), {other});
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(320, 240), kPatienceMs);
-    Find<QAction>(*form_, "MenuIAnAus")->trigger();  // bars off
+    Find<QAction>(*form_, "barsAction")->trigger();  // bars off
     if (fullScreen) form_->findChild<FramelessChrome*>()->EnterFullScreen();
     QTRY_COMPARE_WITH_TIMEOUT(form_->IsFullScreen(), fullScreen, kPatienceMs);
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
-    QTreeView* list = FindPlaylistWindow()->ListView1;
+    QTreeView* list = FindPlaylistWindow()->List();
 
     DoubleClick(list, RowCentre(list, 1));
 
@@ -325,19 +325,19 @@ class PlaylistWindowTest : public QObject {
     QVERIFY(!rows.IsNowPlaying(0));
     QVERIFY(rows.IsNowPlaying(1));
     QCOMPARE(form_->windowTitle(), other);
-    QTRY_VERIFY_WITH_TIMEOUT(Find<QWidget>(*form_, "PanelCover")->isHidden(), kPatienceMs);
-    QCOMPARE(Find<QWidget>(*form_, "Panel2")->isVisibleTo(form_.get()), !fullScreen);
-    QCOMPARE(Find<QWidget>(*form_, "Panel3")->isVisibleTo(form_.get()), !fullScreen);
-    QCOMPARE(Find<QAction>(*form_, "MenuIAnAus")->isChecked(), !fullScreen);
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QWidget>(*form_, "cover")->isHidden(), kPatienceMs);
+    QCOMPARE(Find<QWidget>(*form_, "bottomBar")->isVisibleTo(form_.get()), !fullScreen);
+    QCOMPARE(Find<QWidget>(*form_, "topBar")->isVisibleTo(form_.get()), !fullScreen);
+    QCOMPARE(Find<QAction>(*form_, "barsAction")->isChecked(), !fullScreen);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
   void doubleClickBelowTheRowsDoesNothing() {
     TestMedia::DropFiles(FindPlaylistWindow(), {TestMedia::Path("short1.mp4")});
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
-    QTreeView* list = FindPlaylistWindow()->ListView1;
+    QTreeView* list = FindPlaylistWindow()->List();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 0));
     QCOMPARE(FindPlaylistWindow()->SelectedRow(), 0);
 
@@ -349,11 +349,11 @@ class PlaylistWindowTest : public QObject {
   }
 
   void pointerOverTheListComesBack() {
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
     AppCursor::Hide();
     QVERIFY(AppCursor::IsHidden());
-    QWidget* viewport = FindPlaylistWindow()->ListView1->viewport();
+    QWidget* viewport = FindPlaylistWindow()->List()->viewport();
     QTest::mouseMove(viewport, QPoint(30, 30));
     QTest::mouseMove(viewport, QPoint(40, 35));
     QTRY_VERIFY_WITH_TIMEOUT(!AppCursor::IsHidden(), kPatienceMs);
@@ -361,7 +361,7 @@ class PlaylistWindowTest : public QObject {
 
   // The window manager's close goes through the same close event.
   void closingTheMainWindowWithTheListOpenEndsTheProgram() {
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
     QSignalSpy terminate(form_.get(), &MainWindow::TerminateRequested);
     QVERIFY(form_->close());
@@ -370,7 +370,7 @@ class PlaylistWindowTest : public QObject {
 
   void listePlacesTheWindowBesideTheMainWindowEachTime() {
     PlaylistWindow& window = *FindPlaylistWindow();
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE_WITH_TIMEOUT(window.pos(), form_->pos() + kListeOffset, kPatienceMs);
 
@@ -379,7 +379,7 @@ class PlaylistWindowTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(window.pos(), QPoint(600, 500), kPatienceMs);
     form_->move(200, 140);
     QTRY_COMPARE_WITH_TIMEOUT(form_->pos(), QPoint(200, 140), kPatienceMs);
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(window.pos(), form_->pos() + kListeOffset, kPatienceMs);
     QCOMPARE(window.size(), QSize(500, 300));
 
@@ -388,7 +388,7 @@ class PlaylistWindowTest : public QObject {
     QVERIFY(window.isHidden());
     QCOMPARE(window.Rows().Count(), 1);
     window.move(600, 500);
-    Find<QAction>(*form_, "MenuItem2")->trigger();
+    Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(window.isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(window.pos(), form_->pos() + kListeOffset, kPatienceMs);
   }

@@ -42,7 +42,7 @@ class PositionTest : public QObject {
   void eventsShowTimeLengthAndPosition() {
     StartClip();
     QTRY_VERIFY_WITH_TIMEOUT(QRegularExpression("^00:00:0[0-4] - " + kClipLength + "$")
-                                 .match(Find<QLabel>(*form_, "LabelZeit")->text())
+                                 .match(Find<QLabel>(*form_, "timeLabel")->text())
                                  .hasMatch(),
                              kPatienceMs);
     QCOMPARE(FindPlaylistWindow()->Rows().Length(0), kClipLength);
@@ -51,9 +51,9 @@ class PositionTest : public QObject {
     form_->Engine().Pause();
     QTRY_COMPARE_WITH_TIMEOUT(form_->State().State(), PlayerState::Playback::Paused, kPatienceMs);
     const int expectedBar = qRound(form_->Engine().PositionPercent() * 10);
-    QVERIFY2(qAbs(Find<PositionBar>(*form_, "BGRAFlashProgressBar1")->Value() - expectedBar) <= 1,
+    QVERIFY2(qAbs(Find<PositionBar>(*form_, "positionBar")->Value() - expectedBar) <= 1,
              qPrintable(QString("bar %1, engine %2")
-                            .arg(Find<PositionBar>(*form_, "BGRAFlashProgressBar1")->Value())
+                            .arg(Find<PositionBar>(*form_, "positionBar")->Value())
                             .arg(expectedBar)));
   }
 
@@ -73,9 +73,11 @@ class PositionTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 0, kPatienceMs);
     QVERIFY(form_->Engine().Time() < 10000);
 
-    auto* bar = Find<PositionBar>(*form_, "BGRAFlashProgressBar1");
+    auto* bar = Find<PositionBar>(*form_, "positionBar");
+    const qint64 atClick = form_->Engine().Time();
     QTest::mouseClick(bar, button, {}, QPoint(bar->width() / 2, bar->height() / 2));
-    QTest::qWait(500);  // time for a seek that should not be to show
+    // The engine has played on since the click: a seek it asked for would have been carried out.
+    QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() >= atClick + 500, kPatienceMs);
     qint64 time = 0;
     QTRY_VERIFY2_WITH_TIMEOUT((time = form_->Engine().Time()) >= minMs && time <= maxMs,
                               qPrintable(QString("engine time %1 ms").arg(time)), kPatienceMs);
@@ -84,7 +86,7 @@ class PositionTest : public QObject {
   // Seen on the screen: the darkest pixel of the played part stands out at least 3:1 from the lightest
   // of the unplayed part, the bar's 1-px frame left aside.
   void playedPartStandsOutFromTheRest() {
-    auto* bar = Find<PositionBar>(*form_, "BGRAFlashProgressBar1");
+    auto* bar = Find<PositionBar>(*form_, "positionBar");
     const PaintWatch painting(bar);
     bar->SetValue(500);
     QTRY_VERIFY_WITH_TIMEOUT(painting.Painted(), kPatienceMs);  // the repaint reaches the screen
@@ -104,9 +106,9 @@ class PositionTest : public QObject {
   void labelsHoldTheirWidestText_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("widestText");
-    QTest::newRow("time") << "LabelZeit"
+    QTest::newRow("time") << "timeLabel"
                           << "00:00:00 - 00:00:00";
-    QTest::newRow("size") << "LabelGroesse"
+    QTest::newRow("size") << "sizeLabel"
                           << "Größe: 3840x2160";
   }
   void labelsHoldTheirWidestText() {
@@ -120,8 +122,8 @@ class PositionTest : public QObject {
     QVERIFY2(
         textWidth <= shown->contentsRect().width(),
         qPrintable(QString("text %1 px, label %2 px").arg(textWidth).arg(shown->contentsRect().width())));
-    QVERIFY(Find<QLabel>(*form_, "LabelZeit")->geometry().right() <
-            Find<QLabel>(*form_, "LabelGroesse")->geometry().left());
+    QVERIFY(Find<QLabel>(*form_, "timeLabel")->geometry().right() <
+            Find<QLabel>(*form_, "sizeLabel")->geometry().left());
   }
 
   // As in every player, the held button keeps seeking along the bar; after the release, moves do not.
@@ -131,7 +133,7 @@ class PositionTest : public QObject {
     engine->state = EngineState::Playing;
     engine->length = 60000;
     form_ = MakeForm(std::make_unique<FakeEngine>(engine));
-    auto* bar = Find<PositionBar>(*form_, "BGRAFlashProgressBar1");
+    auto* bar = Find<PositionBar>(*form_, "positionBar");
     const auto at = [bar](int percent) { return QPoint(bar->width() * percent / 100, bar->height() / 2); };
     const auto seeks = [engine] { return engine->calls.filter("SetPositionPercent"); };
     QTest::mousePress(bar, Qt::LeftButton, {}, at(10));
@@ -147,7 +149,7 @@ class PositionTest : public QObject {
   void hoverTellsTheTimeUnderThePointer() {
     StartClip();
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Length() > 0, kPatienceMs);
-    auto* bar = Find<PositionBar>(*form_, "BGRAFlashProgressBar1");
+    auto* bar = Find<PositionBar>(*form_, "positionBar");
     const int x = bar->width() * 3 / 4;
     QTest::mouseMove(bar, QPoint(x, bar->height() / 2));
     const QString time = FormatMediaTime(form_->Engine().Length() * x / bar->width());
@@ -166,15 +168,15 @@ class PositionTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("wheelButton");  // the X server's wheel: 4 turns up, 5 down
     QTest::addColumn<int>("volume");
-    QTest::newRow("up over the video") << "PasLibVlcPlayer1" << 4 << 55;
-    QTest::newRow("down over the slider") << "BCFluentSlider1" << 5 << 45;
+    QTest::newRow("up over the video") << "videoView" << 4 << 55;
+    QTest::newRow("down over the slider") << "volumeSlider" << 5 << 45;
   }
   void wheelTurnsTheVolume() {
     QFETCH(QString, control);
     QFETCH(int, wheelButton);
     QFETCH(int, volume);
     StartClip(kMinuteClip);
-    Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(50);
+    Find<VolumeSlider>(*form_, "volumeSlider")->setValue(50);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 50, kPatienceMs);
     auto* target = Find<QWidget>(*form_, qPrintable(control));
     const QPoint at = target->mapToGlobal(target->rect().center());
@@ -182,13 +184,13 @@ class PositionTest : public QObject {
                                            QString::number(at.y()), "click", QString::number(wheelButton)}),
              0);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), volume, kPatienceMs);
-    QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), volume);
+    QCOMPARE(Find<VolumeSlider>(*form_, "volumeSlider")->value(), volume);
   }
 
   void sliderVolumeReachesTheEngine() {
     StartClip(kMinuteClip);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 100, kPatienceMs);
-    Find<VolumeSlider>(*form_, "BCFluentSlider1")->setValue(30);
+    Find<VolumeSlider>(*form_, "volumeSlider")->setValue(30);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().Volume(), 30, kPatienceMs);
   }
 
@@ -209,10 +211,10 @@ class PositionTest : public QObject {
     QFETCH(QString, clip);
     QFETCH(QString, label);
     StartClip(clip);
-    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "LabelGroesse")->text(), label, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "sizeLabel")->text(), label, kPatienceMs);
     // The whole text is on screen, not cut off by the label's edge.
-    QVERIFY(Find<QLabel>(*form_, "LabelGroesse")->sizeHint().width() <=
-            Find<QLabel>(*form_, "LabelGroesse")->width());
+    QVERIFY(Find<QLabel>(*form_, "sizeLabel")->sizeHint().width() <=
+            Find<QLabel>(*form_, "sizeLabel")->width());
   }
 
   // A size the engine does not know yet, or no more, is no size: never "0x0".
@@ -221,11 +223,11 @@ class PositionTest : public QObject {
     engine->videoSize = QSize(1280, 720);
     form_ = MakeForm(std::make_unique<FakeEngine>(engine));
     engine->sink(EngineEvent::VideoSizeChanged, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "LabelGroesse")->text(), QString("Größe: 1280x720"),
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "sizeLabel")->text(), QString("Größe: 1280x720"),
                               kPatienceMs);
     engine->videoSize = QSize(0, 0);
     engine->sink(EngineEvent::VideoSizeChanged, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "LabelGroesse")->text(), QString(), kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "sizeLabel")->text(), QString(), kPatienceMs);
   }
 
   // Once the engine tells the length, every row of the file shows it, without any tick.
@@ -241,7 +243,7 @@ class PositionTest : public QObject {
   }
 
   void withoutSessionBusPlaysAndStopsWithoutLauncher() {
-    QVERIFY(!form_->findChild<LauncherProgress*>("TaskbarProgress"));
+    QVERIFY(!form_->findChild<LauncherProgress*>("launcherProgress"));
     StartClip();
     // The engine's stop hides the progress.
     QTRY_VERIFY_WITH_TIMEOUT(form_->State().ProgressShown(), kPatienceMs);

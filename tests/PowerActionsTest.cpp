@@ -15,6 +15,7 @@
 #include "app/MainWindow.h"
 #include "platform/LogindPowerActions.h"
 #include "playlist/PlaylistWindow.h"
+#include "tests/support/DBusRoundTrip.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/Patience.h"
 #include "tests/support/WindowFixture.h"
@@ -235,7 +236,7 @@ class PowerActionsTest : public QObject {
     QCOMPARE(answers, 0);
     QTRY_COMPARE_WITH_TIMEOUT(answers, 1, kPatienceMs);
     manager_.ReleaseAnswer();
-    QTest::qWait(200);
+    QVERIFY(LateAnswerArrived());
     QCOMPARE(answers, 1);
   }
 
@@ -249,11 +250,16 @@ class PowerActionsTest : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(manager_.Calls(), QStringList{"PowerOff(true)"}, kPatienceMs);
     }
     manager_.ReleaseAnswer();
-    QTest::qWait(200);
+    QVERIFY(LateAnswerArrived());
     QCOMPARE(answers, 0);
   }
 
  private:
+  // The fake sent its answer before it answered a ping that the program's bus sent afterwards.
+  bool LateAnswerArrived() {
+    return DBusRoundTrip::Completed(QDBusConnection::systemBus(), logind_.baseService());
+  }
+
   // No power actions handed in: the window asks logind itself, which here is the fake.
   std::unique_ptr<MainWindow> ShowFormWithLogind(std::shared_ptr<FakeEngine::Data> engine, int rowCount,
                                                  int markedRow, bool loop, const QString& checkedItem) {
@@ -261,8 +267,9 @@ class PowerActionsTest : public QObject {
     PlaylistModel& rows = FindPlaylistWindow()->Rows();
     for (int row = 0; row < rowCount; ++row) rows.Append(RowPath(row));
     rows.MarkOnly(markedRow);
-    if (Find<QAction>(*form, "MenuLoop")->isChecked() != loop) Find<QAction>(*form, "MenuLoop")->trigger();
-    for (QAction* item : Find<QMenu>(*form, "MenuItem3")->actions()) {
+    if (Find<QAction>(*form, "loopAction")->isChecked() != loop)
+      Find<QAction>(*form, "loopAction")->trigger();
+    for (QAction* item : Find<QMenu>(*form, "afterPlaybackMenu")->actions()) {
       if (item->text() == checkedItem) item->trigger();
     }
     return form;

@@ -147,7 +147,7 @@ class PreviewTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(form->State().State() == PlayerState::Playback::Playing &&
                                  form->State().LengthMs() > 0 && form->State().VideoShown() == picture,
                              kPatienceMs);
-    auto* bar = Find<PositionBar>(*form, "BGRAFlashProgressBar1");
+    auto* bar = Find<PositionBar>(*form, "positionBar");
     auto* popup = Find<PreviewPopup>(*form, "PreviewPopup");
     QVERIFY(!form->Preview().HasPlayer());
 
@@ -169,7 +169,7 @@ class PreviewTest : public QObject {
       QVERIFY(LightPixels(ScreenFacts::Pixels(popup).copy(popup->TimeArea())) > 20);
     }
 
-    auto* video = Find<QWidget>(*form, "PasLibVlcPlayer1");
+    auto* video = Find<QWidget>(*form, "videoView");
     QVERIFY(MovePointer(video->mapToGlobal(video->rect().center())));
     QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kPatienceMs);
     QTRY_VERIFY_WITH_TIMEOUT(!form->Preview().HasPlayer(), kPatienceMs);

@@ -16,6 +16,7 @@
 
 #include "app/MainWindow.h"
 #include "desktop/ScreenSaverInhibitor.h"
+#include "tests/support/DBusRoundTrip.h"
 #include "tests/support/Patience.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestMedia.h"
@@ -26,8 +27,8 @@ namespace {
 const QString kScreenSaver = "org.freedesktop.ScreenSaver";
 const QString kLogind = "org.freedesktop.login1";
 const QString kPortal = "org.freedesktop.portal.Desktop";
-// Long enough for any late answer of the engine.
-constexpr int kSettleMs = 800;
+// Of the clip's own time: long enough for any late report of the engine to have come.
+constexpr qint64 kPlayOnMs = 1000;
 
 }  // namespace
 
@@ -171,7 +172,7 @@ class ScreenSaverTest : public QObject {
     portal_.requests.clear();
     portal_.granted.clear();
     form_ = MakeMainWindow();
-    Find<QAction>(*form_, "MenuLoop")->setChecked(false);
+    Find<QAction>(*form_, "loopAction")->setChecked(false);
     inhibitor_ = std::make_unique<ScreenSaverInhibitor>(form_->State());
     // As the program wires them.
     connect(form_.get(), &MainWindow::TerminateRequested, inhibitor_.get(), &ScreenSaverInhibitor::Finish);
@@ -194,14 +195,18 @@ class ScreenSaverTest : public QObject {
     Play("clip.mp4");
     QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.inhibited.size(), 1, kPatienceMs);
     QCOMPARE(screenSaver_.reasons, QStringList{"Video wird abgespielt"});
-    QTest::qWait(kSettleMs);
+    PlayOnAndAskTheDesktop();
     QCOMPARE(screenSaver_.inhibited.size(), 1);
     QVERIFY(screenSaver_.released.isEmpty());
 
     if (ending == "pause") form_->Controller().TogglePlayPause();
-    if (ending == "quit") Find<QAction>(*form_, "MenuItem1")->trigger();
+    if (ending == "quit") Find<QAction>(*form_, "quitAction")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(screenSaver_.released, screenSaver_.inhibited, kPatienceMs);
-    QTest::qWait(kSettleMs);
+    // A quit leaves the engine as it is; the inhibitor no longer follows it then.
+    if (ending != "quit") {
+      QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().State() != EngineState::Playing, kPatienceMs);
+    }
+    AskTheDesktop();
     QCOMPARE(screenSaver_.inhibited.size(), 1);
     QCOMPARE(screenSaver_.released.size(), 1);
   }
@@ -228,7 +233,7 @@ class ScreenSaverTest : public QObject {
 
   void audioAloneHoldsNothing() {
     Play("audio.ogg");
-    QTest::qWait(kSettleMs);
+    PlayOnAndAskTheDesktop();
     QVERIFY(screenSaver_.inhibited.isEmpty());
     QVERIFY(logind_.requests.isEmpty());
   }
@@ -238,7 +243,7 @@ class ScreenSaverTest : public QObject {
     Play("clip.mp4");
     QTRY_COMPARE_WITH_TIMEOUT(logind_.requests, QStringList{"idle|Kinorama|Video wird abgespielt|block"},
                               kPatienceMs);
-    QTest::qWait(kSettleMs);
+    PlayOnAndAskTheDesktop();
     QVERIFY(!logind_.LockReleased());
     form_->Controller().TogglePlayPause();
     QTRY_VERIFY_WITH_TIMEOUT(logind_.LockReleased(), kPatienceMs);
@@ -250,7 +255,7 @@ class ScreenSaverTest : public QObject {
     QVERIFY(desktop_.registerService(kPortal));
     Play("clip.mp4");
     QTRY_COMPARE_WITH_TIMEOUT(portal_.requests, QStringList{"|8|Video wird abgespielt"}, kPatienceMs);
-    QTest::qWait(kSettleMs);
+    PlayOnAndAskTheDesktop();
     QVERIFY(!portal_.granted.front()->closed);
     form_->Controller().TogglePlayPause();
     QTRY_VERIFY_WITH_TIMEOUT(portal_.granted.front()->closed, kPatienceMs);
@@ -264,7 +269,7 @@ class ScreenSaverTest : public QObject {
     QVERIFY(!noBus.isConnected());
     inhibitor_ = std::make_unique<ScreenSaverInhibitor>(form_->State(), noBus, QDBusConnection::systemBus());
     Play("clip.mp4");
-    QTest::qWait(kSettleMs);
+    PlayOnAndAskTheDesktop();
     form_->Controller().TogglePlayPause();
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Paused, kPatienceMs);
     inhibitor_.reset();
@@ -276,6 +281,22 @@ class ScreenSaverTest : public QObject {
   void Play(const QString& clip) {
     TestMedia::DropFiles(form_.get(), {TestMedia::Path(clip)});
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Playing, kPatienceMs);
+  }
+
+  // The engine has played on from where it stands now (or to the clip's end), and what it reported
+  // meanwhile has reached the inhibitor and the desktop: time enough to ask again or to let go.
+  void PlayOnAndAskTheDesktop() {
+    const qint64 from = form_->State().TimeMs();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        form_->State().TimeMs() >= from + kPlayOnMs || form_->Engine().State() == EngineState::Ended,
+        kPatienceMs);
+    AskTheDesktop();
+  }
+
+  // Answered on both buses: whatever Kinorama sent before has arrived.
+  void AskTheDesktop() {
+    QVERIFY(DBusRoundTrip::Completed(QDBusConnection::sessionBus(), desktop_.baseService()));
+    QVERIFY(DBusRoundTrip::Completed(QDBusConnection::systemBus(), system_.baseService()));
   }
 
   PrivateBus sessionBus_;

@@ -71,8 +71,8 @@ class SnapshotTest : public QObject {
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("clip.mp4")});
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 500, kPatienceMs);
 
-    Find<QAction>(*form_, "MenuScreenshot")->trigger();
-    Find<QAction>(*form_, "MenuScreenshot")->trigger();  // the second one replaces the first
+    Find<QAction>(*form_, "snapshotAction")->trigger();
+    Find<QAction>(*form_, "snapshotAction")->trigger();  // the second one replaces the first
 
     QCOMPARE(FilesIn(desktopPath_), QStringList("Kinorama.jpg"));
     QCOMPARE(QDir(desktopPath_).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -90,7 +90,7 @@ class SnapshotTest : public QObject {
   void nothingPlayingCreatesNothing() {
     PrepareDesktop("", "Desktop");
     StartForm({});
-    Find<QAction>(*form_, "MenuScreenshot")->trigger();
+    Find<QAction>(*form_, "snapshotAction")->trigger();
     QCOMPARE(FilesIn(desktopPath_), QStringList());
     QCOMPARE(Find<QLabel>(*form_, "VideoNotice")->text(), "Kein Bild gespeichert");
   }
@@ -103,7 +103,7 @@ class SnapshotTest : public QObject {
     engine->hasPlayer = true;
     StartForm(std::make_unique<FakeEngine>(engine));
 
-    Find<QAction>(*form_, "MenuScreenshot")->trigger();
+    Find<QAction>(*form_, "snapshotAction")->trigger();
 
     QCOMPARE(engine->calls.filter("TakeSnapshot(" + desktopPath_ + "/").size(), 1);
     QCOMPARE(FilesIn(desktopPath_), QStringList("Kinorama.jpg"));
@@ -115,7 +115,7 @@ class SnapshotTest : public QObject {
     auto engine = std::make_shared<FakeEngine::Data>();
     engine->hasPlayer = true;
     StartForm(std::make_unique<FakeEngine>(engine));
-    Find<QAction>(*form_, "MenuScreenshot")->trigger();
+    Find<QAction>(*form_, "snapshotAction")->trigger();
     QCOMPARE(engine->calls.size(), 1);
     QVERIFY2(engine->calls.first().startsWith("TakeSnapshot(" + desktopPath_ + "/.Kinorama-"),
              qPrintable(engine->calls.first()));

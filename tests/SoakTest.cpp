@@ -56,7 +56,7 @@ qint64 ResidentBytes() {
 // Once the file plays and every player of the switches before has been stopped and released,
 // which hands its video surface back: one surface is left.
 qint64 SettledResidentBytes(MainWindow& form) {
-  auto* video = Find<VideoView>(form, "PasLibVlcPlayer1");
+  auto* video = Find<VideoView>(form, "videoView");
   if (!QTest::qWaitFor([&] { return form.Engine().State() == EngineState::Playing; }, kPatienceMs)) return -1;
   if (!QTest::qWaitFor([&] { return video->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() == 1; },
                        kPatienceMs))
@@ -79,7 +79,7 @@ class SoakTest : public QObject {
                                TestMedia::Path("short3.mp4")};
     const std::unique_ptr<MainWindow> window = MakeMainWindow();
     MainWindow& form = *window;
-    Find<QAction>(form, "MenuItem2")->trigger();
+    Find<QAction>(form, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
     PlaylistModel& rows = FindPlaylistWindow()->Rows();
     qint64 warmedUp = 0;
@@ -94,11 +94,11 @@ class SoakTest : public QObject {
         QCOMPARE(rows.FirstMarked(), rows.Count() - 1);
       } else {
         const int row = (i * 7) % rows.Count();
-        TestMedia::DoubleClickRow(FindPlaylistWindow()->ListView1, row);
+        TestMedia::DoubleClickRow(FindPlaylistWindow()->List(), row);
         QCOMPARE(rows.FirstMarked(), row);
         QCOMPARE(form.windowTitle(), rows.Path(row));
       }
-      if (i % 5 == 0) Find<ContextMenu>(form, "PopupMenu1")->Prepare();
+      if (i % 5 == 0) Find<ContextMenu>(form, "contextMenu")->Prepare();
       QTest::qWait(kSwitchIntervalMs);
     }
     QTRY_COMPARE_WITH_TIMEOUT(form.Engine().State(), EngineState::Playing, kPatienceMs);

@@ -28,52 +28,51 @@ class StartupTest : public QObject {
     QCOMPARE(form_->size(), QSize(640, 415));
     QVERIFY(form_->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(form_->windowTitle(), QString("Kinorama"));
-    QVERIFY(Find<QLabel>(*form_, "LabelZeit")->text().isEmpty());
-    QVERIFY(Find<QLabel>(*form_, "LabelGroesse")->text().isEmpty());
-    QCOMPARE(Find<PositionBar>(*form_, "BGRAFlashProgressBar1")->Value(), 0);
-    QCOMPARE(Find<VolumeSlider>(*form_, "BCFluentSlider1")->value(), 100);
-    QCOMPARE(Find<VideoView>(*form_, "PasLibVlcPlayer1")->geometry(),
-             Find<QWidget>(*form_, "Panel1")->rect());
-    QCOMPARE(Find<QWidget>(*form_, "Panel1")->size(), QSize(640, 360));
-    QVERIFY(!Find<QTimer>(*form_, "Timer4")->isActive());
-    QVERIFY(Find<QTimer>(*form_, "Timer3")->isActive());
+    QVERIFY(Find<QLabel>(*form_, "timeLabel")->text().isEmpty());
+    QVERIFY(Find<QLabel>(*form_, "sizeLabel")->text().isEmpty());
+    QCOMPARE(Find<PositionBar>(*form_, "positionBar")->Value(), 0);
+    QCOMPARE(Find<VolumeSlider>(*form_, "volumeSlider")->value(), 100);
+    QCOMPARE(Find<VideoView>(*form_, "videoView")->geometry(), Find<QWidget>(*form_, "videoArea")->rect());
+    QCOMPARE(Find<QWidget>(*form_, "videoArea")->size(), QSize(640, 360));
+    QVERIFY(!Find<QTimer>(*form_, "commandLineStartDelay")->isActive());
+    QVERIFY(Find<QTimer>(*form_, "pointerHideTimer")->isActive());
     QVERIFY(FindPlaylistWindow()->isHidden());
     QVERIFY(FindInfoWindow()->isHidden());
     QCOMPARE(FindPlaylistWindow()->Rows().Count(), 0);
   }
 
   void coverInLowerLeftCornerOfVideo() {
-    QVERIFY(Find<QWidget>(*form_, "PanelCover")->isVisible());
-    const QRect cover = Find<QWidget>(*form_, "PanelCover")->geometry();
+    QVERIFY(Find<QWidget>(*form_, "cover")->isVisible());
+    const QRect cover = Find<QWidget>(*form_, "cover")->geometry();
     QCOMPARE(cover.size(), QSize(170, 90));
-    QCOMPARE(cover.bottomLeft(), Find<QWidget>(*form_, "Panel1")->rect().bottomLeft());
-    QCOMPARE(Find<Picture>(*form_, "BildCover")->geometry(), Find<QWidget>(*form_, "PanelCover")->rect());
+    QCOMPARE(cover.bottomLeft(), Find<QWidget>(*form_, "videoArea")->rect().bottomLeft());
+    QCOMPARE(Find<Picture>(*form_, "coverPicture")->geometry(), Find<QWidget>(*form_, "cover")->rect());
   }
 
   // The cat alone would not tell how to begin.
   void emptyStartHintsAtDropping() {
-    auto* hint = Find<QLabel>(*form_, "LabelHinweis");
+    auto* hint = Find<QLabel>(*form_, "hintLabel");
     QCOMPARE(hint->text(), QString("Datei hierher ziehen"));
     QVERIFY(hint->isVisible());
-    QCOMPARE(hint->parentWidget(), Find<QWidget>(*form_, "PanelCover"));
-    QVERIFY(Find<QWidget>(*form_, "PanelCover")->rect().contains(hint->geometry()));
+    QCOMPARE(hint->parentWidget(), Find<QWidget>(*form_, "cover"));
+    QVERIFY(Find<QWidget>(*form_, "cover")->rect().contains(hint->geometry()));
   }
 
   void menuStatesAtStart() {
-    QVERIFY(Find<QAction>(*form_, "MenuIAnAus")->isChecked());
-    QVERIFY(Find<QAction>(*form_, "MenuLoop")->isChecked());
-    for (QAction* item :
-         {Find<QAction>(*form_, "MenuProgrammBeenden"), Find<QAction>(*form_, "MenuPCStandbyModus"),
-          Find<QAction>(*form_, "MenuPCRunterfahren")})
+    QVERIFY(Find<QAction>(*form_, "barsAction")->isChecked());
+    QVERIFY(Find<QAction>(*form_, "loopAction")->isChecked());
+    for (QAction* item : {Find<QAction>(*form_, "quitAfterPlaybackAction"),
+                          Find<QAction>(*form_, "hibernateAfterPlaybackAction"),
+                          Find<QAction>(*form_, "powerOffAfterPlaybackAction")})
       QVERIFY(!item->isChecked());
-    QCOMPARE(Find<QMenu>(*form_, "MenuUntertitel")->title(), QString("Untertitel"));
-    QCOMPARE(Find<QMenu>(*form_, "MenuAudioSpur")->title(), QString("Tonspur"));
-    QVERIFY(!Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled());
-    QVERIFY(!Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
-    QVERIFY(!Find<QMenu>(*form_, "MenuKapitel")->menuAction()->isEnabled());
-    QVERIFY(!Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible());
+    QCOMPARE(Find<QMenu>(*form_, "subtitleMenu")->title(), QString("Untertitel"));
+    QCOMPARE(Find<QMenu>(*form_, "audioTrackMenu")->title(), QString("Tonspur"));
+    QVERIFY(!Find<QMenu>(*form_, "subtitleMenu")->menuAction()->isEnabled());
+    QVERIFY(!Find<QMenu>(*form_, "audioTrackMenu")->menuAction()->isEnabled());
+    QVERIFY(!Find<QMenu>(*form_, "chapterMenu")->menuAction()->isEnabled());
+    QVERIFY(!Find<QAction>(*form_, "saveSubtitlesAction")->isVisible());
     QStringList captions;
-    for (QAction* item : Find<QMenu>(*form_, "PopupMenu1")->actions())
+    for (QAction* item : Find<QMenu>(*form_, "contextMenu")->actions())
       captions << (item->isSeparator() ? "-" : item->text());
     QCOMPARE(captions,
              QStringList({"Menü", "-", "Liste", "Loop (Liste Wiederholen)", "-", "Nach der Wiedergabe", "-",
@@ -85,11 +84,11 @@ class StartupTest : public QObject {
   void barControlsAreNamed_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("position") << "BGRAFlashProgressBar1"
+    QTest::newRow("position") << "positionBar"
                               << "Position";
-    QTest::newRow("volume") << "BCFluentSlider1"
+    QTest::newRow("volume") << "volumeSlider"
                             << "Lautstärke";
-    QTest::newRow("grip") << "Image7"
+    QTest::newRow("grip") << "sizeGrip"
                           << "Fenster anpassen";
   }
   void barControlsAreNamed() {
@@ -104,13 +103,13 @@ class StartupTest : public QObject {
   void barButtons_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("play") << "Image1"
+    QTest::newRow("play") << "playButton"
                           << "Abspielen";
-    QTest::newRow("pause") << "Image2"
+    QTest::newRow("pause") << "pauseButton"
                            << "Pause";
-    QTest::newRow("minimise") << "Image6"
+    QTest::newRow("minimise") << "minimiseButton"
                               << "Minimieren";
-    QTest::newRow("close") << "Image4"
+    QTest::newRow("close") << "closeButton"
                            << "Schließen";
   }
   void barButtons() {
@@ -134,21 +133,21 @@ class StartupTest : public QObject {
     auto distanceToRight = [this](QWidget* control) {
       return control->parentWidget()->width() - control->geometry().right();
     };
-    QList<QWidget*> rightAnchored = {Find<VolumeSlider>(*form_, "BCFluentSlider1"),
-                                     Find<Picture>(*form_, "Image7"), Find<QToolButton>(*form_, "Image6"),
-                                     Find<QToolButton>(*form_, "Image4")};
+    QList<QWidget*> rightAnchored = {
+        Find<VolumeSlider>(*form_, "volumeSlider"), Find<Picture>(*form_, "sizeGrip"),
+        Find<QToolButton>(*form_, "minimiseButton"), Find<QToolButton>(*form_, "closeButton")};
     QList<int> before;
     for (QWidget* control : rightAnchored) before << distanceToRight(control);
-    const int barWidth = Find<PositionBar>(*form_, "BGRAFlashProgressBar1")->width();
+    const int barWidth = Find<PositionBar>(*form_, "positionBar")->width();
 
     form_->resize(widthBefore + 200, form_->height());
     QTRY_COMPARE_WITH_TIMEOUT(form_->width(), widthBefore + 200, kPatienceMs);
 
     for (int i = 0; i < rightAnchored.size(); ++i) QCOMPARE(distanceToRight(rightAnchored[i]), before[i]);
-    QCOMPARE(Find<PositionBar>(*form_, "BGRAFlashProgressBar1")->width(), barWidth + 200);
-    QCOMPARE(Find<QToolButton>(*form_, "Image1")->geometry().topLeft(), QPoint(10, 11));
-    QCOMPARE(Find<QWidget>(*form_, "PanelCover")->geometry().bottomLeft(),
-             Find<QWidget>(*form_, "Panel1")->rect().bottomLeft());
+    QCOMPARE(Find<PositionBar>(*form_, "positionBar")->width(), barWidth + 200);
+    QCOMPARE(Find<QToolButton>(*form_, "playButton")->geometry().topLeft(), QPoint(10, 11));
+    QCOMPARE(Find<QWidget>(*form_, "cover")->geometry().bottomLeft(),
+             Find<QWidget>(*form_, "videoArea")->rect().bottomLeft());
   }
 
  private:

@@ -112,7 +112,7 @@ class SubtitleExtractionTest : public QObject {
     QDir::setCurrent(work_.path());
     FindPlaylistWindow()->Rows().AppendNowPlaying(relative ? videoName : work_.filePath(videoName));
 
-    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
+    Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
     QDir::setCurrent(previousFolder);  // the tools run later: the path is taken as it was at the click
     AwaitEnd();
 
@@ -143,7 +143,7 @@ class SubtitleExtractionTest : public QObject {
     QVERIFY(QFile::copy(TestMedia::Path(media), video));
     FindPlaylistWindow()->Rows().AppendNowPlaying(video);
 
-    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
+    Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
     AwaitEnd();
 
     QCOMPARE(FoldersIn(work_.path()), QStringList());
@@ -162,7 +162,7 @@ class SubtitleExtractionTest : public QObject {
     QVERIFY(QFile::link(usersFile, output + "/Film.track3.srt"));
     FindPlaylistWindow()->Rows().AppendNowPlaying(video);
 
-    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
+    Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
     AwaitEnd();
 
     QCOMPARE(ReadText(usersFile), QString("the user's own text"));
@@ -180,7 +180,7 @@ class SubtitleExtractionTest : public QObject {
     QVERIFY(QFile::link(elsewhere, work_.filePath(kOutputFolderName)));
     FindPlaylistWindow()->Rows().AppendNowPlaying(video);
 
-    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
+    Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
     AwaitEnd();
 
     QCOMPARE(FilesIn(elsewhere), QStringList());
@@ -215,7 +215,7 @@ class SubtitleExtractionTest : public QObject {
     FindPlaylistWindow()->Rows().AppendNowPlaying(video);
     FindPlaylistWindow()->Rows().Append(work_.filePath("other.mkv"));
 
-    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
+    Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
     AwaitEnd();
 
     QStringList expectedRuns = {"mkvmerge", "--identify", video, "--"};
@@ -243,7 +243,7 @@ class SubtitleExtractionTest : public QObject {
     WriteFile(video, "x");
     FindPlaylistWindow()->Rows().AppendNowPlaying(video);
 
-    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
+    Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
     AwaitEnd();
 
     QCOMPARE(ReadText(RunLog()).count("mkvextract"), 1);
@@ -275,10 +275,10 @@ class SubtitleExtractionTest : public QObject {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", work_.path().toUtf8());  // the system's mkvtoolnix out of reach
 
-    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
+    Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
     qputenv("PATH", path);
 
-    QVERIFY(!Find<SubtitleExtraction>(*form_, "SubtitleExtractor")->IsRunning());
+    QVERIFY(!Find<SubtitleExtraction>(*form_, "subtitleExtractor")->IsRunning());
     QVERIFY(!QFileInfo::exists(RunLog()));
     QVERIFY(!QFileInfo::exists(work_.filePath(kOutputFolderName)));
     QCOMPARE(Notice(), notice);
@@ -300,17 +300,17 @@ class SubtitleExtractionTest : public QObject {
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
     FindPlaylistWindow()->Rows().AppendNowPlaying(video);
-    Find<SubtitleExtraction>(*form_, "SubtitleExtractor")
+    Find<SubtitleExtraction>(*form_, "subtitleExtractor")
         ->SetTimeLimit(closeWindow ? ExternalTool::kTimeLimitMs : 5000);
-    QSignalSpy finished(Find<SubtitleExtraction>(*form_, "SubtitleExtractor"),
+    QSignalSpy finished(Find<SubtitleExtraction>(*form_, "subtitleExtractor"),
                         &SubtitleExtraction::SubtitleExtractionFinished);
 
-    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
+    Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!ReadText(toolPid).isEmpty() && !ReadText(childPid).isEmpty(), kPatienceMs);
     const pid_t tool = ReadText(toolPid).toInt();
     const pid_t child = ReadText(childPid).toInt();
-    QVERIFY(IsAlive(tool) && IsAlive(child));  // the click has returned while the tool runs
-    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();  // does nothing while the first run goes on
+    QVERIFY(IsAlive(tool) && IsAlive(child));                 // the click has returned while the tool runs
+    Find<QAction>(*form_, "saveSubtitlesAction")->trigger();  // does nothing while the first run goes on
 
     if (closeWindow)
       form_.reset();
@@ -359,7 +359,7 @@ class SubtitleExtractionTest : public QObject {
     QVERIFY(QFile::remove(hang));
     FindPlaylistWindow()->Rows().AppendNowPlaying(video);
 
-    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
+    Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
     AwaitEnd();
 
     QCOMPARE(FilesIn(work_.filePath(kOutputFolderName)), QStringList("Film.track3.srt"));
@@ -384,7 +384,7 @@ class SubtitleExtractionTest : public QObject {
     ResetPeakResident();
     const qint64 before = PeakResidentKilobytes();
 
-    Find<QAction>(*form_, "MenuUntertitelSpeichern")->trigger();
+    Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
     AwaitEnd();  // long before the time limit
 
     QVERIFY2(PeakResidentKilobytes() - before < 64 * 1024,
@@ -409,9 +409,9 @@ class SubtitleExtractionTest : public QObject {
   }
 
   void AwaitEnd() {
-    QSignalSpy finished(Find<SubtitleExtraction>(*form_, "SubtitleExtractor"),
+    QSignalSpy finished(Find<SubtitleExtraction>(*form_, "subtitleExtractor"),
                         &SubtitleExtraction::SubtitleExtractionFinished);
-    QVERIFY(Find<SubtitleExtraction>(*form_, "SubtitleExtractor")->IsRunning());
+    QVERIFY(Find<SubtitleExtraction>(*form_, "subtitleExtractor")->IsRunning());
     QVERIFY(finished.wait(kPatienceMs));
   }
 

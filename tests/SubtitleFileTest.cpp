@@ -55,13 +55,13 @@ class SubtitleFileTest : public QObject {
       TestMedia::DropFiles(form_.get(), {subtitles});
     }
 
-    const auto* video = Find<VideoView>(*form_, "PasLibVlcPlayer1");
+    const auto* video = Find<VideoView>(*form_, "videoView");
     QTRY_VERIFY_WITH_TIMEOUT(LitShareOfLowerHalf(video) > kMinLetterShare, kPatienceMs);
     QCOMPARE(controller.State().Path(), film);
     QCOMPARE(controller.Playlist().Count(), 1);
-    Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
+    Find<ContextMenu>(*form_, "contextMenu")->Prepare();
     QStringList chosen;
-    for (QAction* entry : Find<QMenu>(*form_, "MenuUntertitel")->actions()) {
+    for (QAction* entry : Find<QMenu>(*form_, "subtitleMenu")->actions()) {
       if (entry->isChecked()) chosen << entry->text();
     }
     QCOMPARE(chosen.size(), 1);

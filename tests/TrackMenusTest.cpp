@@ -134,22 +134,22 @@ class TrackMenusTest : public QObject {
   // The whole life of the two submenus while a real file plays to its end.
   void realTracksFollowTheEngine() {
     StartForm(nullptr);
-    Find<QAction>(*form_, "MenuLoop")->trigger();  // unchecked: the end of the clip stays the end
-    QVERIFY(!Find<QAction>(*form_, "MenuLoop")->isChecked());
+    Find<QAction>(*form_, "loopAction")->trigger();  // unchecked: the end of the clip stays the end
+    QVERIFY(!Find<QAction>(*form_, "loopAction")->isChecked());
 
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("multi.mkv")});
     // The drop rebuilds only the subtitle submenu, before the engine knows any track.
-    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")),
+    QCOMPARE(Entries(Find<QMenu>(*form_, "subtitleMenu")),
              QStringList({"*Untertitel", "-", "[Keine Spuren verfügbar]"}));
-    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")), QStringList({"MenuIAudioSpur1"}));
-    QVERIFY(!Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible());
+    QCOMPARE(Entries(Find<QMenu>(*form_, "audioTrackMenu")), QStringList({"Keine Audiospuren verfügbar"}));
+    QVERIFY(!Find<QAction>(*form_, "saveSubtitlesAction")->isVisible());
 
-    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled(), kPatienceMs);
-    QVERIFY(Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
-    QVERIFY(Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "subtitleMenu")->menuAction()->isEnabled(), kPatienceMs);
+    QVERIFY(Find<QMenu>(*form_, "audioTrackMenu")->menuAction()->isEnabled());
+    QVERIFY(Find<QAction>(*form_, "saveSubtitlesAction")->isVisible());
 
     // libVLC lists "Disable" first, then the two tracks of each kind.
-    QMenu* subtitles = Find<QMenu>(*form_, "MenuUntertitel");
+    QMenu* subtitles = Find<QMenu>(*form_, "subtitleMenu");
     QCOMPARE(subtitles->actions().size(), 5);
     QCOMPARE(Tags(subtitles).mid(0, 3), QList<int>({-1, 0, -1}));
     const QRegularExpression subtitleCaption(R"(^.+ \(ID: (-?\d+)\)$)");
@@ -158,7 +158,7 @@ class TrackMenusTest : public QObject {
       QVERIFY2(match.hasMatch(), qPrintable(entry->text()));
       QCOMPARE(match.captured(1).toInt(), entry->data().toInt());
     }
-    QMenu* audio = Find<QMenu>(*form_, "MenuAudioSpur");
+    QMenu* audio = Find<QMenu>(*form_, "audioTrackMenu");
     QCOMPARE(audio->actions().size(), 5);
     QCOMPARE(Tags(audio), QList<int>({-1, 0, 0, 1, 2}));
     QCOMPARE(audio->actions()[0]->text(), QString("Audio"));
@@ -173,15 +173,15 @@ class TrackMenusTest : public QObject {
     const int secondSubtitle = subtitles->actions()[4]->data().toInt();
     subtitles->actions()[4]->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().CurrentSubtitle(), secondSubtitle, kPatienceMs);
-    Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
+    Find<ContextMenu>(*form_, "contextMenu")->Prepare();
     QCOMPARE(CheckedEntry(audio), audio->actions()[4]);
     QCOMPARE(CheckedEntry(subtitles), subtitles->actions()[4]);
 
     subtitles->actions()[0]->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().CurrentSubtitle(), -1, kPatienceMs);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled(), kPatienceMs);
-    QVERIFY(!Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QMenu>(*form_, "subtitleMenu")->menuAction()->isEnabled(), kPatienceMs);
+    QVERIFY(!Find<QMenu>(*form_, "audioTrackMenu")->menuAction()->isEnabled());
     QCOMPARE(audio->actions().size(), 5);  // entries stay until the next rebuild
   }
 
@@ -197,9 +197,9 @@ class TrackMenusTest : public QObject {
     QVERIFY2(setlocale(LC_ALL, "de_DE.UTF-8"), "no German locale: scripts/setup.sh makes one");
     StartForm(nullptr);
     TestMedia::DropFiles(form_.get(), {TestMedia::Path("multi.mkv")});
-    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled(), kPatienceMs);
-    QCOMPARE(Find<QMenu>(*form_, "MenuAudioSpur")->actions()[2]->text(), QString("Deaktivieren"));
-    QCOMPARE(Find<QMenu>(*form_, "MenuUntertitel")->actions()[2]->text(), QString("Deaktivieren (ID: -1)"));
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "audioTrackMenu")->menuAction()->isEnabled(), kPatienceMs);
+    QCOMPARE(Find<QMenu>(*form_, "audioTrackMenu")->actions()[2]->text(), QString("Deaktivieren"));
+    QCOMPARE(Find<QMenu>(*form_, "subtitleMenu")->actions()[2]->text(), QString("Deaktivieren (ID: -1)"));
   }
 
   void oddEngineAnswers_data() {
@@ -211,15 +211,15 @@ class TrackMenusTest : public QObject {
     QFETCH(int, index);
     const OddCase odd = OddCases()[index];
     StartForm(std::make_shared<FakeEngine::Data>(odd.data));
-    Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
-    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), odd.subtitleEntries);
-    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")), odd.audioEntries);
-    QCOMPARE(Find<QAction>(*form_, "MenuUntertitelSpeichern")->isVisible(), odd.saveItemVisible);
-    QVERIFY(ChoicesAreOneRadioGroup(Find<QMenu>(*form_, "MenuUntertitel")));
-    QVERIFY(ChoicesAreOneRadioGroup(Find<QMenu>(*form_, "MenuAudioSpur")));
+    Find<ContextMenu>(*form_, "contextMenu")->Prepare();
+    QCOMPARE(Entries(Find<QMenu>(*form_, "subtitleMenu")), odd.subtitleEntries);
+    QCOMPARE(Entries(Find<QMenu>(*form_, "audioTrackMenu")), odd.audioEntries);
+    QCOMPARE(Find<QAction>(*form_, "saveSubtitlesAction")->isVisible(), odd.saveItemVisible);
+    QVERIFY(ChoicesAreOneRadioGroup(Find<QMenu>(*form_, "subtitleMenu")));
+    QVERIFY(ChoicesAreOneRadioGroup(Find<QMenu>(*form_, "audioTrackMenu")));
     // Only the engine's playing event enables the submenus.
-    QVERIFY(!Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled());
-    QVERIFY(!Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled());
+    QVERIFY(!Find<QMenu>(*form_, "subtitleMenu")->menuAction()->isEnabled());
+    QVERIFY(!Find<QMenu>(*form_, "audioTrackMenu")->menuAction()->isEnabled());
   }
 
   // Choices go to the engine as they are; the check marks then show what the engine chose.
@@ -228,15 +228,15 @@ class TrackMenusTest : public QObject {
     data->audioTrackCount = 2;
     data->audioNames = {"Disable", "Englisch"};
     StartForm(data);
-    Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
+    Find<ContextMenu>(*form_, "contextMenu")->Prepare();
     for (QAction* entry :
-         Find<QMenu>(*form_, "MenuUntertitel")->actions() + Find<QMenu>(*form_, "MenuAudioSpur")->actions())
+         Find<QMenu>(*form_, "subtitleMenu")->actions() + Find<QMenu>(*form_, "audioTrackMenu")->actions())
       if (!entry->isSeparator()) entry->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(data->calls, QStringList({"SelectSubtitle(-1)", "SelectSubtitle(-1)", "SelectSubtitle(5)",
                                        "SelectAudioAt(-1)", "SelectAudioAt(0)", "SelectAudioAt(1)"}));
-    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), OddCases()[5].subtitleEntries);
-    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")),
+    QCOMPARE(Entries(Find<QMenu>(*form_, "subtitleMenu")), OddCases()[5].subtitleEntries);
+    QCOMPARE(Entries(Find<QMenu>(*form_, "audioTrackMenu")),
              QStringList({"Audio", "-", "*Disable", "Englisch"}));
   }
 
@@ -244,10 +244,10 @@ class TrackMenusTest : public QObject {
     auto data = std::make_shared<FakeEngine::Data>(OddCases()[3].data);
     StartForm(data);
     data->sink(EngineEvent::Playing, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "MenuAudioSpur")->menuAction()->isEnabled(), kPatienceMs);
-    QVERIFY(Find<QMenu>(*form_, "MenuUntertitel")->menuAction()->isEnabled());
-    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuAudioSpur")), OddCases()[3].audioEntries);
-    QCOMPARE(Entries(Find<QMenu>(*form_, "MenuUntertitel")), OddCases()[3].subtitleEntries);
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QMenu>(*form_, "audioTrackMenu")->menuAction()->isEnabled(), kPatienceMs);
+    QVERIFY(Find<QMenu>(*form_, "subtitleMenu")->menuAction()->isEnabled());
+    QCOMPARE(Entries(Find<QMenu>(*form_, "audioTrackMenu")), OddCases()[3].audioEntries);
+    QCOMPARE(Entries(Find<QMenu>(*form_, "subtitleMenu")), OddCases()[3].subtitleEntries);
   }
 
   void rebuildsLeaveNothingBehind() {
@@ -255,14 +255,14 @@ class TrackMenusTest : public QObject {
     data->audioTrackCount = 3;
     data->audioNames = {"Disable", "Englisch", "Deutsch"};
     StartForm(data);
-    Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
+    Find<ContextMenu>(*form_, "contextMenu")->Prepare();
     const int children = form_->children().size();
-    for (int i = 0; i < 1000; ++i) Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
+    for (int i = 0; i < 1000; ++i) Find<ContextMenu>(*form_, "contextMenu")->Prepare();
     [[maybe_unused]] const qint64 residentBefore = ResidentKilobytes();
-    for (int i = 0; i < 10000; ++i) Find<ContextMenu>(*form_, "PopupMenu1")->Prepare();
+    for (int i = 0; i < 10000; ++i) Find<ContextMenu>(*form_, "contextMenu")->Prepare();
     QCOMPARE(form_->children().size(), children);
-    QCOMPARE(Find<QMenu>(*form_, "MenuUntertitel")->actions().size(), 4);
-    QCOMPARE(Find<QMenu>(*form_, "MenuAudioSpur")->actions().size(), 5);
+    QCOMPARE(Find<QMenu>(*form_, "subtitleMenu")->actions().size(), 4);
+    QCOMPARE(Find<QMenu>(*form_, "audioTrackMenu")->actions().size(), 5);
     // 90 000 leaked entries would be tens of megabytes. Under ASan freed memory stays in its
     // quarantine, and LeakSanitizer finds leaks there instead.
 #ifndef __SANITIZE_ADDRESS__

@@ -70,7 +70,7 @@ class VideoWindowTest : public QObject {
     const std::unique_ptr<MainWindow> window = MakeMainWindow();
     MainWindow& form = *window;
     MprisService mpris(form.State(), form.Controller());
-    Find<QAction>(form, "MenuItem2")->trigger();
+    Find<QAction>(form, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
     TestMedia::DropFiles(&form, {clips[0]});
     TestMedia::DropFiles(FindPlaylistWindow(), clips.mid(1));
@@ -84,11 +84,10 @@ class VideoWindowTest : public QObject {
       const QString context =
           QString("switch %1 by way %2 to %3").arg(i).arg(int(path)).arg(form.windowTitle());
       QVERIFY2(QTest::qWaitFor([&] { return !videoOutputs.isEmpty(); }, kPatienceMs), qPrintable(context));
-      QVERIFY2(
-          QTest::qWaitFor(
-              [&] { return ScreenFacts::LitShare(Find<VideoView>(form, "PasLibVlcPlayer1")) > kMinLitShare; },
-              kPatienceMs),
-          qPrintable(context + ": no picture in the video area"));
+      QVERIFY2(QTest::qWaitFor(
+                   [&] { return ScreenFacts::LitShare(Find<VideoView>(form, "videoView")) > kMinLitShare; },
+                   kPatienceMs),
+               qPrintable(context + ": no picture in the video area"));
       const QString strange = StrangeWindows(before);
       QVERIFY2(strange.isEmpty(), qPrintable(context + ": windows not ours: " + strange));
     }
@@ -99,14 +98,14 @@ class VideoWindowTest : public QObject {
   void lastFileLeavesACleanArea() {
     const std::unique_ptr<MainWindow> window = MakeMainWindow();
     MainWindow& form = *window;
-    Find<QAction>(form, "MenuLoop")->trigger();
+    Find<QAction>(form, "loopAction")->trigger();
     TestMedia::DropFiles(&form, {TestMedia::Path("short1.mp4")});
-    auto* video = Find<VideoView>(form, "PasLibVlcPlayer1");
+    auto* video = Find<VideoView>(form, "videoView");
     QTRY_VERIFY_WITH_TIMEOUT(ScreenFacts::LitShare(video) > kMinLitShare, kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(form.State().State(), PlayerState::Playback::Stopped, kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(LitOutsideCover(video), 0, kPatienceMs);
-    QVERIFY(Find<QWidget>(form, "LabelHinweis")->isHidden());
-    auto* menu = Find<QMenu>(form, "PopupMenu1");
+    QVERIFY(Find<QWidget>(form, "hintLabel")->isHidden());
+    auto* menu = Find<QMenu>(form, "contextMenu");
     menu->popup(video->mapToGlobal(QPoint(20, 20)));
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     menu->close();
@@ -118,15 +117,15 @@ class VideoWindowTest : public QObject {
   void soundFileShowsItsPicture() {
     const std::unique_ptr<MainWindow> window = MakeMainWindow();
     MainWindow& form = *window;
-    auto* video = Find<VideoView>(form, "PasLibVlcPlayer1");
+    auto* video = Find<VideoView>(form, "videoView");
     TestMedia::DropFiles(&form, {TestMedia::Path("cover.mp3")});
     QTRY_VERIFY_WITH_TIMEOUT(IsRed(ScreenFacts::Pixels(video).pixel(video->rect().center())), kPatienceMs);
-    QVERIFY(Find<QWidget>(form, "PanelCover")->isHidden());
+    QVERIFY(Find<QWidget>(form, "cover")->isHidden());
 
     TestMedia::DropFiles(&form, {TestMedia::Path("audio.ogg")});
     QTRY_COMPARE_WITH_TIMEOUT(form.State().State(), PlayerState::Playback::Playing, kPatienceMs);
-    QTRY_VERIFY_WITH_TIMEOUT(Find<QWidget>(form, "PanelCover")->isVisible(), kPatienceMs);
-    QVERIFY(Find<QWidget>(form, "LabelHinweis")->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QWidget>(form, "cover")->isVisible(), kPatienceMs);
+    QVERIFY(Find<QWidget>(form, "hintLabel")->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(LitOutsideCover(video), 0, kPatienceMs);
   }
 
@@ -136,7 +135,7 @@ class VideoWindowTest : public QObject {
   // Pixels of the video area that are not black, leaving out the cover's corner.
   static int LitOutsideCover(const QWidget* video) {
     const QImage shot = ScreenFacts::Pixels(video);
-    const QRect cover = Find<QWidget>(*video->window(), "PanelCover")->geometry();
+    const QRect cover = Find<QWidget>(*video->window(), "cover")->geometry();
     int lit = 0;
     for (int y = 0; y < shot.height(); ++y) {
       for (int x = 0; x < shot.width(); ++x)
@@ -150,7 +149,7 @@ class VideoWindowTest : public QObject {
     switch (path) {
       case StartPath::Drop: return TestMedia::DropFiles(&form, {clip});
       case StartPath::DoubleClick:
-        return TestMedia::DoubleClickRow(FindPlaylistWindow()->ListView1, RowOf(rows, clip));
+        return TestMedia::DoubleClickRow(FindPlaylistWindow()->List(), RowOf(rows, clip));
       case StartPath::OpenUri: return OpenUri(QUrl::fromLocalFile(clip));
       case StartPath::EndOfFile: {
         // Near its end the playing file runs out by itself and the next row starts.

@@ -27,13 +27,13 @@ void WidgetsTest::barsKeepTheirControlsAtTheEdges_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QRect>("narrow");  // in a bar 640 wide
   QTest::addColumn<QRect>("wide");    // in a bar 900 wide
-  QTest::newRow("minimise") << "Image6" << QRect(592, 4, 12, 12) << QRect(852, 4, 12, 12);
-  QTest::newRow("close") << "Image4" << QRect(622, 4, 12, 12) << QRect(882, 4, 12, 12);
-  QTest::newRow("play") << "Image1" << QRect(10, 11, 12, 12) << QRect(10, 11, 12, 12);
-  QTest::newRow("pause") << "Image2" << QRect(40, 11, 12, 12) << QRect(40, 11, 12, 12);
-  QTest::newRow("position") << "BGRAFlashProgressBar1" << QRect(60, 10, 482, 12) << QRect(60, 10, 742, 12);
-  QTest::newRow("volume") << "BCFluentSlider1" << QRect(547, 1, 68, 32) << QRect(807, 1, 68, 32);
-  QTest::newRow("grip") << "Image7" << QRect(622, 17, 16, 16) << QRect(882, 17, 16, 16);
+  QTest::newRow("minimise") << "minimiseButton" << QRect(592, 4, 12, 12) << QRect(852, 4, 12, 12);
+  QTest::newRow("close") << "closeButton" << QRect(622, 4, 12, 12) << QRect(882, 4, 12, 12);
+  QTest::newRow("play") << "playButton" << QRect(10, 11, 12, 12) << QRect(10, 11, 12, 12);
+  QTest::newRow("pause") << "pauseButton" << QRect(40, 11, 12, 12) << QRect(40, 11, 12, 12);
+  QTest::newRow("position") << "positionBar" << QRect(60, 10, 482, 12) << QRect(60, 10, 742, 12);
+  QTest::newRow("volume") << "volumeSlider" << QRect(547, 1, 68, 32) << QRect(807, 1, 68, 32);
+  QTest::newRow("grip") << "sizeGrip" << QRect(622, 17, 16, 16) << QRect(882, 17, 16, 16);
 }
 
 void WidgetsTest::barsKeepTheirControlsAtTheEdges() {

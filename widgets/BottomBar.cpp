@@ -25,26 +25,27 @@ Picture* MakeGrip(QWidget* parent) {
 }  // namespace
 
 BottomBar::BottomBar(QWidget* parent) : QWidget(parent) {
-  setObjectName("Panel2");
+  setObjectName("bottomBar");
   setFixedHeight(kHeight);
   BarStyle::Fill(this, BarStyle::kBarColor);
-  Image1 = new BarButton(this, ":/assets/play.svg", tr("Abspielen"));
-  Image1->setObjectName("Image1");
-  Image2 = new BarButton(this, ":/assets/pause.svg", tr("Pause"));
-  Image2->setObjectName("Image2");
-  for (QWidget* button : std::initializer_list<QWidget*>{Image1, Image2}) button->setFixedSize(12, 12);
-  BGRAFlashProgressBar1 = new PositionBar(this);
-  BGRAFlashProgressBar1->setObjectName("BGRAFlashProgressBar1");
-  BGRAFlashProgressBar1->setToolTip(tr("Position"));
-  BGRAFlashProgressBar1->setAccessibleName(tr("Position"));
-  BGRAFlashProgressBar1->setFixedHeight(12);
-  BCFluentSlider1 = new VolumeSlider(this);
-  BCFluentSlider1->setObjectName("BCFluentSlider1");
-  BCFluentSlider1->setToolTip(tr("Lautstärke"));
-  BCFluentSlider1->setAccessibleName(tr("Lautstärke"));
-  BCFluentSlider1->setFixedSize(68, 32);
-  Image7 = MakeGrip(this);
-  Image7->setObjectName("Image7");
+  playButton_ = new BarButton(this, ":/assets/play.svg", tr("Abspielen"));
+  playButton_->setObjectName("playButton");
+  pauseButton_ = new BarButton(this, ":/assets/pause.svg", tr("Pause"));
+  pauseButton_->setObjectName("pauseButton");
+  for (QWidget* button : std::initializer_list<QWidget*>{playButton_, pauseButton_})
+    button->setFixedSize(12, 12);
+  positionBar_ = new PositionBar(this);
+  positionBar_->setObjectName("positionBar");
+  positionBar_->setToolTip(tr("Position"));
+  positionBar_->setAccessibleName(tr("Position"));
+  positionBar_->setFixedHeight(12);
+  volumeSlider_ = new VolumeSlider(this);
+  volumeSlider_->setObjectName("volumeSlider");
+  volumeSlider_->setToolTip(tr("Lautstärke"));
+  volumeSlider_->setAccessibleName(tr("Lautstärke"));
+  volumeSlider_->setFixedSize(68, 32);
+  sizeGrip_ = MakeGrip(this);
+  sizeGrip_->setObjectName("sizeGrip");
 
   // Every control passes the moves it does not use on to the bar, which resizes and reveals the pointer.
   for (QWidget* control : findChildren<QWidget*>()) control->setMouseTracking(true);
@@ -52,17 +53,17 @@ BottomBar::BottomBar(QWidget* parent) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(10, 0, 2, 0);
   row->setSpacing(0);
-  BarStyle::AddAt(row, Image1, 11);
+  BarStyle::AddAt(row, playButton_, 11);
   row->addSpacing(18);
-  BarStyle::AddAt(row, Image2, 11);
+  BarStyle::AddAt(row, pauseButton_, 11);
   row->addSpacing(8);
-  BarStyle::AddAt(row, BGRAFlashProgressBar1, 10, 1);
+  BarStyle::AddAt(row, positionBar_, 10, 1);
   row->addSpacing(5);
-  BarStyle::AddAt(row, BCFluentSlider1, 1);
+  BarStyle::AddAt(row, volumeSlider_, 1);
   row->addSpacing(7);
-  BarStyle::AddAt(row, Image7, 17);
-  connect(Image1, &QAbstractButton::clicked, this, &BottomBar::PlayClicked);
-  connect(Image2, &QAbstractButton::clicked, this, &BottomBar::PauseClicked);
+  BarStyle::AddAt(row, sizeGrip_, 17);
+  connect(playButton_, &QAbstractButton::clicked, this, &BottomBar::PlayClicked);
+  connect(pauseButton_, &QAbstractButton::clicked, this, &BottomBar::PauseClicked);
 }
 
-QWidget* BottomBar::Grip() const { return Image7; }
+QWidget* BottomBar::Grip() const { return sizeGrip_; }

@@ -17,8 +17,8 @@ class BottomBar : public QWidget {
 
   explicit BottomBar(QWidget* parent);
 
-  PositionBar* Position() const { return BGRAFlashProgressBar1; }
-  VolumeSlider* Volume() const { return BCFluentSlider1; }
+  PositionBar* Position() const { return positionBar_; }
+  VolumeSlider* Volume() const { return volumeSlider_; }
   QWidget* Grip() const;
 
  signals:
@@ -26,9 +26,9 @@ class BottomBar : public QWidget {
   void PauseClicked();
 
  private:
-  BarButton* Image1 = nullptr;                   // play button
-  BarButton* Image2 = nullptr;                   // pause button
-  PositionBar* BGRAFlashProgressBar1 = nullptr;  // position bar
-  VolumeSlider* BCFluentSlider1 = nullptr;       // volume slider
-  Picture* Image7 = nullptr;                     // size grip
+  BarButton* playButton_ = nullptr;
+  BarButton* pauseButton_ = nullptr;
+  PositionBar* positionBar_ = nullptr;
+  VolumeSlider* volumeSlider_ = nullptr;
+  Picture* sizeGrip_ = nullptr;
 };

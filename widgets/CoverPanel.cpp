@@ -27,26 +27,26 @@ QLabel* MakeHint(QWidget* parent) {
 }  // namespace
 
 CoverPanel::CoverPanel(QWidget* parent) : QWidget(parent) {
-  setObjectName("PanelCover");
+  setObjectName("cover");
   setFixedSize(170, 90);
   BarStyle::Fill(this, Qt::black);
   // The cover must stay above the video's native window, so it needs a native window too.
   setAttribute(Qt::WA_NativeWindow);
-  BildCover = new Picture(this);
-  BildCover->setObjectName("BildCover");
-  BildCover->SetPicture(":/assets/cover.svg");
+  coverPicture_ = new Picture(this);
+  coverPicture_->setObjectName("coverPicture");
+  coverPicture_->SetPicture(":/assets/cover.svg");
   // Its moves go on to the panel, which reveals the pointer.
-  BildCover->setMouseTracking(true);
-  LabelHinweis = MakeHint(this);
-  LabelHinweis->setObjectName("LabelHinweis");
+  coverPicture_->setMouseTracking(true);
+  hintLabel_ = MakeHint(this);
+  hintLabel_->setObjectName("hintLabel");
   auto* layers = new QGridLayout(this);
   layers->setContentsMargins(0, 0, 0, 0);
-  layers->addWidget(BildCover, 0, 0);
+  layers->addWidget(coverPicture_, 0, 0);
   auto* hintRow = new QVBoxLayout;
   hintRow->addSpacing(2);
-  hintRow->addWidget(LabelHinweis);
+  hintRow->addWidget(hintLabel_);
   hintRow->addStretch();
   layers->addLayout(hintRow, 0, 0);
 }
 
-void CoverPanel::ShowHint(bool shown) { LabelHinweis->setVisible(shown); }
+void CoverPanel::ShowHint(bool shown) { hintLabel_->setVisible(shown); }

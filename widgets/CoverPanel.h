@@ -17,6 +17,6 @@ class CoverPanel : public QWidget {
   void ShowHint(bool shown);
 
  private:
-  Picture* BildCover = nullptr;    // the cover picture
-  QLabel* LabelHinweis = nullptr;  // how to open a file, over the cover picture
+  Picture* coverPicture_ = nullptr;
+  QLabel* hintLabel_ = nullptr;  // how to open a file, over the cover picture
 };

@@ -21,11 +21,11 @@ bool PopupMenuUnderPointer() {
 
 PointerAutoHider::PointerAutoHider(QWidget* picture, const QList<QWidget*>& revealingControls,
                                    QObject* parent)
-    : QObject(parent), picture_(picture), Timer3(new QTimer(this)) {
-  Timer3->setObjectName("Timer3");
-  Timer3->setInterval(5000);
-  connect(Timer3, &QTimer::timeout, this, &PointerAutoHider::HideIdlePointer);
-  Timer3->start();
+    : QObject(parent), picture_(picture), pointerHideTimer_(new QTimer(this)) {
+  pointerHideTimer_->setObjectName("pointerHideTimer");
+  pointerHideTimer_->setInterval(5000);
+  connect(pointerHideTimer_, &QTimer::timeout, this, &PointerAutoHider::HideIdlePointer);
+  pointerHideTimer_->start();
   picture->installEventFilter(this);
   for (QWidget* control : revealingControls) {
     control->setMouseTracking(true);
@@ -34,10 +34,10 @@ PointerAutoHider::PointerAutoHider(QWidget* picture, const QList<QWidget*>& reve
 }
 
 void PointerAutoHider::HideIdlePointer() {
-  Timer3->stop();
+  pointerHideTimer_->stop();
   if (PopupMenuUnderPointer()) {
     AppCursor::Reveal();
-    Timer3->start();
+    pointerHideTimer_->start();
   } else {
     AppCursor::Hide();
   }
@@ -46,6 +46,6 @@ void PointerAutoHider::HideIdlePointer() {
 bool PointerAutoHider::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseMove) return false;
   AppCursor::Reveal();
-  if (watched == picture_) Timer3->start();
+  if (watched == picture_) pointerHideTimer_->start();
   return false;
 }

@@ -23,5 +23,5 @@ class PointerAutoHider : public QObject {
 
  private:
   QWidget* picture_;
-  QTimer* Timer3 = nullptr;  // hides the pointer over the video, 5 s
+  QTimer* pointerHideTimer_ = nullptr;
 };

@@ -23,8 +23,8 @@ class TopBar : public QWidget {
   void CloseClicked();
 
  private:
-  QLabel* LabelZeit = nullptr;     // time and length
-  QLabel* LabelGroesse = nullptr;  // video size
-  BarButton* Image6 = nullptr;     // minimise button
-  BarButton* Image4 = nullptr;     // close button
+  QLabel* timeLabel_ = nullptr;  // time and length
+  QLabel* sizeLabel_ = nullptr;
+  BarButton* minimiseButton_ = nullptr;
+  BarButton* closeButton_ = nullptr;
 };

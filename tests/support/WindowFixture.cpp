@@ -42,6 +42,8 @@ QWidget* TopLevelWindow(const QString& name) {
 
 }  // namespace
 
-PlaylistWindow* FindPlaylistWindow() { return qobject_cast<PlaylistWindow*>(TopLevelWindow("Form2")); }
+PlaylistWindow* FindPlaylistWindow() {
+  return qobject_cast<PlaylistWindow*>(TopLevelWindow("playlistWindow"));
+}
 
-InfoWindow* FindInfoWindow() { return qobject_cast<InfoWindow*>(TopLevelWindow("Form3")); }
+InfoWindow* FindInfoWindow() { return qobject_cast<InfoWindow*>(TopLevelWindow("infoWindow")); }
