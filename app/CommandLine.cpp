@@ -23,6 +23,24 @@ QString AsWritten(const QStringList& arguments, const QString& optionName) {
   return "--" + optionName;
 }
 
+// The options first, then, past "--", the names in their order: an argument that names an existing
+// file or folder is a name whatever it begins with, and so is everything after a "--" of the user's.
+QStringList OptionsBeforeNames(const QStringList& arguments) {
+  QStringList options = arguments.mid(0, 1);
+  QStringList names;
+  bool optionsEnded = false;
+  for (const QString& argument : arguments.mid(1)) {
+    if (argument == "--" && !optionsEnded) {
+      optionsEnded = true;
+      continue;
+    }
+    const bool exists = PathText::IsExistingFile(argument) || PathText::IsFolder(argument);
+    const bool option = !optionsEnded && argument.startsWith('-') && argument != "-" && !exists;
+    (option ? options : names) << argument;
+  }
+  return options << "--" << names;
+}
+
 }  // namespace
 
 CommandLine::CommandLine(int argc, char** argv)
@@ -31,12 +49,15 @@ CommandLine::CommandLine(int argc, char** argv)
       newInstance_("new-instance", tr("Startet einen eigenen Player, auch wenn schon einer läuft.")) {
   parser_.setApplicationDescription(tr("Kinorama spielt Video- und Audiodateien ab."));
   parser_.addOptions({help_, version_, newInstance_});
-  parser_.addPositionalArgument(tr("datei"), tr("Die Datei, die abgespielt wird."), tr("[datei]"));
+  parser_.addPositionalArgument(
+      tr("dateien"),
+      tr("Dateien und Ordner (ein Ordner steht für seine Video- und Audiodateien): "
+         "die erste Datei spielt, alle kommen in ihrer Reihenfolge in die Wiedergabeliste."),
+      tr("[datei|ordner …]"));
   // "-reverse" is one unknown option, not the letters of "-r -e -v …", one of which asks for the version.
   parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   arguments_ = Decoded(argc, argv);
-  if (arguments_.size() >= 2 && PathText::IsExistingFile(arguments_[1])) file_ = arguments_.takeAt(1);
-  parser_.parse(arguments_);
+  parser_.parse(OptionsBeforeNames(arguments_));
 }
 
 bool CommandLine::AnswersAlone() const {
@@ -59,8 +80,4 @@ QString CommandLine::Mistake() const {
 
 bool CommandLine::NewInstance() const { return parser_.isSet(newInstance_); }
 
-QStringList CommandLine::Arguments() const {
-  QStringList arguments = parser_.positionalArguments();
-  if (file_) arguments.prepend(*file_);
-  return arguments;
-}
+QStringList CommandLine::Arguments() const { return parser_.positionalArguments(); }

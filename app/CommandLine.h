@@ -6,11 +6,10 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
-// The program's command line. Qt's own options ("-reverse", "-platform") are not taken: a file of
-// such a name plays, anything else that begins with "-" is a mistake. The arguments keep the exact
-// bytes of each name (NativeFileName).
+// The program's command line: options, and any number of files and folders to open. Qt's own
+// options ("-reverse", "-platform") are not taken: a file of such a name plays, anything else that
+// begins with "-" is a mistake. The arguments keep the exact bytes of each name (NativeFileName).
 class CommandLine {
   Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
@@ -21,7 +20,7 @@ class CommandLine {
     int exitCode = 0;
   };
 
-  // A first argument that names an existing file is that file, whatever it begins with.
+  // An argument that names an existing file or folder is that name, whatever it begins with.
   CommandLine(int argc, char** argv);
 
   // The help, the version or a mistake: the program answers and ends without a player.
@@ -30,7 +29,7 @@ class CommandLine {
   Answer AnswerAlone() const;
   // The player is to start even when another one runs.
   bool NewInstance() const;
-  // The arguments after the program name.
+  // The names after the program name, in their order, without the options.
   QStringList Arguments() const;
 
  private:
@@ -41,5 +40,4 @@ class CommandLine {
   QCommandLineOption help_;
   QCommandLineOption version_;
   QCommandLineOption newInstance_;
-  std::optional<QString> file_;
 };

@@ -125,7 +125,7 @@ void MainWindow::BuildTimers() {
   placementTimer_ = MakeTimer(this, "placementTimer", 10);
   commandLineStartDelay_ = MakeTimer(this, "commandLineStartDelay", 2000);
   connect(placementTimer_, &QTimer::timeout, this, &MainWindow::PlaceAfterStart);
-  connect(commandLineStartDelay_, &QTimer::timeout, this, &MainWindow::PlayCommandLineFile);
+  connect(commandLineStartDelay_, &QTimer::timeout, this, &MainWindow::PlayCommandLineFiles);
 }
 
 void MainWindow::ConnectControls() {
@@ -194,7 +194,14 @@ void MainWindow::ShowStartState() {
   bottomBar_->Position()->SetValue(0);
   QCoreApplication::processEvents();
   placementTimer_->start();
-  if (!arguments_.isEmpty() && PathText::IsExistingFile(arguments_.first())) commandLineStartDelay_->start();
+  // The command line's files open once the window is up; launches meanwhile join them.
+  const auto opens = [](const QString& path) {
+    return PathText::IsExistingFile(path) || PathText::IsFolder(path);
+  };
+  if (std::any_of(arguments_.cbegin(), arguments_.cend(), opens)) {
+    controller_->WaitToOpen(arguments_);
+    commandLineStartDelay_->start();
+  }
   launcherProgress_ = LauncherProgress::Create(controller_->State());
   if (launcherProgress_) {
     launcherProgress_->setObjectName("launcherProgress");
@@ -209,10 +216,9 @@ void MainWindow::PlaceAfterStart() {
   if (x() == 0) move(200, y());
 }
 
-void MainWindow::PlayCommandLineFile() {
+void MainWindow::PlayCommandLineFiles() {
   commandLineStartDelay_->stop();
-  if (!arguments_.isEmpty() && PathText::IsExistingFile(arguments_.first()))
-    controller_->OpenFile(arguments_.first());
+  controller_->OpenWaitingFiles();
 }
 
 void MainWindow::OpenDroppedFiles(const QStringList& paths) { controller_->OpenFiles(paths); }

@@ -69,7 +69,7 @@ class MainWindow : public QWidget {
   void ConnectController();
   void ShowStartState();
   void PlaceAfterStart();
-  void PlayCommandLineFile();
+  void PlayCommandLineFiles();
   void OpenFileDialog();
   void ShowFileStarting(bool byUser);
   void ShowTime();

@@ -15,6 +15,7 @@
 #include "platform/LaunchFeedback.h"
 #include "platform/NativeFileName.h"
 #include "platform/QuitSignals.h"
+#include "playback/MediaFiles.h"
 #include "playback/PathText.h"
 #include "widgets/DarkPalette.h"
 #include "widgets/QtGermanCatalogue.h"
@@ -53,7 +54,7 @@ int PrintAnswer(int argc, char* argv[], const CommandLine& commandLine) {
   return answer.exitCode;
 }
 
-// Why the running player is not given the argument; empty when it names a file.
+// Why the argument is left out; empty when it names a file, or a folder with media files.
 QString WhyNotPlayable(const QString& argument) {
   const QString shown = NativeFileName::Shown(argument);
   if (PathText::IsExistingFile(argument)) return {};
@@ -62,24 +63,42 @@ QString WhyNotPlayable(const QString& argument) {
                                        "kinorama: „%1“ ist keine Datei; Kinorama spielt nur Dateien.\n")
         .arg(shown);
   }
-  if (PathText::IsFolder(argument))
-    return QCoreApplication::translate("main", "kinorama: „%1“ ist ein Ordner, keine Datei.\n").arg(shown);
+  if (PathText::IsFolder(argument)) {
+    if (!MediaFiles::InFolder(argument).isEmpty()) return {};
+    return QCoreApplication::translate("main", "kinorama: Im Ordner „%1“ ist keine Video- oder Audiodatei.\n")
+        .arg(shown);
+  }
   return QCoreApplication::translate("main", "kinorama: „%1“ gibt es nicht.\n").arg(shown);
 }
 
-// A launch with a file, while a player runs, gives it to that player and ends (0); a launch that
-// names nothing to play says why and ends (1). Otherwise this launch is the player.
-std::optional<int> EndedByRunningPlayer(const CommandLine& commandLine, const QByteArray& startupId) {
-  const QStringList arguments = commandLine.Arguments();
-  if (commandLine.NewInstance() || arguments.isEmpty()) return std::nullopt;
-  const QString why = WhyNotPlayable(arguments.first());
-  if (why.isEmpty()) {
-    // Absolute, so that the running player finds it from any folder.
-    if (InstanceHandOver::HandedOver(PathText::Absolute(arguments.first()), startupId)) return 0;
+// The arguments that name something to play, in their order; each other one is named on the error
+// output with its reason.
+QStringList PlayableArguments(const QStringList& arguments) {
+  QStringList playable;
+  for (const QString& argument : arguments) {
+    const QString why = WhyNotPlayable(argument);
+    if (why.isEmpty()) {
+      playable << argument;
+    } else {
+      std::fputs(qPrintable(why), stderr);
+    }
+  }
+  return playable;
+}
+
+// A launch with files, while a player runs, gives them all to that player and ends (0); a launch
+// that names nothing to play ends (1). Otherwise this launch is the player.
+std::optional<int> EndedByRunningPlayer(const CommandLine& commandLine, const QStringList& playable,
+                                        const QByteArray& startupId) {
+  if (commandLine.NewInstance() || commandLine.Arguments().isEmpty()) return std::nullopt;
+  if (!playable.isEmpty()) {
+    // Absolute, so that the running player finds them from any folder.
+    QStringList absolute;
+    for (const QString& path : playable) absolute << PathText::Absolute(path);
+    if (InstanceHandOver::HandedOver(absolute, startupId)) return 0;
     return std::nullopt;
   }
   if (!InstanceHandOver::PlayerRuns()) return std::nullopt;
-  std::fputs(qPrintable(why), stderr);
   return 1;
 }
 
@@ -97,13 +116,15 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Kinorama");
   QApplication::setApplicationVersion(KINORAMA_VERSION);
   QGuiApplication::setDesktopFileName(KINORAMA_APP_ID);
-  if (const auto exitCode = EndedByRunningPlayer(commandLine, startupId)) return *exitCode;
+  const QStringList playable = PlayableArguments(commandLine.Arguments());
+  if (const auto exitCode = EndedByRunningPlayer(commandLine, playable, startupId)) return *exitCode;
+  // At once: launches that follow this one close behind queue their files in the order they came.
+  HandOverReceiver handOverReceiver;
   DarkPalette::ApplyToApplication();
   QtGermanCatalogue qtTexts;
   QCoreApplication::installTranslator(&qtTexts);
-  MainWindow form1(MainWindow::Setup{.arguments = commandLine.Arguments()});
+  MainWindow form1(MainWindow::Setup{.arguments = playable});
   PlaybackController& controller = form1.Controller();
-  HandOverReceiver handOverReceiver(controller);
   MprisService mpris(controller.State(), controller);
   ScreenSaverInhibitor screenSaverInhibitor(controller.State());
   QObject::connect(&form1, &MainWindow::TerminateRequested, &screenSaverInhibitor,
@@ -113,5 +134,6 @@ int main(int argc, char* argv[]) {
   QuitSignals quitSignals;  // a logout ends the player as "Beenden" does
   QObject::connect(&quitSignals, &QuitSignals::QuitRequested, &controller, &PlaybackController::Quit);
   form1.show();
+  handOverReceiver.Serve(controller);
   return application.exec();
 }

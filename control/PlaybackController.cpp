@@ -1,16 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/PlaybackController.h"
 
+#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 #include <utility>
 
 #include "control/PlaylistFileReader.h"
+#include "platform/NativeFileName.h"
 #include "platform/UserFolders.h"
 #include "playback/MediaFiles.h"
 #include "playback/MediaTime.h"
 #include "playback/PathText.h"
 #include "playback/VideoSurfaces.h"
+
+namespace {
+
+// A file by its name alone, an address whole. Only a shortcut's target is a Windows path ("C:\…",
+// "\\server\…"); elsewhere "\" is a character of the name.
+QString ShownName(const QString& path) {
+  if (path.contains("://")) return path;
+  static const QRegularExpression windowsPath(R"(^([A-Za-z]:\\|\\\\))");
+  const QString name =
+      windowsPath.match(path).hasMatch() ? path.section('\\', -1) : PathText::FileNamePart(path);
+  return NativeFileName::Shown(name);
+}
+
+}  // namespace
 
 PlaybackController::PlaybackController(std::unique_ptr<EngineBackend> engine,
                                        std::unique_ptr<PowerActions> power)
@@ -43,13 +59,12 @@ PlaybackController::~PlaybackController() {
 }
 
 void PlaybackController::Deliver(EngineEvent event, qint64 value) {
-  using Playback = PlayerState::Playback;
   switch (event) {
     case EngineEvent::Playing: return OnPlaying();
     case EngineEvent::Paused: return OnPaused();
     case EngineEvent::Stopped: return OnStopped();
     case EngineEvent::EndReached: return OnEndReached();
-    case EngineEvent::Error: return state_.SetState(Playback::Stopped);
+    case EngineEvent::Error: return OnError(EngineError(value));
     // A moving clock, not the playing event, tells that the file really plays: libVLC raises that
     // event for a text file as well, just before the end.
     case EngineEvent::TimeChanged: pass_.FileProgressed(); return ShowTime(value);
@@ -117,6 +132,22 @@ void PlaybackController::OnEndReached() {
   // A file that played to its end has played, however short: a clip of a fraction of a second
   // may end before its clock ever moves. What never plays has no length.
   if (state_.LengthMs() > 0) pass_.FileProgressed();
+  GoOnAfterFile();
+}
+
+// A file that cannot play ends as any other: the list goes on, and the user learns which one it was.
+void PlaybackController::OnError(EngineError reason) {
+  emit Notice(ErrorNotice(reason, state_.Path()));
+  GoOnAfterFile();
+}
+
+QString PlaybackController::ErrorNotice(EngineError reason, const QString& path) {
+  const QString text =
+      reason == EngineError::Unplayable ? tr("Nicht abspielbar: %1") : tr("Nicht gefunden: %1");
+  return text.arg(ShownName(path));
+}
+
+void PlaybackController::GoOnAfterFile() {
   pass_.FileEnded();
   // Also when the ended file's row was removed while it played: the row after it comes next.
   const int next = playlist_.NextAfterNowPlaying();
@@ -173,31 +204,44 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
   engine_->SetVolume(state_.Volume());
 }
 
-// A name the engine refuses (no file) ends as a file that cannot be read does: with an error. So
-// does a list under a media file's name, whose streams the engine would fetch.
+// A name the engine refuses ends as a file that cannot be read does: with an error, which tells
+// whether the file was there at all. So does a list under a media file's name, whose streams the
+// engine would fetch. The error comes queued, as the engine's own would, and only while no other
+// file has started since.
 void PlaybackController::PlayInEngine(const QString& path, const QStringList& subtitleFiles) {
   resumeAtMs_ = resumePositions_.Find(path).value_or(0);
   subtitleFilesAtStart_ = subtitleFiles;
+  const quint64 start = ++starts_;
   const bool isList = PlaylistFileReader::IsTextPlaylist(path);
   if (isList) emit Notice(tr("Nicht abgespielt: eine Wiedergabeliste, keine Mediendatei"));
   const WId surface = surfaces_ && !isList ? surfaces_->ShowNewSurface() : 0;
   if (!isList && engine_->Play(path, surface)) return;
   if (surface) surfaces_->DestroySurface(surface);
+  const EngineError reason = PathText::IsExistingFile(path) ? EngineError::Unplayable : EngineError::NotFound;
   QMetaObject::invokeMethod(
-      this, [this] { Deliver(EngineEvent::Error, 0); }, Qt::QueuedConnection);
+      this,
+      [this, reason, start] {
+        if (start == starts_) Deliver(EngineEvent::Error, qint64(reason));
+      },
+      Qt::QueuedConnection);
 }
 
+// A name that is no file is named in a notice, and nothing else changes.
 void PlaybackController::OpenFile(const QString& path) {
+  if (!PathText::IsExistingFile(path)) return emit Notice(ErrorNotice(EngineError::NotFound, path));
   opener_.Open({path}, MediaOpener::Folders::AsNamed,
-               [this](const MediaOpener::Files& opened) { PlayFirstAndList(opened, {}); });
+               [this, path](const MediaOpener::Files& opened) { PlayFirstAndList(opened, {}, path); });
 }
 
 void PlaybackController::OpenFiles(const QStringList& paths) {
+  if (!waitingFiles_.isEmpty()) return WaitToOpen(paths);
   QStringList media = paths;
   const QStringList subtitleFiles = MediaFiles::TakeSubtitleFiles(media);
-  opener_.Open(
-      media, MediaOpener::Folders::AsTheirMediaFiles,
-      [this, subtitleFiles](const MediaOpener::Files& opened) { PlayFirstAndList(opened, subtitleFiles); });
+  const QString firstNamed = media.value(0);
+  opener_.Open(media, MediaOpener::Folders::AsTheirMediaFiles,
+               [this, subtitleFiles, firstNamed](const MediaOpener::Files& opened) {
+                 PlayFirstAndList(opened, subtitleFiles, firstNamed);
+               });
 }
 
 void PlaybackController::AppendFiles(const QStringList& paths) {
@@ -207,15 +251,18 @@ void PlaybackController::AppendFiles(const QStringList& paths) {
   });
 }
 
-// The first plays if it is a file; all are listed, in one go however many.
-void PlaybackController::PlayFirstAndList(const MediaOpener::Files& opened,
-                                          const QStringList& subtitleFiles) {
+// The first plays if it is a file, or a notice names it (a shortcut that cannot be read by its own
+// name, one whose target is not here by its target); all are listed, in one go however many.
+void PlaybackController::PlayFirstAndList(const MediaOpener::Files& opened, const QStringList& subtitleFiles,
+                                          const QString& firstNamed) {
   TellWhatWasLeftOut(opened);
   const QStringList& files = opened.files;
   if (files.isEmpty()) return AddSubtitleFiles(subtitleFiles);
   if (PathText::IsExistingFile(files.first())) {
     StartByUser(files.first(), subtitleFiles);
     playlist_.AppendNowPlaying(files.first());
+  } else {
+    emit Notice(ErrorNotice(EngineError::NotFound, files.first().isEmpty() ? firstNamed : files.first()));
   }
   playlist_.Append(files.mid(1));
 }
@@ -227,6 +274,10 @@ void PlaybackController::TellWhatWasLeftOut(const MediaOpener::Files& opened) {
   if (opened.skipped > 1) texts.append(tr("%1 Einträge übersprungen").arg(opened.skipped));
   if (!texts.isEmpty()) emit Notice(texts.join(" · "));
 }
+
+void PlaybackController::WaitToOpen(const QStringList& paths) { waitingFiles_ += paths; }
+
+void PlaybackController::OpenWaitingFiles() { OpenFiles(std::exchange(waitingFiles_, {})); }
 
 void PlaybackController::AddSubtitleFiles(const QStringList& subtitleFiles) {
   for (const QString& file : subtitleFiles) {

@@ -54,8 +54,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void SeekTo(qint64 ms) override;
   qint64 PlaybackTimeMs() const override;
   // Appended to the playlist as the row now playing; a shortcut plays its target, a playlist file
-  // its first file, and a name that is no file leaves everything as it is. Lists are read on a
-  // worker (MediaOpener): their files come once read, in the order opened.
+  // its first file, and a name that is no file leaves everything as it is but a notice that names
+  // it. Lists are read on a worker (MediaOpener): their files come once read, in the order opened.
   void OpenFile(const QString& path) override;
   void SetVolume(int volume) override;
   void SetLoop(bool loop) override;
@@ -64,8 +64,14 @@ class PlaybackController : public QObject, public PlayerCommands {
 
   // The first plays as OpenFile plays it, and the others follow it in the playlist in their order;
   // a folder stands for its media files, in natural order. Subtitle files go to the file that starts,
-  // or, alone, to the file playing or paused, which goes on.
-  void OpenFiles(const QStringList& paths);
+  // or, alone, to the file playing or paused, which goes on. While files wait to open, these wait
+  // behind them.
+  void OpenFiles(const QStringList& paths) override;
+  // The files of the command line wait until the window is up (OpenWaitingFiles). Files opened
+  // meanwhile, by later launches, join them: the file named first plays, and all are listed in the
+  // order in which they came.
+  void WaitToOpen(const QStringList& paths);
+  void OpenWaitingFiles();
   // Appended without playing, shortcuts resolved, folders as in OpenFiles.
   void AppendFiles(const QStringList& paths);
   // Folders or lists opened are still being read.
@@ -121,8 +127,13 @@ class PlaybackController : public QObject, public PlayerCommands {
   double FractionOfLength(qint64 ms) const;
   void ShowSeek(qint64 targetMs, double fraction);
   void OnEndReached();
-  void PlayFirstAndList(const MediaOpener::Files& opened, const QStringList& subtitleFiles);
+  void PlayFirstAndList(const MediaOpener::Files& opened, const QStringList& subtitleFiles,
+                        const QString& firstNamed);
   void TellWhatWasLeftOut(const MediaOpener::Files& opened);
+  void OnError(EngineError reason);
+  static QString ErrorNotice(EngineError reason, const QString& path);
+  // The file has ended or failed: the next row, the first again, or rest and the after-playback choice.
+  void GoOnAfterFile();
   void StartByUser(const QString& path, const QStringList& subtitleFiles = {});
   // The file before it has just ended by itself: no stop, and the volume stays as it is.
   void StartRowAfterEnd(int row, bool selectRow);
@@ -151,4 +162,6 @@ class PlaybackController : public QObject, public PlayerCommands {
   RememberedVolume rememberedVolume_;
   qint64 resumeAtMs_ = 0;             // where the file starting goes on once it plays; 0 from its beginning
   QStringList subtitleFilesAtStart_;  // join the file starting once it plays
+  quint64 starts_ = 0;                // files handed to the engine in this run
+  QStringList waitingFiles_;          // to open once the window is up
 };

@@ -21,25 +21,28 @@ constexpr int kRetryMs = 50;
 // answering.
 constexpr int kAnswerGraceMs = 1000;
 
-QDBusMessage OpenCall(const QString& absolutePath, const QByteArray& startupId,
+QDBusMessage OpenCall(const QStringList& absolutePaths, const QByteArray& startupId,
                       const QDeadlineTimer& deadline) {
+  QByteArrayList paths;
+  for (const QString& path : absolutePaths) paths << NativeFileName::ToBytes(path);
   QDBusMessage call =
       QDBusMessage::createMethodCall(kMprisBusName, kHandOverPath, kHandOverInterface, "Open");
-  call << NativeFileName::ToBytes(absolutePath) << startupId << qlonglong(deadline.deadline());
+  call << QVariant::fromValue(paths) << startupId << qlonglong(deadline.deadline());
   return call;
 }
 
 }  // namespace
 
 // No event loop runs yet, so the calls block; the player answers from its own process.
-bool InstanceHandOver::HandedOver(const QString& absolutePath, const QByteArray& startupId,
+bool InstanceHandOver::HandedOver(const QStringList& absolutePaths, const QByteArray& startupId,
                                   QDBusConnection bus) {
   if (!bus.isConnected()) return false;
+  HandOverReceiver::RegisterPathListType();
   const QDeadlineTimer deadline(kPatienceMs);
   while (!deadline.hasExpired()) {
     if (bus.registerService(kMprisBusName)) return false;
     const int waitMs = int(std::max<qint64>(deadline.remainingTime(), 1)) + kAnswerGraceMs;
-    const QDBusMessage reply = bus.call(OpenCall(absolutePath, startupId, deadline), QDBus::Block, waitMs);
+    const QDBusMessage reply = bus.call(OpenCall(absolutePaths, startupId, deadline), QDBus::Block, waitMs);
     if (reply.type() == QDBusMessage::ReplyMessage) return reply.arguments().value(0).toBool();
     QThread::msleep(kRetryMs);  // the owner is still starting, or has just ended
   }

@@ -30,6 +30,7 @@ enum class EngineState {
 
 // Every change of the current player's state is reported, so that nobody needs to poll.
 // VideoWindowReleased carries the window a released player drew into: it may be destroyed now.
+// Error carries its reason (EngineError).
 // VideoSizeChanged: the picture on show has a size, or a new one (VideoSize()); the picture is gone
 // with VideoOutChanged and no output. VolumeChanged: the sound output's volume, also when something
 // else than this program set it.
@@ -46,6 +47,12 @@ enum class EngineEvent {
   VideoSizeChanged,
   VolumeChanged,
   VideoWindowReleased,
+};
+
+// Why a file did not play: the engine could not read it, or there was no file of that name to open.
+enum class EngineError {
+  Unplayable,
+  NotFound,
 };
 
 // PositionChanged carries the engine's own position, 0..1 of the length in single precision, bit for bit.

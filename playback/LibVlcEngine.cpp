@@ -84,7 +84,8 @@ std::optional<ReportedEvent> Translate(const libvlc_event_t& event) {
     case libvlc_MediaPlayerPlaying: return ReportedEvent{EngineEvent::Playing};
     case libvlc_MediaPlayerPaused: return ReportedEvent{EngineEvent::Paused};
     case libvlc_MediaPlayerEndReached: return ReportedEvent{EngineEvent::EndReached};
-    case libvlc_MediaPlayerEncounteredError: return ReportedEvent{EngineEvent::Error};
+    case libvlc_MediaPlayerEncounteredError:
+      return ReportedEvent{EngineEvent::Error, qint64(EngineError::Unplayable)};
     case libvlc_MediaPlayerTimeChanged:
       return ReportedEvent{EngineEvent::TimeChanged, event.u.media_player_time_changed.new_time};
     case libvlc_MediaPlayerLengthChanged:

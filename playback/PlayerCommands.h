@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // What the desktop's media controls may ask of the player, carried out as the window's own
@@ -25,8 +26,10 @@ class PlayerCommands {
   virtual void SeekTo(qint64 ms) = 0;
   virtual qint64 PlaybackTimeMs() const = 0;       // inside the file
   virtual void OpenFile(const QString& path) = 0;  // as a drop on the window
-  virtual void SetVolume(int volume) = 0;          // 0..100, as the slider
-  virtual void SetLoop(bool loop) = 0;             // as the menu item "Loop (Liste Wiederholen)"
+  // As a drop of them all on the window: the first plays, all are listed in their order.
+  virtual void OpenFiles(const QStringList& paths) = 0;
+  virtual void SetVolume(int volume) = 0;  // 0..100, as the slider
+  virtual void SetLoop(bool loop) = 0;     // as the menu item "Loop (Liste Wiederholen)"
   virtual void Quit() = 0;
   // startupId: the launch whose file this player took (its feedback ends), or empty.
   virtual void Raise(const QByteArray& startupId) = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Unplayable, odd and hostile inputs, dropped on the main window and run through a looping playlist
 // with the real engine: the program keeps answering input, moves on wherever the engine reports an
-// end, and never waits on the engine, not even for a FIFO nobody writes to.
+// end or an error, and never waits on the engine, not even for a FIFO nobody writes to.
 #include <sys/stat.h>
 
 #include <QAction>
@@ -135,15 +135,16 @@ class BadMediaTest : public QObject {
     QVERIFY(MsToClose(form) < kCloseLimitMs);
   }
 
-  void loopingPlaylistMovesOnWhereTheEngineReportsAnEnd_data() {
+  void loopingPlaylistMovesOnPastEveryFile_data() {
     QTest::addColumn<QString>("firstRow");
     QTest::newRow("empty file") << kEmpty;
     QTest::newRow("missing path") << kMissing;
     QTest::newRow("fifo") << kFifo;
   }
 
-  // The run starts at row 1, goes through every file that ends, loops to row 0 and stays there.
-  void loopingPlaylistMovesOnWhereTheEngineReportsAnEnd() {
+  // The run starts at row 1, goes through every file, loops to row 0, which cannot play, and goes on
+  // past it to row 1 again.
+  void loopingPlaylistMovesOnPastEveryFile() {
     QFETCH(QString, firstRow);
     QStringList paths = {Item(firstRow)};
     for (const QString& name : {kOddName, kNoiseMkv, kHalfMp4, kNoiseMp4, kNoiseMp3, kHalfMkv, kDash})
@@ -158,15 +159,35 @@ class BadMediaTest : public QObject {
 
     TestMedia::DoubleClickRow(FindPlaylistWindow()->List(), 1);
 
-    int latency = WorstLatencyUntil([&] { return starts.count() >= paths.size(); }, kPatienceMs);
+    const int latency = WorstLatencyUntil([&] { return starts.count() > paths.size(); }, kPatienceMs);
     QStringList started;
     for (const QList<QVariant>& start : starts) started << start.first().toString();
-    QCOMPARE(started, paths.mid(1) << paths.first());
-    latency = std::max(latency, WorstLatencyDuring(1500));
-    QCOMPARE(starts.count(), paths.size());
-    QCOMPARE(FindPlaylistWindow()->Rows().FirstMarked(), 0);
+    QCOMPARE(started.mid(0, paths.size() + 1), paths.mid(1) << paths.first() << paths[1]);
+    QCOMPARE(FindPlaylistWindow()->Rows().Count(), paths.size());
     QVERIFY2(latency < kLatencyLimitMs, qPrintable(QString("GUI blocked %1 ms").arg(latency)));
     QVERIFY(MsToClose(form) < kCloseLimitMs);
+  }
+
+  // A file the engine cannot play ends there: the notice names it, its row stays, the next one plays,
+  // and after the last one the list comes to rest with the after-playback choice.
+  void fileThatCannotPlayEndsAsItsEndWould() {
+    auto form = MakeMainWindow();
+    Find<QAction>(*form, "loopAction")->setChecked(false);
+    const QStringList paths = {TestMedia::Path("short1.mp4"), Item(kEmpty), TestMedia::Path("short2.mp4"),
+                               Item(kEmpty)};
+    QSignalSpy starts(form.get(), &QWidget::windowTitleChanged);
+    QSignalSpy notices(&form->Controller(), &PlaybackController::Notice);
+    QSignalSpy quit(&form->Controller(), &PlaybackController::QuitRequested);
+    form->Controller().SetAfterLastRow(PlayerState::AfterPlayback::Quit);
+    TestMedia::DropFiles(form.get(), paths);
+
+    QTRY_COMPARE_WITH_TIMEOUT(quit.count(), 1, kPatienceMs);
+    QStringList started;
+    for (const QList<QVariant>& start : starts) started << start.first().toString();
+    QCOMPARE(started, paths);
+    QCOMPARE(notices.count(), 2);
+    QCOMPARE(notices.first().first().toString(), "Nicht abspielbar: " + kEmpty);
+    QCOMPARE(FindPlaylistWindow()->Rows().Count(), paths.size());
   }
 
   // Only the command line can name a path that really begins with "-": relative to the working folder.

@@ -37,6 +37,7 @@ class OpeningTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // All files of the command line are listed in their order; the first plays.
   void commandLineFilePlaysAfterTwoSeconds() {
     const QString clip = TestMedia::Path("clip.mp4");
     QElapsedTimer sinceStart;
@@ -49,17 +50,37 @@ class OpeningTest : public QObject {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
-    QTRY_COMPARE_WITH_TIMEOUT(FindPlaylistWindow()->Rows().Count(), 1, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(FindPlaylistWindow()->Rows().Count(), 2, kPatienceMs);
     // Qt's coarse timers may fire up to 5 % early.
     QVERIFY2(sinceStart.elapsed() >= 1900, "the file started before its two seconds were up");
     QCOMPARE(form->windowTitle(), clip);
     QCOMPARE(FindPlaylistWindow()->Rows().Path(0), clip);
+    QCOMPARE(FindPlaylistWindow()->Rows().Path(1), TestMedia::Path("short1.mp4"));
     QVERIFY(FindPlaylistWindow()->Rows().IsNowPlaying(0));
     QVERIFY(Find<QWidget>(*form, "cover")->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
     QTRY_VERIFY_WITH_TIMEOUT(!videoOut.isEmpty(), kPatienceMs);
     QCOMPARE(form->Engine().VideoSize(), QSize(320, 240));
     QVERIFY(!Find<QTimer>(*form, "commandLineStartDelay")->isActive());
+  }
+
+  // Launches while the command line's files wait hand theirs over: they join the list after them,
+  // in the order they came, and the file named first plays first.
+  void filesOpenedBeforeTheCommandLineStartJoinAfterIt() {
+    const QStringList clips = {TestMedia::Path("short1.mp4"), TestMedia::Path("short2.mp4"),
+                               TestMedia::Path("short3.mp4")};
+    auto form = MakeMainWindow({.arguments = {clips[0]}, .show = false});
+    form->Controller().OpenFiles({clips[1]});
+    form->Controller().OpenFiles({clips[2]});
+    PlaylistModel& rows = FindPlaylistWindow()->Rows();
+    QCOMPARE(rows.Count(), 0);
+    form->show();
+
+    QTRY_COMPARE_WITH_TIMEOUT(rows.Count(), clips.size(), kPatienceMs);
+    for (int row = 0; row < rows.Count(); ++row) QCOMPARE(rows.Path(row), clips[row]);
+    QCOMPARE(rows.FirstMarked(), 0);
+    QCOMPARE(form->windowTitle(), clips[0]);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Engine().State(), EngineState::Playing, kPatienceMs);
   }
 
   void missingCommandLineFilePlaysNothing() {

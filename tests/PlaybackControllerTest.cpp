@@ -19,6 +19,7 @@
 #include "tests/support/FreshUserFolders.h"
 #include "tests/support/Patience.h"
 #include "tests/support/RecordingPowerActions.h"
+#include "tests/support/ShellLinkWriter.h"
 
 namespace {
 
@@ -191,6 +192,104 @@ class PlaybackControllerTest : public QObject {
     QCOMPARE(controller_->State().State(), PlayerState::Playback::Stopped);
   }
 
+  // A file that cannot play ends there: what follows is as after an end, and the notice names it.
+  void anErrorEndsTheFileAsItsEndWould_data() {
+    QTest::addColumn<int>("markedRow");
+    QTest::addColumn<bool>("loop");
+    QTest::addColumn<PlayerState::AfterPlayback>("action");
+    QTest::addColumn<int>("nextRow");  // -1: none
+    QTest::addColumn<QStringList>("powerCalls");
+    QTest::addColumn<int>("quits");
+    using After = PlayerState::AfterPlayback;
+    QTest::newRow("middle row") << 1 << false << After::PowerOff << 2 << QStringList() << 0;
+    QTest::newRow("last row, looping") << 2 << true << After::Nothing << 0 << QStringList() << 0;
+    QTest::newRow("last row, nothing") << 2 << false << After::Nothing << -1 << QStringList() << 0;
+    QTest::newRow("last row, quit") << 2 << false << After::Quit << -1 << QStringList() << 1;
+    QTest::newRow("last row, hibernate")
+        << 2 << false << After::Hibernate << -1 << QStringList{"Hibernate"} << 1;
+    QTest::newRow("last row, power off")
+        << 2 << false << After::PowerOff << -1 << QStringList{"PowerOff"} << 1;
+  }
+  void anErrorEndsTheFileAsItsEndWould() {
+    QFETCH(int, markedRow);
+    QFETCH(bool, loop);
+    QFETCH(PlayerState::AfterPlayback, action);
+    QFETCH(int, nextRow);
+    QFETCH(QStringList, powerCalls);
+    QFETCH(int, quits);
+    controller_->SetLoop(loop);
+    controller_->SetAfterLastRow(action);
+    Fill(3, -1);
+    controller_->StartRow(markedRow);
+    engine_->calls.clear();
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+    QSignalSpy quit(controller_.get(), &PlaybackController::QuitRequested);
+
+    engine_->sink(EngineEvent::Error, qint64(EngineError::Unplayable));
+
+    QCOMPARE(engine_->calls.filter("Play("),
+             nextRow >= 0 ? QStringList{"Play(" + RowPath(nextRow) + ")"} : QStringList());
+    QCOMPARE(controller_->Playlist().FirstMarked(), nextRow);
+    QCOMPARE(controller_->Playlist().Count(), 3);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(), QString("Nicht abspielbar: film%1.mp4").arg(markedRow));
+    QCOMPARE(powerCalls_, powerCalls);
+    QCOMPARE(quit.count(), quits);
+  }
+
+  // Only an error ends a file early: the events of a file that plays leave the list where it is.
+  void aFileThatPlaysStaysWhereItIs() {
+    Fill(3, -1);
+    controller_->StartRow(0);
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+    engine_->sink(EngineEvent::Playing, 0);
+    engine_->sink(EngineEvent::TimeChanged, 900);
+    engine_->sink(EngineEvent::Paused, 0);
+    engine_->sink(EngineEvent::Stopped, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(controller_->Playlist().FirstMarked(), 0);
+    QCOMPARE(engine_->calls.filter("Play("), QStringList{"Play(" + RowPath(0) + ")"});
+    QVERIFY(notices.isEmpty());
+  }
+
+  // A looping list of names the engine refuses tries each once, says which, and comes to rest.
+  void aPassOfErrorsComesToRest() {
+    engine_->refusesPlay = true;
+    controller_->SetAfterLastRow(PlayerState::AfterPlayback::PowerOff);
+    Fill(3, -1);
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+    controller_->StartRow(0);
+    QTRY_COMPARE(powerCalls_, QStringList{"PowerOff"});
+    QStringList plays, said;
+    for (int row = 0; row < 3; ++row) {
+      plays << "Play(" + RowPath(row) + ")";
+      said << QString("Nicht gefunden: film%1.mp4").arg(row);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(engine_->calls.filter("Play("), plays);
+    QStringList shown;
+    for (const QList<QVariant>& notice : notices) shown << notice.first().toString();
+    QCOMPARE(shown, said);
+    QCOMPARE(controller_->Playlist().FirstMarked(), -1);
+    QCOMPARE(controller_->State().State(), PlayerState::Playback::Stopped);
+  }
+
+  // A refused start that the user has already left behind says nothing and moves nothing.
+  void aRefusalReportsOnlyWhileItsFileIsCurrent() {
+    engine_->refusesPlay = true;
+    controller_->SetLoop(false);
+    Fill(3, -1);
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+    controller_->StartRow(0);
+    controller_->StartRow(2);
+    QTRY_COMPARE(notices.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(), QString("Nicht gefunden: film2.mp4"));
+    QCOMPARE(engine_->calls.filter("Play("),
+             QStringList({"Play(" + RowPath(0) + ")", "Play(" + RowPath(2) + ")"}));
+  }
+
   // A clip of a fraction of a second may end before its clock moves: it has still played.
   void aClipEndingBeforeItsClockMovesKeepsLooping() {
     Fill(1, 0);
@@ -252,6 +351,7 @@ class PlaybackControllerTest : public QObject {
              playsFirst ? QStringList{"Play(" + expected.first() + ")"} : QStringList());
   }
 
+  // What cannot be opened at all is named in a notice.
   void opensFilesOnly() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -259,14 +359,23 @@ class PlaybackControllerTest : public QObject {
     QFile file(film);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
+    const QString shortcut = folder.filePath("Konsole.lnk");
+    ShellLinkWriter::Write(shortcut, R"(C:\Windows\System32\powershell.exe)", {});
     QSignalSpy starting(controller_.get(), &PlaybackController::FileStarting);
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
 
-    for (const QString& notAFile :
-         {folder.path(), folder.filePath("missing.mp4"), QString("http://127.0.0.1/x.mp4")})
-      controller_->OpenFile(notAFile);
+    const QStringList notFiles = {folder.path(), folder.filePath("missing.mp4"),
+                                  QString("http://127.0.0.1/x.mp4"), shortcut};
+    for (const QString& notAFile : notFiles) controller_->OpenFile(notAFile);
     QCOMPARE(controller_->Playlist().Count(), 0);
     QVERIFY(engine_->calls.isEmpty());
     QVERIFY(starting.isEmpty());
+    QStringList shown;
+    for (const QList<QVariant>& notice : notices) shown << notice.first().toString();
+    const QStringList said = {"Nicht gefunden: " + QFileInfo(folder.path()).fileName(),
+                              "Nicht gefunden: missing.mp4", "Nicht gefunden: http://127.0.0.1/x.mp4",
+                              "Nicht gefunden: powershell.exe"};
+    QCOMPARE(shown, said);
 
     controller_->SetVolume(30);
     controller_->OpenFile(film);
@@ -708,8 +817,7 @@ class PlaybackControllerTest : public QObject {
     engine_->time = timeMs;
   }
 
-  // The engine hands its events over on the controller's thread; the next file's refused start
-  // reports its error queued.
+  // The engine hands its events over on the controller's thread.
   void EndOfFile(bool played) {
     if (played) engine_->sink(EngineEvent::TimeChanged, 900);
     engine_->sink(EngineEvent::EndReached, 0);

@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
 #include <memory>
@@ -33,6 +34,26 @@ struct How {
 
 }  // namespace
 
+// The files each player starts, in their order, from what it announces through PropertiesChanged;
+// a player of an earlier case may still be heard, so each is known by its connection's name.
+class StartRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QStringList UrlsFrom(const QString& sender) const { return urls_.value(sender); }
+
+ public slots:
+  void Record(const QString&, const QVariantMap& changed, const QStringList&, const QDBusMessage& message) {
+    if (!changed.contains("Metadata")) return;
+    const QString url = qdbus_cast<QVariantMap>(changed.value("Metadata")).value("xesam:url").toString();
+    QStringList& urls = urls_[message.service()];
+    if (!url.isEmpty() && (urls.isEmpty() || urls.last() != url)) urls << url;
+  }
+
+ private:
+  QHash<QString, QStringList> urls_;
+};
+
 class SingleInstanceTest : public QObject {
   Q_OBJECT
 
@@ -41,6 +62,9 @@ class SingleInstanceTest : public QObject {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X server");
     QVERIFY2(!bus_.Address().isEmpty(), "dbus-daemon did not start");
     QVERIFY(client_.isConnected());
+    QVERIFY(client_.connect(QString(), "/org/mpris/MediaPlayer2", "org.freedesktop.DBus.Properties",
+                            "PropertiesChanged", &starts_,
+                            SLOT(Record(QString, QVariantMap, QStringList, QDBusMessage))));
   }
 
   void cleanup() {
@@ -81,6 +105,33 @@ class SingleInstanceTest : public QObject {
     QTRY_VERIFY(messages.Received().contains(R"(remove: ID="SingleInstanceTest launch_TIME0")"));
   }
 
+  // Every file of a launch is listed in the order given and the first plays, in a first launch as in
+  // one that hands them over in one call: the files play one after another in that order.
+  void severalFilesPlayInTheOrderGiven_data() {
+    QTest::addColumn<bool>("playerRuns");
+    QTest::newRow("first launch") << false;
+    QTest::newRow("handed over") << true;
+  }
+  void severalFilesPlayInTheOrderGiven() {
+    QFETCH(bool, playerRuns);
+    if (playerRuns) {
+      Launch({});
+      QTRY_COMPARE_WITH_TIMEOUT(Status(kBusName), QString("Stopped"), kPatienceMs);
+    }
+    const QStringList files = {"short2.mp4", "short1.mp4", "short3.mp4"};
+    QProcess& launch = Launch(files);
+    if (playerRuns) {
+      QVERIFY(launch.waitForFinished(kPatienceMs));
+      QCOMPARE(launch.exitCode(), 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(client_.interface()->isServiceRegistered(kBusName).value(), kPatienceMs);
+    const QString player = client_.interface()->serviceOwner(kBusName).value();
+    QTRY_VERIFY_WITH_TIMEOUT(starts_.UrlsFrom(player).size() >= files.size(), 3 * kPatienceMs);
+    QStringList expected;
+    for (const QString& file : files) expected << FileUrl(TestMedia::Path(file));
+    QCOMPARE(starts_.UrlsFrom(player).mid(0, files.size()), expected);
+  }
+
   // A player stopped by the system, or too busy to answer, must not play the file later: the
   // launch has stopped waiting and plays it itself. One file, one player.
   void launchPlaysItselfWhenThePlayerDoesNotAnswer() {
@@ -100,7 +151,7 @@ class SingleInstanceTest : public QObject {
   void launchNamingNothingToPlayEndsAtOnce_data() {
     QTest::addColumn<QString>("argument");
     QTest::newRow("missing file") << "missing.mp4";
-    QTest::newRow("folder") << ".";
+    QTest::newRow("folder without media") << emptyFolder_.path();
     QTest::newRow("address") << "http://127.0.0.1:9/clip.mp4";
   }
   void launchNamingNothingToPlayEndsAtOnce() {
@@ -195,6 +246,8 @@ class SingleInstanceTest : public QObject {
     return qdbus_cast<QVariantMap>(Property(service, "Metadata")).value("xesam:url").toString();
   }
 
+  StartRecorder starts_;
+  QTemporaryDir emptyFolder_;
   PrivateBus bus_;
   QDBusConnection client_ = QDBusConnection::connectToBus(bus_.Address(), "file-manager");
   std::vector<std::unique_ptr<QProcess>> programs_;

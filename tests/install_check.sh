@@ -10,7 +10,7 @@ test -x "$prefix/bin/kinorama"
 test -s "$prefix/share/icons/hicolor/scalable/apps/kinorama.svg"
 entry=$prefix/share/applications/io.github.kinorama.kinorama.desktop
 desktop-file-validate "$entry"
-grep -qx 'Exec=kinorama %f' "$entry"
+grep -qx 'Exec=kinorama %F' "$entry"
 grep -qx 'TryExec=kinorama' "$entry"
 grep -qx 'StartupNotify=true' "$entry"
 for type in video/mp4 video/vnd.avi application/ogg audio/flac; do

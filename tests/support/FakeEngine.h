@@ -29,6 +29,7 @@ class FakeEngine final : public EngineBackend {
     MediaTags tags;
     QList<MediaChapter> chapters;
     bool pauseAnswersAtOnce = false;  // as libVLC's input thread may, on the other core
+    bool refusesPlay = false;         // as the real engine refuses a name that is no file
     QStringList calls;                // e.g. "Play(/a.mp4)", "Pause", "SetTime(3000)"
     EventSink sink;
     float rate = 1;
@@ -42,7 +43,7 @@ class FakeEngine final : public EngineBackend {
   bool HasPlayer() const override { return data_->hasPlayer; }
   bool Play(const QString& path, WId) override {
     Record(QString("Play(%1)").arg(path));
-    return false;
+    return !data_->refusesPlay;
   }
   void Stop() override { Record("Stop"); }
   EngineState State() const override { return data_->state; }
