@@ -2,21 +2,25 @@
 #pragma once
 
 #include <QObject>
-#include <QThreadPool>
 #include <memory>
+#include <optional>
 
 #include "playback/EngineBackend.h"
 #include "playback/LibVlcOwners.h"
+#include "playback/LibVlcPlayerLife.h"
+#include "playback/PlayerEventTarget.h"
+#include "playback/PlayerRetirement.h"
+#include "playback/VideoSizePolling.h"
 
-struct libvlc_event_t;
-
-// The only place that calls libVLC.
+// The only place that calls libVLC, as a facade over its parts: the instance's tuning
+// (LibVlcInstanceOptions), the current player (LibVlcPlayerLife) and its retirement
+// (PlayerRetirement), the look into a file before it starts (VideoSizeMeasuring), the events
+// (LibVlcEventTranslation), the picture size (VideoSizePolling) and the queries of tracks and
+// chapters (LibVlcTrackQueries).
 //
-// libVLC 3 stops a player synchronously and, on some Matroska files, for seconds. A player that
-// has to stop is therefore handed to a worker thread that stops and releases it, and the next
-// file gets a fresh player, so the GUI thread never waits for a stop. Each player draws into the
-// window it was given until the worker has released it.
-class LibVlcEngine final : public EngineBackend {
+// The next file gets a fresh player while the one before stops on a worker, so the GUI thread never
+// waits for a stop.
+class LibVlcEngine final : public EngineBackend, private PlayerEventTarget {
  public:
   // The plain X11 video output is chosen where OpenGL would run on the CPU.
   explicit LibVlcEngine(bool plainX11Output);
@@ -59,38 +63,27 @@ class LibVlcEngine final : public EngineBackend {
   void ShowNextFrame() override;
   qint64 FrameDurationMs() const override;
   bool AddSubtitleFile(const QString& path) override;
-  // Shares the engine's instance and its workers, so the engine must outlive it.
+  // Shares the engine's workers, so the engine must outlive it.
   std::unique_ptr<PicturePreview> CreatePreview(const QString& path, QSize shownSize) override;
 
  private:
-  struct Player;
-
   void CreatePlayer();
   void RetirePlayer();
-  bool StartMeasuring(LibVlcMedia media);
-  void StartMeasured(int generation);
-  static void StopMeasuring(Player& player);
-  static void OnMeasured(const libvlc_event_t* event, void* data);
-  static void OnEvent(const libvlc_event_t* event, void* data);
-  // Which player raised an event, and after which of its seeks.
-  struct Origin {
-    int generation = 0;
-    int seeks = 0;
-  };
-  void Forward(Origin origin, EngineEvent event, qint64 value);
-  void NameAddedSubtitle(int generation, int id);
-  void WatchVideoSize();
-  void FollowVideoSize(int watch, int readsLeft);
+  void ReportStop() override;
+  void Forward(EventOrigin origin, EngineEvent event, qint64 value) override;
+  void NameAddedSubtitle(int generation, int id) override;
+  void StartMeasured(int generation) override;
+  bool IsCurrent(int generation) const;
+  std::optional<QSize> ReadShownSize() const;
 
   const bool plainX11Output_;
   LibVlcInstance instance_;  // declared first, so that it goes after every player
-  std::unique_ptr<Player> player_;
+  std::unique_ptr<LibVlcPlayerLife> player_;
   int generation_ = 0;
-  int sizeWatches_ = 0;
-  int volume_ = -1;  // carried over to each fresh player
+  LibVlcPlayerLife::Settings carriedOver_;  // to each fresh player
   int measureTimeLimitMs_ = 1000;
   EventSink sink_;
-  QThreadPool retirements_;
+  PlayerRetirement retirement_;
+  VideoSizePolling sizePolling_;
   QObject receiver_;  // takes the starts queued from libVLC's threads; pending ones die with it
-  float rate_ = 1;    // carried over to each fresh player
 };

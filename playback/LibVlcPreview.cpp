@@ -4,11 +4,14 @@
 #include <vlc/vlc.h>
 
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <vector>
 
+#include "platform/NativeFileName.h"
 #include "playback/LibVlcOwners.h"
+#include "playback/PathText.h"
 
 // What libVLC's threads and this one share. Once the preview has gone, the worker stops and
 // releases the player and the instance, and this goes with it.
@@ -33,6 +36,15 @@ constexpr std::array kInstanceArguments{"--ignore-config", "--intf=dummy", "--qu
                                         "--swscale-mode=4"};
 
 }  // namespace
+
+// The pictures keep the shape as seen, at an even height as the decoder's scaler wants it.
+std::unique_ptr<LibVlcPreview> LibVlcPreview::ForFile(const QString& path, QSize shownSize, Worker worker) {
+  if (shownSize.isEmpty() || !PathText::IsExistingFile(path)) return nullptr;
+  const int height =
+      std::max(2, qRound(double(PicturePreview::kWidth) * shownSize.height() / shownSize.width() / 2) * 2);
+  return std::make_unique<LibVlcPreview>(NativeFileName::ToBytes(PathText::Absolute(path)),
+                                         QSize(PicturePreview::kWidth, height), std::move(worker));
+}
 
 LibVlcPreview::LibVlcPreview(const QByteArray& path, QSize pictureSize, Worker worker)
     : instance_(libvlc_new(int(kInstanceArguments.size()), kInstanceArguments.data())),

@@ -23,6 +23,9 @@ class LibVlcPreview final : public PicturePreview {
   // Runs a job on a worker thread: stopping a player may block.
   using Worker = std::function<void(std::function<void()> job)>;
 
+  // Null unless the path names an existing file and the size shown is known.
+  static std::unique_ptr<LibVlcPreview> ForFile(const QString& path, QSize shownSize, Worker worker);
+
   // The worker must outlive the preview.
   LibVlcPreview(const QByteArray& path, QSize pictureSize, Worker worker);
   ~LibVlcPreview() override;
