@@ -30,13 +30,13 @@ void PreferX11() {
 }
 
 // Every file gets a fresh engine player with threads of its own; glibc would give each of those
-// threads its own heap, and the resident memory would grow with every switch. Pictures (a 1080p
-// frame is 3 MB) are mapped one by one, so a retired player's frames go back to the system at
-// once; glibc's own moving threshold would soon keep them in the heap, and a loop restart or a
-// file switch would then hold two pipelines' worth of memory (1.5 times a single pass).
-// A fixed mapping threshold also fixes glibc's trim threshold at 128 KB: the audio thread's blocks
-// of a few hundred KB then shrink and regrow the heap top at every free (page faults, zeroing,
-// 0.6 s of CPU on a 20 s clip). Twice the mapping threshold, glibc's own rule, keeps them.
+// threads its own heap, and the resident memory would grow with every switch. Pictures are mapped
+// one by one, so a retired player's frames go back to the system at once; glibc's own moving
+// threshold would soon keep them in the heap, and a loop restart or a file switch would then hold
+// two pipelines' worth of memory (bench/run.sh measures both).
+// A fixed mapping threshold also fixes glibc's small default trim threshold: the audio thread's
+// blocks would then shrink and regrow the heap top at every free (page faults and zeroing).
+// Twice the mapping threshold, glibc's own rule, keeps them.
 void TuneHeap() {
   constexpr int kMapThreshold = 1024 * 1024;
   mallopt(M_ARENA_MAX, 2);
