@@ -106,6 +106,8 @@ class BadMediaTest : public QObject {
 
   void dropsOnTheMainWindowOneAfterAnother() {
     auto form = MakeMainWindow();
+    // Each drop is judged alone: a looping list would go round these files by itself meanwhile.
+    form->Controller().SetLoop(false);
     PlaylistModel& rows = FindPlaylistWindow()->Rows();
     const QStringList drops = {kEmpty,  kNoiseMkv, kNoiseMp4, kNoiseMp3, kHalfMp4, kHalfMkv,
                                kFolder, kMissing,  kOddName,  kDash,     kFifo};
