@@ -17,10 +17,13 @@ struct ControllerKey {
   void (*act)(PlaybackController& controller);
 };
 
+void TogglePlayPause(PlaybackController& controller) { controller.TogglePlayPause(); }
+
+// The keys for the controller; a key named nowhere here goes on to the focused control.
 constexpr ControllerKey kControllerKeys[] = {
-    {Qt::Key_Space, [](PlaybackController& controller) { controller.TogglePlayPause(); }},
-    {Qt::Key_Up, [](PlaybackController& controller) { controller.TogglePlayPause(); }},
-    {Qt::Key_Down, [](PlaybackController& controller) { controller.TogglePlayPause(); }},
+    {Qt::Key_Space, TogglePlayPause},
+    {Qt::Key_Up, TogglePlayPause},
+    {Qt::Key_Down, TogglePlayPause},
     {Qt::Key_Left, [](PlaybackController& controller) { controller.SeekBy(-kSeekStepMs); }},
     {Qt::Key_Right, [](PlaybackController& controller) { controller.SeekBy(kSeekStepMs); }},
     {Qt::Key_Home, [](PlaybackController& controller) { controller.RestartFromBeginning(); }},
