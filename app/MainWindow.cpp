@@ -7,13 +7,14 @@
 #include <QGridLayout>
 #include <QMimeData>
 #include <QTimer>
-#include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 
 #include "app/ContextMenu.h"
+#include "app/PlayerKeys.h"
+#include "app/PositionBarPointer.h"
 #include "control/HoverPreview.h"
 #include "desktop/LauncherProgress.h"
 #include "menu/InfoWindow.h"
@@ -39,7 +40,6 @@
 
 namespace {
 
-constexpr qint64 kSeekStepMs = 3000;
 // The set heights of the two bars, never measured: a start that shows the bars again leaves the
 // height alone, and the next "Menü" takes the same amount once more.
 constexpr int kBarsHeight = TopBar::kHeight + BottomBar::kHeight;
@@ -89,8 +89,11 @@ MainWindow::MainWindow(Setup setup)
   contextMenu_ = new ContextMenu(*controller_, this);
   chrome_ = new FramelessChrome({this, topBar_, bottomBar_, bottomBar_->Grip(), videoView_});
   pointerHider_ = new PointerAutoHider(videoView_, {bottomBar_, cover_}, this);
-  previewPopup_ = new PreviewPopup(this);
-  previewPopup_->setObjectName("PreviewPopup");
+  auto* previewPopup = new PreviewPopup(this);
+  previewPopup->setObjectName("PreviewPopup");
+  barPointer_ = std::make_unique<PositionBarPointer>(*bottomBar_->Position(), *previewPopup, *controller_,
+                                                     *hoverPreview_);
+  keys_ = new PlayerKeys(*controller_, *chrome_, this);
   BuildTimers();
   playlistWindow_ = std::make_unique<PlaylistWindow>(controller_->Playlist());
   playlistWindow_->setObjectName("playlistWindow");
@@ -135,15 +138,13 @@ void MainWindow::ConnectControls() {
   videoView_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(videoView_, &QWidget::customContextMenuRequested, this,
           [this](QPoint pos) { contextMenu_->popup(videoView_->mapToGlobal(pos)); });
+  connect(keys_, &PlayerKeys::ContextMenuRequested, this, &MainWindow::PopupContextMenuOnVideo);
+  connect(keys_, &PlayerKeys::OpenFileRequested, this, &MainWindow::OpenFileDialog);
   connect(topBar_, &TopBar::MinimiseClicked, this,
           [this] { setWindowState(windowState() | Qt::WindowMinimized); });
   connect(topBar_, &TopBar::CloseClicked, this, &MainWindow::Terminate);
   connect(bottomBar_, &BottomBar::PlayClicked, this, &MainWindow::PlayOrPauseClicked);
   connect(bottomBar_, &BottomBar::PauseClicked, this, &MainWindow::PlayOrPauseClicked);
-  connect(bottomBar_->Position(), &PositionBar::Pressed, this, &MainWindow::SeekAtBar);
-  connect(bottomBar_->Position(), &PositionBar::PointerMoved, this, &MainWindow::FollowPointerOnBar);
-  connect(bottomBar_->Position(), &PositionBar::PointerLeft, this, &MainWindow::LeaveBar);
-  connect(hoverPreview_.get(), &HoverPreview::PictureReady, this, &MainWindow::ShowPreview);
   connect(contextMenu_, &ContextMenu::BarsToggled, this, &MainWindow::ShowBars);
   connect(contextMenu_, &ContextMenu::PlaylistRequested, this, &MainWindow::ShowPlaylist);
   connect(contextMenu_, &ContextMenu::InfoRequested, this, &MainWindow::ShowInfo);
@@ -327,105 +328,20 @@ void MainWindow::ShowInfo() {
 
 void MainWindow::PlayOrPauseClicked() { controller_->TogglePlayPause(); }
 
-void MainWindow::SeekAtBar(Qt::MouseButton button, int x) {
-  if (button != Qt::LeftButton) return;
-  PositionBar* bar = bottomBar_->Position();
-  const double percent = double(x) / bar->width() * 100;
-  controller_->SeekToPercent(percent);
-  bar->SetValue(RoundHalfToEven(percent * 10));
+void MainWindow::PopupContextMenuOnVideo() {
+  contextMenu_->popup(videoView_->mapToGlobal(videoView_->rect().center()));
 }
 
-// The held button keeps seeking along the bar (the press holds the pointer, so the moves come here
-// also beside the bar), and the pointer tells its time.
-void MainWindow::FollowPointerOnBar(Qt::MouseButtons buttons, int x) {
-  PositionBar* bar = bottomBar_->Position();
-  const int barX = std::clamp(x, 0, bar->width());
-  if (buttons.testFlag(Qt::LeftButton)) SeekAtBar(Qt::LeftButton, barX);
-  const qint64 length = controller_->State().LengthMs();
-  if (length <= 0) {
-    QToolTip::hideText();
-    return;
-  }
-  // Whole widths first: a length read from a damaged header times the pointer's place would overflow.
-  const int width = bar->width();
-  const qint64 ms = length / width * barX + length % width * barX / width;
-  previewAnchor_ = bar->mapToGlobal(QPoint(barX, 0));
-  previewTime_ = FormatMediaTime(ms);
-  // Under a picture, the time takes no window of its own.
-  if (previewPopup_->isVisible()) {
-    previewPopup_->Follow(previewTime_, previewAnchor_);
-  } else {
-    QToolTip::showText(previewAnchor_, previewTime_, bar);
-  }
-  hoverPreview_->PointerAt(ms);
-}
-
-void MainWindow::LeaveBar() {
-  hoverPreview_->PointerLeft();
-  previewPopup_->hide();
-}
-
-void MainWindow::ShowPreview(const QImage& picture) {
-  QToolTip::hideText();
-  previewPopup_->ShowPicture(picture, previewTime_, previewAnchor_);
-}
-
+// Keys are taken where the window receives them, before they go to the focused child and on up its
+// parents, so each press is handled once and a consumed key reaches no child.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
-  // Resting on the bar, the pointer keeps telling the time rather than the bar's name.
-  if (event->type() == QEvent::ToolTip && watched == bottomBar_->Position() &&
-      controller_->State().LengthMs() > 0) {
-    FollowPointerOnBar(Qt::NoButton, static_cast<QHelpEvent*>(event)->pos().x());
-    return true;
-  }
+  if (event->type() == QEvent::KeyPress)
+    return watched == windowHandle() && keys_->Handle(*static_cast<QKeyEvent*>(event));
   if (event->type() != QEvent::Wheel || (watched != videoArea_ && watched != bottomBar_->Volume()))
     return false;
   // A notch of the wheel over the video or the slider turns the volume by 5 at once.
   bottomBar_->Volume()->Turn(static_cast<QWheelEvent*>(event)->angleDelta());
   return true;
-}
-
-// Taken where the window receives the key, before it goes to the focused child and on up its
-// parents, so each press is handled once and a consumed key reaches no child.
-bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event) {
-  if (watched != windowHandle()) return false;
-  if (event->matches(QKeySequence::Open)) {
-    OpenFileDialog();
-    return true;
-  }
-  // The keyboard's ways to the context menu, so that every item can be reached without a mouse.
-  if (event->key() == Qt::Key_Menu ||
-      (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
-    contextMenu_->popup(videoView_->mapToGlobal(videoView_->rect().center()));
-    return true;
-  }
-  return HandleKey(event->key());
-}
-
-// True when the key was used here.
-bool MainWindow::HandleKey(int key) {
-  bool used = true;
-  switch (key) {
-    case Qt::Key_Escape:
-      used = IsFullScreen();
-      if (used) chrome_->LeaveFullScreen();
-      break;
-    case Qt::Key_Space:
-    case Qt::Key_Up:
-    case Qt::Key_Down: controller_->TogglePlayPause(); break;
-    case Qt::Key_Left: controller_->SeekBy(-kSeekStepMs); break;
-    case Qt::Key_Right: controller_->SeekBy(kSeekStepMs); break;
-    case Qt::Key_Home: controller_->RestartFromBeginning(); break;
-    case Qt::Key_PageDown: controller_->NextChapter(); break;
-    case Qt::Key_PageUp: controller_->PreviousChapter(); break;
-    case Qt::Key_Plus: controller_->Faster(); break;
-    case Qt::Key_Minus: controller_->Slower(); break;
-    case Qt::Key_Backspace: controller_->NormalSpeed(); break;
-    case Qt::Key_Period: controller_->StepFrameForward(); break;
-    case Qt::Key_Comma: controller_->StepFrameBack(); break;
-    default: used = false;
-  }
-  return used;
 }
 
 void MainWindow::Raise(const QByteArray& startupId) {

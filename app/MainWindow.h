@@ -18,9 +18,10 @@ class FramelessChrome;
 class HoverPreview;
 class InfoWindow;
 class LauncherProgress;
+class PlayerKeys;
 class PlaylistWindow;
 class PointerAutoHider;
-class PreviewPopup;
+class PositionBarPointer;
 class TopBar;
 class VideoNotice;
 class VideoView;
@@ -84,21 +85,15 @@ class MainWindow : public QWidget {
   void ShowPlaylist();
   void ShowInfo();
   void PlayOrPauseClicked();
-  void SeekAtBar(Qt::MouseButton button, int x);
-  void FollowPointerOnBar(Qt::MouseButtons buttons, int x);
-  void LeaveBar();
-  void ShowPreview(const QImage& picture);
-  bool FilterKeyPress(QObject* watched, QKeyEvent* event);
-  bool HandleKey(int key);
+  void PopupContextMenuOnVideo();
   void Terminate();
 
   QStringList arguments_;
   // A member, so that it goes before the child widgets: the engine's players draw into the video's
   // surfaces until they are released.
   std::unique_ptr<PlaybackController> controller_;
-  std::unique_ptr<HoverPreview> hoverPreview_;  // its player goes before the engine
-  QPoint previewAnchor_;                        // the pointer's x on the bar's top edge, on the screen
-  QString previewTime_;                         // the pointer's time there
+  std::unique_ptr<HoverPreview> hoverPreview_;      // its player goes before the engine
+  std::unique_ptr<PositionBarPointer> barPointer_;  // goes before the preview it asks
   bool terminating_ = false;
 
   TopBar* topBar_ = nullptr;
@@ -109,11 +104,10 @@ class MainWindow : public QWidget {
   BottomBar* bottomBar_ = nullptr;
   ContextMenu* contextMenu_ = nullptr;
   FramelessChrome* chrome_ = nullptr;
+  PlayerKeys* keys_ = nullptr;
   PointerAutoHider* pointerHider_ = nullptr;
   QTimer* placementTimer_ = nullptr;
   QTimer* commandLineStartDelay_ = nullptr;
-
-  PreviewPopup* previewPopup_ = nullptr;  // the picture under the pointer on the position bar
 
   std::unique_ptr<PlaylistWindow> playlistWindow_;
   std::unique_ptr<InfoWindow> infoWindow_;
