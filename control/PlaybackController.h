@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "control/FailedWriteNotice.h"
+#include "control/LeftOffMemory.h"
 #include "control/MediaOpener.h"
 #include "control/PlaylistModel.h"
 #include "control/PlaylistPass.h"
 #include "control/RememberedVolume.h"
-#include "control/ResumePositions.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"
 #include "playback/PlayerCommands.h"
@@ -24,7 +24,8 @@ class VideoSurfaces;
 // choice of what happens after the last file and the volume, and keeps the PlayerState that the
 // windows and the desktop services show. Engine events arrive here (on this thread) and go on as
 // state changes and the signals below, time, position, length and picture size included, so that
-// nobody needs to poll; every rule of what plays next lives here.
+// nobody needs to poll. It decides what plays when: what follows a file's end it asks of the
+// AfterFileRule, where a file goes on of the LeftOffMemory.
 class PlaybackController : public QObject, public PlayerCommands {
   Q_OBJECT
 
@@ -131,8 +132,7 @@ class PlaybackController : public QObject, public PlayerCommands {
                         const QString& firstNamed);
   void TellWhatWasLeftOut(const MediaOpener::Files& opened);
   void OnError(EngineError reason);
-  static QString ErrorNotice(EngineError reason, const QString& path);
-  // The file has ended or failed: the next row, the first again, or rest and the after-playback choice.
+  // The file has ended or failed: does what the AfterFileRule decides.
   void GoOnAfterFile();
   void StartByUser(const QString& path, const QStringList& subtitleFiles = {});
   // The file before it has just ended by itself: no stop, and the volume stays as it is.
@@ -140,9 +140,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   void PlayInEngine(const QString& path, const QStringList& subtitleFiles = {});
   void AddSubtitleFiles(const QStringList& subtitleFiles);
   qint64 FrameDurationMs() const;
-  bool LoopsBackToFirstRow() const;
   void RunAfterPlaybackAction();
-  int NextRow() const;  // past the last row when there is none
   void ShowRowsInState();
   // Where the file playing or paused stands is kept for its next opening, or forgotten near either end.
   void RememberWhereLeftOff();
@@ -155,12 +153,10 @@ class PlaybackController : public QObject, public PlayerCommands {
   PlaylistPass pass_;
   PlayerState state_;
   VideoSurfaces* surfaces_ = nullptr;
-  FailedWriteNotice resumeWriteNotice_{tr("Wiedergabepositionen nicht gespeichert")};
   FailedWriteNotice volumeWriteNotice_{tr("Lautstärke nicht gespeichert")};
   MediaOpener opener_;
-  ResumePositions resumePositions_;
+  LeftOffMemory leftOff_;
   RememberedVolume rememberedVolume_;
-  qint64 resumeAtMs_ = 0;             // where the file starting goes on once it plays; 0 from its beginning
   QStringList subtitleFilesAtStart_;  // join the file starting once it plays
   quint64 starts_ = 0;                // files handed to the engine in this run
   QStringList waitingFiles_;          // to open once the window is up
