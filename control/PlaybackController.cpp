@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "control/AfterFileRule.h"
+#include "control/ChapterJumps.h"
 #include "control/OpeningNotices.h"
 #include "control/PlaylistFileReader.h"
 #include "platform/UserFolders.h"
@@ -317,21 +318,13 @@ void PlaybackController::SeekToPercent(double percent) {
 
 // From the time on show, which a jump sets at once: a second press goes on from the first one's target.
 void PlaybackController::NextChapter() {
-  const qint64 now = state_.TimeMs();
-  for (const MediaChapter& chapter : state_.Chapters()) {
-    if (chapter.startMs > now + kChapterLandingMs) return SeekTo(chapter.startMs);
-  }
+  if (const std::optional<qint64> target = ChapterJumps::Next(state_.Chapters(), state_.TimeMs()))
+    SeekTo(*target);
 }
 
 void PlaybackController::PreviousChapter() {
-  const QList<MediaChapter> chapters = state_.Chapters();
-  const qint64 now = state_.TimeMs();
-  auto playing = std::find_if(chapters.rbegin(), chapters.rend(), [now](const MediaChapter& chapter) {
-    return chapter.startMs <= now + kChapterLandingMs;
-  });
-  if (playing == chapters.rend()) return;
-  if (now - playing->startMs < kChapterRestartMs && std::next(playing) != chapters.rend()) ++playing;
-  SeekTo(playing->startMs);
+  if (const std::optional<qint64> target = ChapterJumps::Previous(state_.Chapters(), state_.TimeMs()))
+    SeekTo(*target);
 }
 
 double PlaybackController::FractionOfLength(qint64 ms) const {

@@ -79,12 +79,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   bool Opening() const { return opener_.Reading(); }
   void SeekBy(qint64 stepMs);
   void SeekToPercent(double percent);
-  // To the next chapter's start; back to the start of the chapter playing, or of the one before
-  // within the first kChapterRestartMs of a chapter. Nothing where there is no such chapter.
-  // libVLC settles a jump up to a frame before its target: a time that much before a chapter's
-  // start is in that chapter.
-  static constexpr qint64 kChapterRestartMs = 3000;
-  static constexpr qint64 kChapterLandingMs = 100;
+  // Where ChapterJumps says, from the time on show; nothing where there is no such chapter.
   void NextChapter();
   void PreviousChapter();
   void SetAfterLastRow(PlayerState::AfterPlayback action);
