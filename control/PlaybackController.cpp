@@ -1,38 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/PlaybackController.h"
 
-#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 #include <utility>
 
+#include "control/AfterFileRule.h"
+#include "control/ChapterJumps.h"
+#include "control/OpeningNotices.h"
 #include "control/PlaylistFileReader.h"
-#include "platform/NativeFileName.h"
 #include "platform/UserFolders.h"
 #include "playback/MediaFiles.h"
 #include "playback/MediaTime.h"
 #include "playback/PathText.h"
 #include "playback/VideoSurfaces.h"
 
-namespace {
-
-// A file by its name alone, an address whole. Only a shortcut's target is a Windows path ("C:\…",
-// "\\server\…"); elsewhere "\" is a character of the name.
-QString ShownName(const QString& path) {
-  if (path.contains("://")) return path;
-  static const QRegularExpression windowsPath(R"(^([A-Za-z]:\\|\\\\))");
-  const QString name =
-      windowsPath.match(path).hasMatch() ? path.section('\\', -1) : PathText::FileNamePart(path);
-  return NativeFileName::Shown(name);
-}
-
-}  // namespace
-
 PlaybackController::PlaybackController(std::unique_ptr<EngineBackend> engine,
                                        std::unique_ptr<PowerActions> power)
     : engine_(std::move(engine)),
       power_(std::move(power)),
-      resumePositions_(UserFolders::State() + "/resume-positions"),
+      leftOff_(UserFolders::State() + "/resume-positions",
+               [this](const QString& notice) { emit Notice(notice); }),
       rememberedVolume_(UserFolders::Config() + "/kinorama.conf",
                         [this](const WriteResult& result) { TellFailedWrite(volumeWriteNotice_, result); }) {
   // What the engine hands over on this thread it has just found to be about the current file; queued
@@ -127,7 +115,7 @@ void PlaybackController::KeepVolume(int engineVolume) {
 }
 
 void PlaybackController::OnEndReached() {
-  TellFailedWrite(resumeWriteNotice_, resumePositions_.Forget(state_.Path()));
+  leftOff_.Ended(state_.Path());
   emit EndReached();
   // A file that played to its end has played, however short: a clip of a fraction of a second
   // may end before its clock ever moves. What never plays has no length.
@@ -137,40 +125,22 @@ void PlaybackController::OnEndReached() {
 
 // A file that cannot play ends as any other: the list goes on, and the user learns which one it was.
 void PlaybackController::OnError(EngineError reason) {
-  emit Notice(ErrorNotice(reason, state_.Path()));
+  emit Notice(OpeningNotices::FileFailed(reason, state_.Path()));
   GoOnAfterFile();
-}
-
-QString PlaybackController::ErrorNotice(EngineError reason, const QString& path) {
-  const QString text =
-      reason == EngineError::Unplayable ? tr("Nicht abspielbar: %1") : tr("Nicht gefunden: %1");
-  return text.arg(ShownName(path));
 }
 
 void PlaybackController::GoOnAfterFile() {
   pass_.FileEnded();
-  // Also when the ended file's row was removed while it played: the row after it comes next.
-  const int next = playlist_.NextAfterNowPlaying();
+  const AfterFileRule::Decision next =
+      AfterFileRule::AfterEnd(playlist_.NextAfterNowPlaying(), playlist_.Count(), state_.Loop(), pass_);
   playlist_.ClearMarks();
-  if (next >= 0 && next < playlist_.Count()) {
-    StartRowAfterEnd(next, true);
-    return;
-  }
-  const bool lastEnded = next >= 0;
   // A file that follows keeps the playback going: the desktop sees no stop between the two.
-  if (LoopsBackToFirstRow()) {
-    StartRowAfterEnd(0, false);
+  if (next.row) {
+    StartRowAfterEnd(*next.row, next.selectRow);
   } else {
     state_.SetState(PlayerState::Playback::Stopped);
   }
-  if (lastEnded) RunAfterPlaybackAction();
-}
-
-// An empty list has no first row to loop back to. A list that has just been through every row
-// without a file playing comes to rest as if looping were off, and the chosen action runs as usual.
-bool PlaybackController::LoopsBackToFirstRow() const {
-  const int rowCount = playlist_.Count();
-  return state_.Loop() && rowCount > 0 && !pass_.FullPassWithoutPlaying(rowCount);
+  if (next.runAfterPlaybackAction) RunAfterPlaybackAction();
 }
 
 void PlaybackController::StartRowAfterEnd(int row, bool selectRow) {
@@ -209,7 +179,7 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
 // engine would fetch. The error comes queued, as the engine's own would, and only while no other
 // file has started since.
 void PlaybackController::PlayInEngine(const QString& path, const QStringList& subtitleFiles) {
-  resumeAtMs_ = resumePositions_.Find(path).value_or(0);
+  leftOff_.FileStarting(path);
   subtitleFilesAtStart_ = subtitleFiles;
   const quint64 start = ++starts_;
   const bool isList = PlaylistFileReader::IsTextPlaylist(path);
@@ -228,7 +198,8 @@ void PlaybackController::PlayInEngine(const QString& path, const QStringList& su
 
 // A name that is no file is named in a notice, and nothing else changes.
 void PlaybackController::OpenFile(const QString& path) {
-  if (!PathText::IsExistingFile(path)) return emit Notice(ErrorNotice(EngineError::NotFound, path));
+  if (!PathText::IsExistingFile(path))
+    return emit Notice(OpeningNotices::FileFailed(EngineError::NotFound, path));
   opener_.Open({path}, MediaOpener::Folders::AsNamed,
                [this, path](const MediaOpener::Files& opened) { PlayFirstAndList(opened, {}, path); });
 }
@@ -262,17 +233,14 @@ void PlaybackController::PlayFirstAndList(const MediaOpener::Files& opened, cons
     StartByUser(files.first(), subtitleFiles);
     playlist_.AppendNowPlaying(files.first());
   } else {
-    emit Notice(ErrorNotice(EngineError::NotFound, files.first().isEmpty() ? firstNamed : files.first()));
+    emit Notice(OpeningNotices::FileFailed(EngineError::NotFound,
+                                           files.first().isEmpty() ? firstNamed : files.first()));
   }
   playlist_.Append(files.mid(1));
 }
 
 void PlaybackController::TellWhatWasLeftOut(const MediaOpener::Files& opened) {
-  QStringList texts;
-  if (opened.cut) texts.append(tr("Liste gekürzt: die ersten %1 Einträge").arg(opened.listed));
-  if (opened.skipped == 1) texts.append(tr("1 Eintrag übersprungen"));
-  if (opened.skipped > 1) texts.append(tr("%1 Einträge übersprungen").arg(opened.skipped));
-  if (!texts.isEmpty()) emit Notice(texts.join(" · "));
+  if (const std::optional<QString> text = OpeningNotices::LeftOut(opened)) emit Notice(*text);
 }
 
 void PlaybackController::WaitToOpen(const QStringList& paths) { waitingFiles_ += paths; }
@@ -295,14 +263,9 @@ void PlaybackController::StartRow(int row) {
   playlist_.MarkOnly(row);
 }
 
-// After the last row, a looping list goes on with the first.
-int PlaybackController::NextRow() const {
-  const int current = playlist_.FirstMarked();
-  const int next = current + 1;
-  return next >= playlist_.Count() && state_.Loop() && current >= 0 ? 0 : next;
+void PlaybackController::Next() {
+  StartRow(AfterFileRule::NextRow(playlist_.FirstMarked(), playlist_.Count(), state_.Loop()));
 }
-
-void PlaybackController::Next() { StartRow(NextRow()); }
 
 void PlaybackController::Previous() { StartRow(playlist_.FirstMarked() - 1); }
 
@@ -310,7 +273,9 @@ void PlaybackController::Previous() { StartRow(playlist_.FirstMarked() - 1); }
 void PlaybackController::ShowRowsInState() {
   const int current = playlist_.FirstMarked();
   if (current >= 0) state_.SetEntryId(playlist_.EntryId(current));
-  state_.SetRows(current, playlist_.Count(), NextRow() < playlist_.Count(), current > 0);
+  const int rowCount = playlist_.Count();
+  state_.SetRows(current, rowCount, AfterFileRule::NextRow(current, rowCount, state_.Loop()) < rowCount,
+                 current > 0);
 }
 
 // One reading: libVLC's input thread may carry out the pause and report it before a second
@@ -331,7 +296,7 @@ void PlaybackController::StopPlayback() {
 void PlaybackController::StartRowFromBeginning(int row) {
   if (row < 0 || row >= playlist_.Count()) return;
   StartRow(row);
-  resumeAtMs_ = 0;
+  leftOff_.StartFromBeginning();
 }
 
 void PlaybackController::SeekTo(qint64 ms) {
@@ -353,21 +318,13 @@ void PlaybackController::SeekToPercent(double percent) {
 
 // From the time on show, which a jump sets at once: a second press goes on from the first one's target.
 void PlaybackController::NextChapter() {
-  const qint64 now = state_.TimeMs();
-  for (const MediaChapter& chapter : state_.Chapters()) {
-    if (chapter.startMs > now + kChapterLandingMs) return SeekTo(chapter.startMs);
-  }
+  if (const std::optional<qint64> target = ChapterJumps::Next(state_.Chapters(), state_.TimeMs()))
+    SeekTo(*target);
 }
 
 void PlaybackController::PreviousChapter() {
-  const QList<MediaChapter> chapters = state_.Chapters();
-  const qint64 now = state_.TimeMs();
-  auto playing = std::find_if(chapters.rbegin(), chapters.rend(), [now](const MediaChapter& chapter) {
-    return chapter.startMs <= now + kChapterLandingMs;
-  });
-  if (playing == chapters.rend()) return;
-  if (now - playing->startMs < kChapterRestartMs && std::next(playing) != chapters.rend()) ++playing;
-  SeekTo(playing->startMs);
+  if (const std::optional<qint64> target = ChapterJumps::Previous(state_.Chapters(), state_.TimeMs()))
+    SeekTo(*target);
 }
 
 double PlaybackController::FractionOfLength(qint64 ms) const {
@@ -431,8 +388,7 @@ qint64 PlaybackController::FrameDurationMs() const {
 void PlaybackController::RememberWhereLeftOff() {
   const EngineState engineState = engine_->State();
   if (engineState != EngineState::Playing && engineState != EngineState::Paused) return;
-  TellFailedWrite(resumeWriteNotice_,
-                  resumePositions_.Remember(state_.Path(), engine_->Time(), engine_->Length()));
+  leftOff_.LeftOff(state_.Path(), engine_->Time(), engine_->Length());
 }
 
 void PlaybackController::TellFailedWrite(FailedWriteNotice& notice, const WriteResult& result) {
@@ -440,11 +396,10 @@ void PlaybackController::TellFailedWrite(FailedWriteNotice& notice, const WriteR
 }
 
 void PlaybackController::ResumeWhereLeftOff() {
-  if (resumeAtMs_ <= 0) return;
-  const qint64 target = std::exchange(resumeAtMs_, 0);
-  engine_->SetTime(target);
-  state_.ReportSeek(target);
-  emit Notice(tr("Fortgesetzt bei %1 · Pos1: von vorn").arg(FormatMediaTime(target)));
+  leftOff_.GoOnWhereLeftOff([this](qint64 target) {
+    engine_->SetTime(target);
+    state_.ReportSeek(target);
+  });
 }
 
 void PlaybackController::SetRate(double rate) {

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "control/FailedWriteNotice.h"
+#include "control/LeftOffMemory.h"
 #include "control/MediaOpener.h"
 #include "control/PlaylistModel.h"
 #include "control/PlaylistPass.h"
 #include "control/RememberedVolume.h"
-#include "control/ResumePositions.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"
 #include "playback/PlayerCommands.h"
@@ -24,7 +24,8 @@ class VideoSurfaces;
 // choice of what happens after the last file and the volume, and keeps the PlayerState that the
 // windows and the desktop services show. Engine events arrive here (on this thread) and go on as
 // state changes and the signals below, time, position, length and picture size included, so that
-// nobody needs to poll; every rule of what plays next lives here.
+// nobody needs to poll. It decides what plays when: what follows a file's end it asks of the
+// AfterFileRule, where a file goes on of the LeftOffMemory.
 class PlaybackController : public QObject, public PlayerCommands {
   Q_OBJECT
 
@@ -78,12 +79,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   bool Opening() const { return opener_.Reading(); }
   void SeekBy(qint64 stepMs);
   void SeekToPercent(double percent);
-  // To the next chapter's start; back to the start of the chapter playing, or of the one before
-  // within the first kChapterRestartMs of a chapter. Nothing where there is no such chapter.
-  // libVLC settles a jump up to a frame before its target: a time that much before a chapter's
-  // start is in that chapter.
-  static constexpr qint64 kChapterRestartMs = 3000;
-  static constexpr qint64 kChapterLandingMs = 100;
+  // Where ChapterJumps says, from the time on show; nothing where there is no such chapter.
   void NextChapter();
   void PreviousChapter();
   void SetAfterLastRow(PlayerState::AfterPlayback action);
@@ -131,8 +127,7 @@ class PlaybackController : public QObject, public PlayerCommands {
                         const QString& firstNamed);
   void TellWhatWasLeftOut(const MediaOpener::Files& opened);
   void OnError(EngineError reason);
-  static QString ErrorNotice(EngineError reason, const QString& path);
-  // The file has ended or failed: the next row, the first again, or rest and the after-playback choice.
+  // The file has ended or failed: does what the AfterFileRule decides.
   void GoOnAfterFile();
   void StartByUser(const QString& path, const QStringList& subtitleFiles = {});
   // The file before it has just ended by itself: no stop, and the volume stays as it is.
@@ -140,9 +135,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   void PlayInEngine(const QString& path, const QStringList& subtitleFiles = {});
   void AddSubtitleFiles(const QStringList& subtitleFiles);
   qint64 FrameDurationMs() const;
-  bool LoopsBackToFirstRow() const;
   void RunAfterPlaybackAction();
-  int NextRow() const;  // past the last row when there is none
   void ShowRowsInState();
   // Where the file playing or paused stands is kept for its next opening, or forgotten near either end.
   void RememberWhereLeftOff();
@@ -155,12 +148,10 @@ class PlaybackController : public QObject, public PlayerCommands {
   PlaylistPass pass_;
   PlayerState state_;
   VideoSurfaces* surfaces_ = nullptr;
-  FailedWriteNotice resumeWriteNotice_{tr("Wiedergabepositionen nicht gespeichert")};
   FailedWriteNotice volumeWriteNotice_{tr("Lautstärke nicht gespeichert")};
   MediaOpener opener_;
-  ResumePositions resumePositions_;
+  LeftOffMemory leftOff_;
   RememberedVolume rememberedVolume_;
-  qint64 resumeAtMs_ = 0;             // where the file starting goes on once it plays; 0 from its beginning
   QStringList subtitleFilesAtStart_;  // join the file starting once it plays
   quint64 starts_ = 0;                // files handed to the engine in this run
   QStringList waitingFiles_;          // to open once the window is up

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/MainWindow.h"
+#include "control/ChapterJumps.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/PaintWatch.h"
 #include "tests/support/Patience.h"
@@ -128,8 +129,7 @@ class ChaptersTest : public QObject {
   void ExpectChapterStart(qint64 startMs) {
     qint64 time = -1;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        (time = form_->Engine().Time()) >= startMs - PlaybackController::kChapterLandingMs &&
-            time < startMs + 1000,
+        (time = form_->Engine().Time()) >= startMs - ChapterJumps::kLandingMs && time < startMs + 1000,
         qPrintable(QString("engine at %1 ms, chapter at %2 ms").arg(time).arg(startMs)), kPatienceMs);
   }
 

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where a file was left off: taken up once when the same file plays again, and said so; nothing near
+// either end, after the file ended or when it starts from its beginning; a store that cannot be
+// written is told once a run, with its reason.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "control/LeftOffMemory.h"
+
+namespace {
+
+constexpr qint64 kLengthMs = 120000;
+constexpr qint64 kMiddleMs = 45000;
+
+}  // namespace
+
+class LeftOffMemoryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    film_ = folder_->filePath("film.mp4");
+    otherFilm_ = folder_->filePath("other.mp4");
+    for (const QString& path : {film_, otherFilm_}) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write("frames"), 6);
+    }
+    notices_.clear();
+    seeks_.clear();
+    memory_ = std::make_unique<LeftOffMemory>(folder_->filePath("resume-positions"),
+                                              [this](const QString& notice) { notices_.append(notice); });
+  }
+
+  void aFileGoesOnWhereItWasLeftOff() {
+    memory_->LeftOff(film_, kMiddleMs, kLengthMs);
+    memory_->FileStarting(film_);
+    GoOn();
+    QCOMPARE(seeks_, QList<qint64>{kMiddleMs});
+    QCOMPARE(notices_, QStringList{"Fortgesetzt bei 00:00:45 · Pos1: von vorn"});
+    GoOn();
+    QCOMPARE(seeks_.size(), 1);
+    QCOMPARE(notices_.size(), 1);
+  }
+
+  void whatIsNotTakenUp_data() {
+    QTest::addColumn<qint64>("leftOffAtMs");
+    QTest::addColumn<bool>("ended");
+    QTest::addColumn<bool>("fromBeginning");
+    QTest::addColumn<bool>("otherFile");
+    QTest::newRow("near its start") << qint64(10000) << false << false << false;
+    QTest::newRow("near its end") << kLengthMs - 10000 << false << false << false;
+    QTest::newRow("ended since") << kMiddleMs << true << false << false;
+    QTest::newRow("started from its beginning") << kMiddleMs << false << true << false;
+    QTest::newRow("another file starts") << kMiddleMs << false << false << true;
+  }
+  void whatIsNotTakenUp() {
+    QFETCH(qint64, leftOffAtMs);
+    QFETCH(bool, ended);
+    QFETCH(bool, fromBeginning);
+    QFETCH(bool, otherFile);
+    memory_->LeftOff(film_, leftOffAtMs, kLengthMs);
+    if (ended) memory_->Ended(film_);
+    memory_->FileStarting(otherFile ? otherFilm_ : film_);
+    if (fromBeginning) memory_->StartFromBeginning();
+    GoOn();
+    QVERIFY(seeks_.isEmpty());
+    QVERIFY(notices_.isEmpty());
+  }
+
+  // The next run knows it as well.
+  void theNextRunTakesItUp() {
+    memory_->LeftOff(film_, kMiddleMs, kLengthMs);
+    LeftOffMemory nextRun(folder_->filePath("resume-positions"), [](const QString&) {});
+    nextRun.FileStarting(film_);
+    nextRun.GoOnWhereLeftOff([this](qint64 ms) { seeks_.append(ms); });
+    QCOMPARE(seeks_, QList<qint64>{kMiddleMs});
+  }
+
+  void aFailedWriteIsToldOnce() {
+    QVERIFY(QDir().mkpath(folder_->filePath("resume-positions")));
+    memory_->LeftOff(film_, kMiddleMs, kLengthMs);
+    memory_->LeftOff(otherFilm_, kMiddleMs, kLengthMs);
+    QCOMPARE(notices_, QStringList{"Wiedergabepositionen nicht gespeichert: " + qt_error_string(EISDIR)});
+  }
+
+ private:
+  void GoOn() {
+    memory_->GoOnWhereLeftOff([this](qint64 ms) { seeks_.append(ms); });
+  }
+
+  std::unique_ptr<QTemporaryDir> folder_;
+  QString film_;
+  QString otherFilm_;
+  std::unique_ptr<LeftOffMemory> memory_;
+  QStringList notices_;
+  QList<qint64> seeks_;
+};
+
+QTEST_APPLESS_MAIN(LeftOffMemoryTest)
+#include "LeftOffMemoryTest.moc"
