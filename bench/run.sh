@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" != "--inside" ]; then
   "$root/scripts/setup.sh"
   missing=()
-  for package in vlc-bin mpv time; do
+  for package in vlc-bin mpv time libxext-dev; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -121,6 +121,21 @@ for file in bench-1080p.mp4 bench-360p.mp4; do
     printf "memory kinorama / mpv:           %.2f (target <= 1)\n", km / mm
     printf "first frame kinorama / cvlc x11: %.2f (target <= 1)\n", kf / xf }' "$home/table"
 done
+
+echo "== open request to first picture on screen (players already running; target: kinorama <= each peer)"
+cc -O2 -o "$home/first_picture" "$root/bench/first_picture.c" -lX11 -lXext
+# Mostly magenta around a moving picture, so the screen itself tells when the clip is shown.
+for size in 1920x1080 640x360; do
+  [ -f "$media/marker-$size.mp4" ] || ffmpeg -hide_banner -loglevel error -y -f lavfi -i "color=c=magenta:size=$size:rate=25:duration=10" \
+    -f lavfi -i "testsrc2=size=$size:rate=25:duration=10" -f lavfi -i sine=frequency=440:duration=10 \
+    -filter_complex "[1]scale=iw/2:ih/2[inner];[0][inner]overlay=W/4:H/4" -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest \
+    "$media/marker-$size.mp4"
+done
+chmod -R a+rX "$media" "$home/first_picture"
+install -d -m 700 -o "$user" "$home/runtime"
+runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home/runtime" dbus-run-session -- \
+  "$root/bench/open_to_picture.sh" "$root/build/kinorama" "$home/first_picture" 5 "$media/marker-1920x1080.mp4" \
+  "$media/marker-640x360.mp4"
 
 echo "== dropped pictures on heavy clips (10 s; target: kinorama <= cvlc)"
 for file in bench-4k.mp4 bench-60fps.mp4; do
