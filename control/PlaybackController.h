@@ -117,6 +117,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void OnPaused();
   void OnStopped();
   void OnVideoOutChanged(int count);
+  bool PausedPicture() const;
+  void ShowClock(qint64 ms);
   void ShowTime(qint64 ms);
   void ShowLength(qint64 ms);
   void KeepVolume(int engineVolume);
