@@ -160,7 +160,7 @@ void PlaybackController::StartRowAfterEnd(int row, bool selectRow) {
   const QString path = playlist_.Path(row);
   state_.SetMedia(path);
   emit FileStarting(false);
-  PlayInEngine(path);
+  PlayInEngine(path, true);
 }
 
 // The program quits once the system has answered, whatever it said; the window stays alive meanwhile,
@@ -181,7 +181,7 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
   state_.SetMedia(path);
   engine_->Stop();
   emit FileStarting(true);
-  PlayInEngine(path, subtitleFiles);
+  PlayInEngine(path, false, subtitleFiles);
   engine_->SetVolume(state_.Volume());
 }
 
@@ -189,13 +189,15 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
 // whether the file was there at all. So does a list under a media file's name, whose streams the
 // engine would fetch. The error comes queued, as the engine's own would, and only while no other
 // file has started since.
-void PlaybackController::PlayInEngine(const QString& path, const QStringList& subtitleFiles) {
+void PlaybackController::PlayInEngine(const QString& path, bool afterEnd, const QStringList& subtitleFiles) {
   leftOff_.FileStarting(path);
   subtitleFilesAtStart_ = subtitleFiles;
   const quint64 start = ++starts_;
   const bool isList = PlaylistFileReader::IsTextPlaylist(path);
   if (isList) emit Notice(tr("Nicht abgespielt: eine Wiedergabeliste, keine Mediendatei"));
-  const WId surface = surfaces_ && !isList ? surfaces_->ShowNewSurface() : 0;
+  WId surface = 0;
+  if (surfaces_ && !isList)
+    surface = afterEnd ? surfaces_->ShowNewSurfaceUnderneath() : surfaces_->ShowNewSurface();
   if (!isList && engine_->Play(path, surface)) return;
   if (surface) surfaces_->DestroySurface(surface);
   const EngineError reason = PathText::IsExistingFile(path) ? EngineError::Unplayable : EngineError::NotFound;
