@@ -4,6 +4,14 @@
 #include <algorithm>
 #include <iterator>
 
+QList<MediaChapter> ChapterJumps::InFile(const QList<MediaChapter>& chapters, qint64 lengthMs) {
+  if (lengthMs <= 0) return chapters;
+  QList<MediaChapter> inFile;
+  std::copy_if(chapters.cbegin(), chapters.cend(), std::back_inserter(inFile),
+               [lengthMs](const MediaChapter& chapter) { return chapter.startMs < lengthMs; });
+  return inFile;
+}
+
 std::optional<qint64> ChapterJumps::Next(const QList<MediaChapter>& chapters, qint64 nowMs) {
   for (const MediaChapter& chapter : chapters) {
     if (chapter.startMs > nowMs + kLandingMs) return chapter.startMs;

@@ -11,9 +11,9 @@ LeftOffMemory::LeftOffMemory(const QString& storePath, Tell tell)
 
 void LeftOffMemory::FileStarting(const QString& path) { resumeAtMs_ = positions_.Find(path).value_or(0); }
 
-void LeftOffMemory::GoOnWhereLeftOff(const Seek& seek) {
-  if (resumeAtMs_ <= 0) return;
+void LeftOffMemory::GoOnWhereLeftOff(qint64 lengthMs, const Seek& seek) {
   const qint64 target = std::exchange(resumeAtMs_, 0);
+  if (target <= 0 || (lengthMs > 0 && target >= lengthMs)) return;
   seek(target);
   tell_(tr("Fortgesetzt bei %1 · Pos1: von vorn").arg(FormatMediaTime(target)));
 }

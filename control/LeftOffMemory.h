@@ -25,7 +25,8 @@ class LeftOffMemory {
   // The file starting plays from its beginning all the same.
   void StartFromBeginning() { resumeAtMs_ = 0; }
   // The file started plays: seeks to where it was left off, if anywhere, and says so. Once a start.
-  void GoOnWhereLeftOff(const Seek& seek);
+  // A place at or past the file's length (0 while unknown) is not in the file as it is now.
+  void GoOnWhereLeftOff(qint64 lengthMs, const Seek& seek);
   // The file was closed at this time: kept for its next opening, or forgotten near either end.
   void LeftOff(const QString& path, qint64 timeMs, qint64 lengthMs);
   void Ended(const QString& path);

@@ -55,9 +55,11 @@ void PlaybackController::Deliver(EngineEvent event, qint64 value) {
     case EngineEvent::Error: return OnError(EngineError(value));
     // A moving clock, not the playing event, tells that the file really plays: libVLC raises that
     // event for a text file as well, just before the end.
-    case EngineEvent::TimeChanged: pass_.FileProgressed(); return ShowTime(value);
+    case EngineEvent::TimeChanged: pass_.FileProgressed(); return ShowClock(value);
     case EngineEvent::LengthChanged: return ShowLength(value);
-    case EngineEvent::PositionChanged: return state_.SetPosition(PositionOfEventValue(value));
+    case EngineEvent::PositionChanged:
+      if (!PausedPicture()) state_.SetPosition(PositionOfEventValue(value));
+      return;
     case EngineEvent::VideoOutChanged: return OnVideoOutChanged(int(value));
     case EngineEvent::VideoSizeChanged: return state_.SetVideoSize(engine_->VideoSize());
     case EngineEvent::VolumeChanged: return KeepVolume(int(value));
@@ -71,7 +73,7 @@ void PlaybackController::OnPlaying() {
   state_.SetState(PlayerState::Playback::Playing);
   // The demuxer has read the file's tags and chapters by the time it plays.
   state_.SetTags(engine_->Tags());
-  state_.SetChapters(engine_->Chapters());
+  state_.SetChapters(ChapterJumps::InFile(engine_->Chapters(), engine_->Length()));
   ResumeWhereLeftOff();
   AddSubtitleFiles(std::exchange(subtitleFilesAtStart_, {}));
   emit Playing();
@@ -97,6 +99,14 @@ void PlaybackController::OnVideoOutChanged(int count) {
   emit VideoOutChanged(count);
 }
 
+// Paused, libVLC's clock after a seek or a step is the key frame's it decoded from, not the picture's
+// on show: the time shown stays where the seek or the step went.
+bool PlaybackController::PausedPicture() const { return state_.State() == PlayerState::Playback::Paused; }
+
+void PlaybackController::ShowClock(qint64 ms) {
+  if (!PausedPicture()) ShowTime(ms);
+}
+
 // The taskbar progress shows from the first time of a file whose length is known.
 void PlaybackController::ShowTime(qint64 ms) {
   state_.SetTime(ClampToMedia(ms, state_.LengthMs()));
@@ -107,6 +117,7 @@ void PlaybackController::ShowLength(qint64 ms) {
   const QString lengthText = FormatMediaTime(ms);
   if (lengthText != PlaylistModel::kUnknownLength) playlist_.FillLength(state_.Path(), lengthText);
   state_.SetLength(ms);
+  state_.SetChapters(ChapterJumps::InFile(state_.Chapters(), ms));
 }
 
 // The slider's volume holds, also against a mixer or a sound server that set the output's own.
@@ -149,7 +160,7 @@ void PlaybackController::StartRowAfterEnd(int row, bool selectRow) {
   const QString path = playlist_.Path(row);
   state_.SetMedia(path);
   emit FileStarting(false);
-  PlayInEngine(path);
+  PlayInEngine(path, true);
 }
 
 // The program quits once the system has answered, whatever it said; the window stays alive meanwhile,
@@ -170,7 +181,7 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
   state_.SetMedia(path);
   engine_->Stop();
   emit FileStarting(true);
-  PlayInEngine(path, subtitleFiles);
+  PlayInEngine(path, false, subtitleFiles);
   engine_->SetVolume(state_.Volume());
 }
 
@@ -178,13 +189,15 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
 // whether the file was there at all. So does a list under a media file's name, whose streams the
 // engine would fetch. The error comes queued, as the engine's own would, and only while no other
 // file has started since.
-void PlaybackController::PlayInEngine(const QString& path, const QStringList& subtitleFiles) {
+void PlaybackController::PlayInEngine(const QString& path, bool afterEnd, const QStringList& subtitleFiles) {
   leftOff_.FileStarting(path);
   subtitleFilesAtStart_ = subtitleFiles;
   const quint64 start = ++starts_;
   const bool isList = PlaylistFileReader::IsTextPlaylist(path);
   if (isList) emit Notice(tr("Nicht abgespielt: eine Wiedergabeliste, keine Mediendatei"));
-  const WId surface = surfaces_ && !isList ? surfaces_->ShowNewSurface() : 0;
+  WId surface = 0;
+  if (surfaces_ && !isList)
+    surface = afterEnd ? surfaces_->ShowNewSurfaceUnderneath() : surfaces_->ShowNewSurface();
   if (!isList && engine_->Play(path, surface)) return;
   if (surface) surfaces_->DestroySurface(surface);
   const EngineError reason = PathText::IsExistingFile(path) ? EngineError::Unplayable : EngineError::NotFound;
@@ -306,7 +319,7 @@ void PlaybackController::SeekTo(qint64 ms) {
 
 // libVLC takes a time before the start or past the end as it is and then reports times outside the file.
 void PlaybackController::SeekBy(qint64 stepMs) {
-  const qint64 target = ClampToMedia(engine_->Time() + stepMs, engine_->Length());
+  const qint64 target = ClampToMedia(PlaybackTimeMs() + stepMs, engine_->Length());
   engine_->SetTime(target);
   ShowSeek(target, FractionOfLength(target));
 }
@@ -339,7 +352,10 @@ void PlaybackController::ShowSeek(qint64 targetMs, double fraction) {
   state_.ReportSeek(targetMs);
 }
 
-qint64 PlaybackController::PlaybackTimeMs() const { return ClampToMedia(engine_->Time(), engine_->Length()); }
+qint64 PlaybackController::PlaybackTimeMs() const {
+  if (PausedPicture()) return state_.TimeMs();
+  return ClampToMedia(engine_->Time(), engine_->Length());
+}
 
 void PlaybackController::SetVolume(int volume) {
   state_.SetVolume(volume);
@@ -388,7 +404,7 @@ qint64 PlaybackController::FrameDurationMs() const {
 void PlaybackController::RememberWhereLeftOff() {
   const EngineState engineState = engine_->State();
   if (engineState != EngineState::Playing && engineState != EngineState::Paused) return;
-  leftOff_.LeftOff(state_.Path(), engine_->Time(), engine_->Length());
+  leftOff_.LeftOff(state_.Path(), PlaybackTimeMs(), engine_->Length());
 }
 
 void PlaybackController::TellFailedWrite(FailedWriteNotice& notice, const WriteResult& result) {
@@ -396,7 +412,7 @@ void PlaybackController::TellFailedWrite(FailedWriteNotice& notice, const WriteR
 }
 
 void PlaybackController::ResumeWhereLeftOff() {
-  leftOff_.GoOnWhereLeftOff([this](qint64 target) {
+  leftOff_.GoOnWhereLeftOff(engine_->Length(), [this](qint64 target) {
     engine_->SetTime(target);
     state_.ReportSeek(target);
   });

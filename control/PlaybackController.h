@@ -117,6 +117,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void OnPaused();
   void OnStopped();
   void OnVideoOutChanged(int count);
+  bool PausedPicture() const;
+  void ShowClock(qint64 ms);
   void ShowTime(qint64 ms);
   void ShowLength(qint64 ms);
   void KeepVolume(int engineVolume);
@@ -132,7 +134,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void StartByUser(const QString& path, const QStringList& subtitleFiles = {});
   // The file before it has just ended by itself: no stop, and the volume stays as it is.
   void StartRowAfterEnd(int row, bool selectRow);
-  void PlayInEngine(const QString& path, const QStringList& subtitleFiles = {});
+  // After an end, the last picture stays until the next file draws its first.
+  void PlayInEngine(const QString& path, bool afterEnd, const QStringList& subtitleFiles = {});
   void AddSubtitleFiles(const QStringList& subtitleFiles);
   qint64 FrameDurationMs() const;
   void RunAfterPlaybackAction();

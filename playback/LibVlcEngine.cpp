@@ -22,6 +22,7 @@ LibVlcEngine::LibVlcEngine(bool plainX11Output)
 
 // The retired players' callbacks reach this engine until the workers are done with them.
 LibVlcEngine::~LibVlcEngine() {
+  Retire(std::move(ended_));
   if (player_) RetirePlayer();
   retirement_.WaitForDone();
 }
@@ -35,10 +36,24 @@ void LibVlcEngine::CreatePlayer() {
   sizePolling_.Reset();
 }
 
-void LibVlcEngine::RetirePlayer() {
-  retirement_.Retire(std::move(player_), [this](WId window) {
+void LibVlcEngine::RetirePlayer() { Retire(std::move(player_)); }
+
+void LibVlcEngine::Retire(std::unique_ptr<LibVlcPlayerLife> player) {
+  if (!player) return;
+  retirement_.Retire(std::move(player), [this](WId window) {
     if (sink_) sink_(EngineEvent::VideoWindowReleased, qint64(window));
   });
+}
+
+// The new player draws once its clock runs with a video output; one without video, or one that
+// ends or fails first, never will.
+void LibVlcEngine::RetireEndedOnceDrawn(EngineEvent event) {
+  if (!ended_) return;
+  const bool drawn =
+      event == EngineEvent::TimeChanged && libvlc_media_player_has_vout(player_->handle.get()) > 0;
+  const bool neverDraws = (event == EngineEvent::Playing && VideoTrackCount() == 0) ||
+                          event == EngineEvent::EndReached || event == EngineEvent::Error;
+  if (drawn || neverDraws) Retire(std::move(ended_));
 }
 
 bool LibVlcEngine::IsCurrent(int generation) const { return player_ && player_->generation == generation; }
@@ -51,6 +66,7 @@ void LibVlcEngine::Forward(EventOrigin origin, EngineEvent event, qint64 value) 
   if (!IsCurrent(origin.generation)) return;
   const bool clock = event == EngineEvent::TimeChanged || event == EngineEvent::PositionChanged;
   if (clock && origin.seeks != player_->seeks) return;
+  RetireEndedOnceDrawn(event);
   if (event == EngineEvent::VideoOutChanged && value == 0) sizePolling_.ForgetShownSize();
   // A file paused before its picture's size was known learns it once it plays again.
   if ((event == EngineEvent::VideoOutChanged && value > 0) || event == EngineEvent::Playing)
@@ -71,7 +87,11 @@ std::optional<QSize> LibVlcEngine::ReadShownSize() const {
 // Only files on this machine play: a name that names none is never taken for a network address.
 bool LibVlcEngine::Play(const QString& path, WId videoWindow) {
   if (!instance_ || !PathText::IsExistingFile(path)) return false;
-  if (player_ && player_->hasMedia) RetirePlayer();
+  if (player_ && player_->hasMedia) {
+    Retire(std::move(ended_));
+    if (State() == EngineState::Ended) ended_ = std::move(player_);
+    RetirePlayer();
+  }
   if (!player_) CreatePlayer();
   if (!player_) return false;
   // libVLC reads a relative "-" as standard input: a file always goes in absolute.
@@ -97,6 +117,7 @@ void LibVlcEngine::StartMeasured(int generation) {
 
 // The pause and the stop both run on the retirement's worker.
 void LibVlcEngine::Stop() {
+  Retire(std::move(ended_));
   if (player_) RetirePlayer();
 }
 

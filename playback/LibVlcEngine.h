@@ -19,7 +19,7 @@
 // chapters (LibVlcTrackQueries).
 //
 // The next file gets a fresh player while the one before stops on a worker, so the GUI thread never
-// waits for a stop.
+// waits for a stop; one that reached its end stops once the fresh one draws.
 class LibVlcEngine final : public EngineBackend, private PlayerEventTarget {
  public:
   // The plain X11 video output is chosen where OpenGL would run on the CPU.
@@ -69,6 +69,8 @@ class LibVlcEngine final : public EngineBackend, private PlayerEventTarget {
  private:
   void CreatePlayer();
   void RetirePlayer();
+  void Retire(std::unique_ptr<LibVlcPlayerLife> player);
+  void RetireEndedOnceDrawn(EngineEvent event);
   void ReportStop() override;
   void Forward(EventOrigin origin, EngineEvent event, qint64 value) override;
   void NameAddedSubtitle(int generation, int id) override;
@@ -79,6 +81,8 @@ class LibVlcEngine final : public EngineBackend, private PlayerEventTarget {
   const bool plainX11Output_;
   LibVlcInstance instance_;  // declared first, so that it goes after every player
   std::unique_ptr<LibVlcPlayerLife> player_;
+  // A player that reached its file's end keeps its last picture on show until the next player draws.
+  std::unique_ptr<LibVlcPlayerLife> ended_;
   int generation_ = 0;
   LibVlcPlayerLife::Settings carriedOver_;  // to each fresh player
   int measureTimeLimitMs_ = 1000;

@@ -24,7 +24,7 @@ class PlayerCommands {
   virtual void Next() = 0;  // the row after the current one; after the last, the first when looping
   virtual void Previous() = 0;
   virtual void SeekTo(qint64 ms) = 0;
-  virtual qint64 PlaybackTimeMs() const = 0;       // inside the file
+  virtual qint64 PlaybackTimeMs() const = 0;       // inside the file; paused, the picture's on show
   virtual void OpenFile(const QString& path) = 0;  // as a drop on the window
   // As a drop of them all on the window: the first plays, all are listed in their order.
   virtual void OpenFiles(const QStringList& paths) = 0;

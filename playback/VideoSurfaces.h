@@ -10,6 +10,8 @@ class VideoSurfaces {
   virtual ~VideoSurfaces() = default;
 
   virtual WId ShowNewSurface() = 0;  // on top of the older ones
+  // Under the older ones, whose last pictures stay on show until their players let them go.
+  virtual WId ShowNewSurfaceUnderneath() = 0;
   // Once its player has let it go, or when no player took it.
   virtual void DestroySurface(WId surface) = 0;
 };

@@ -39,6 +39,20 @@ class ChapterJumpsTest : public QObject {
     QCOMPARE(ChapterJumps::Previous({}, 5000), std::nullopt);
   }
 
+  void onlyChaptersWithinTheFileCount_data() {
+    QTest::addColumn<qint64>("lengthMs");
+    QTest::addColumn<int>("inFile");
+    QTest::newRow("all within") << qint64(30000) << 3;
+    QTest::newRow("one at the end") << qint64(20000) << 2;
+    QTest::newRow("one past the end") << qint64(15000) << 2;
+    QTest::newRow("length unknown") << qint64(0) << 3;
+  }
+  void onlyChaptersWithinTheFileCount() {
+    QFETCH(qint64, lengthMs);
+    QFETCH(int, inFile);
+    QCOMPARE(ChapterJumps::InFile(kChapters, lengthMs), kChapters.mid(0, inFile));
+  }
+
   // Before the first chapter's start there is no chapter playing to go back to.
   void beforeTheFirstChapter() {
     const QList<MediaChapter> chapters = {{5000, "Eins"}, {9000, "Zwei"}};

@@ -3,6 +3,7 @@
 // the marks on the position bar.
 #include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "app/MainWindow.h"
@@ -49,6 +50,21 @@ class ChaptersTest : public QObject {
     StartClip("clip.mp4");
     QVERIFY(!chapters->menuAction()->isEnabled());
     QCOMPARE(Captions(chapters), QStringList());
+  }
+
+  // A chapter the file lists past its end is not offered, and the keys do not go there.
+  void chapterPastTheEndIsLeftOut() {
+    StartClip("past-end.mkv");
+    auto* chapters = Find<QMenu>(*form_, "chapterMenu");
+    QTRY_VERIFY_WITH_TIMEOUT(chapters->menuAction()->isEnabled(), kPatienceMs);
+    QCOMPARE(Captions(chapters), QStringList({"Anfang  00:00:00", "Mitte  00:00:02"}));
+    form_->Controller().TogglePlayPause();
+    QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().State(), EngineState::Paused, kPatienceMs);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_PageDown);
+    ExpectChapterStart(2000);
+    const QSignalSpy seeked(&form_->State(), &PlayerState::Seeked);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_PageDown);
+    QCOMPARE(seeked.count(), 0);
   }
 
   // Names as the file gives them, or the chapter's number where it gives none.

@@ -73,12 +73,32 @@ class LeftOffMemoryTest : public QObject {
     QVERIFY(notices_.isEmpty());
   }
 
+  // The file is shorter than where it was left off (another file by the same name, size and time),
+  // or its length is not known yet.
+  void onlyAPlaceWithinTheFileIsTakenUp_data() {
+    QTest::addColumn<qint64>("lengthMs");
+    QTest::addColumn<bool>("takenUp");
+    QTest::newRow("past the end") << kMiddleMs - 1000 << false;
+    QTest::newRow("at the end") << kMiddleMs << false;
+    QTest::newRow("within") << kMiddleMs + 1000 << true;
+    QTest::newRow("length unknown") << qint64(0) << true;
+  }
+  void onlyAPlaceWithinTheFileIsTakenUp() {
+    QFETCH(qint64, lengthMs);
+    QFETCH(bool, takenUp);
+    memory_->LeftOff(film_, kMiddleMs, kLengthMs);
+    memory_->FileStarting(film_);
+    GoOn(lengthMs);
+    QCOMPARE(seeks_, takenUp ? QList<qint64>{kMiddleMs} : QList<qint64>{});
+    QCOMPARE(notices_.size(), takenUp ? 1 : 0);
+  }
+
   // The next run knows it as well.
   void theNextRunTakesItUp() {
     memory_->LeftOff(film_, kMiddleMs, kLengthMs);
     LeftOffMemory nextRun(folder_->filePath("resume-positions"), [](const QString&) {});
     nextRun.FileStarting(film_);
-    nextRun.GoOnWhereLeftOff([this](qint64 ms) { seeks_.append(ms); });
+    nextRun.GoOnWhereLeftOff(kLengthMs, [this](qint64 ms) { seeks_.append(ms); });
     QCOMPARE(seeks_, QList<qint64>{kMiddleMs});
   }
 
@@ -90,8 +110,8 @@ class LeftOffMemoryTest : public QObject {
   }
 
  private:
-  void GoOn() {
-    memory_->GoOnWhereLeftOff([this](qint64 ms) { seeks_.append(ms); });
+  void GoOn(qint64 lengthMs = kLengthMs) {
+    memory_->GoOnWhereLeftOff(lengthMs, [this](qint64 ms) { seeks_.append(ms); });
   }
 
   std::unique_ptr<QTemporaryDir> folder_;

@@ -52,7 +52,36 @@ class ResumeTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(controller_->PlaybackTimeMs() < 30000, kPatienceMs);
   }
 
+  // Paused, libVLC's own clock after a seek or a step is its key frame's, far before the picture.
+  void keepsThePictureOfAPausedSeekAndItsSteps_data() {
+    QTest::addColumn<QString>("clip");
+    QTest::newRow("MP4") << "longer.mp4";
+    QTest::newRow("Matroska") << "longer.mkv";
+  }
+  void keepsThePictureOfAPausedSeekAndItsSteps() {
+    QFETCH(QString, clip);
+    const QString film = TestMedia::Path(clip);
+    controller_->OpenFile(film);
+    QTRY_COMPARE_WITH_TIMEOUT(controller_->State().State(), PlayerState::Playback::Playing, kPatienceMs);
+    controller_->TogglePlayPause();
+    QTRY_COMPARE_WITH_TIMEOUT(controller_->State().State(), PlayerState::Playback::Paused, kPatienceMs);
+    controller_->SeekTo(kLeftOffMs);
+    controller_->StepFrameForward();
+    controller_->StepFrameBack();
+    QCOMPARE(controller_->PlaybackTimeMs(), kLeftOffMs);
+    NewRun();
+
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+    controller_->OpenFile(film);
+    QTRY_COMPARE_WITH_TIMEOUT(notices.count(), 1, kPatienceMs);
+    QCOMPARE(notices.first().first().toString(), "Fortgesetzt bei 00:00:40 · Pos1: von vorn");
+    QTRY_VERIFY_WITH_TIMEOUT(controller_->PlaybackTimeMs() >= kLeftOffMs - kFrameMs, kPatienceMs);
+  }
+
  private:
+  static constexpr qint64 kLeftOffMs = 40000;
+  static constexpr qint64 kFrameMs = 200;  // of longer.mp4
+
   void NewRun() {
     controller_.reset();
     controller_ = std::make_unique<PlaybackController>(std::make_unique<LibVlcEngine>(true),

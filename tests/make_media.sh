@@ -52,6 +52,27 @@ for container in mkv mp4; do
   make chapters.$container -f lavfi -i testsrc=size=320x240:rate=25:duration=9 -f lavfi -i sine=frequency=440:duration=9 \
     -i chapters.txt -map 0:v -map 1:a -map_chapters 2 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest
 done
+# A chapter listed past the end of a 4 s file.
+cat >chapters-past-end.txt <<'CHAPTERS'
+;FFMETADATA1
+[CHAPTER]
+TIMEBASE=1/1000
+START=0
+END=2000
+title=Anfang
+[CHAPTER]
+TIMEBASE=1/1000
+START=2000
+END=4000
+title=Mitte
+[CHAPTER]
+TIMEBASE=1/1000
+START=6000
+END=9000
+title=Danach
+CHAPTERS
+make past-end.mkv -f lavfi -i testsrc=size=160x120:rate=25:duration=4 -i chapters-past-end.txt -map 0:v \
+  -map_chapters 1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
 # Larger than 1080p: decoded with frame threads.
 make large.mp4 -f lavfi -i testsrc2=size=2560x1440:rate=25:duration=2 -f lavfi -i sine=frequency=350:duration=2 \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest
@@ -91,6 +112,7 @@ make long.mp4 -f lavfi -i testsrc=size=160x120:rate=10:duration=60 -f lavfi -i s
 # Long enough to be left off more than 30 s away from both ends.
 make longer.mp4 -f lavfi -i testsrc=size=160x120:rate=5:duration=100 -f lavfi -i sine=frequency=470:duration=100 \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest
+make longer.mkv -i longer.mp4 -c copy
 # Each picture's brightness tells its number, 4 steps a picture, 64 pictures round. Without B-frames,
 # a seek while paused lands on the picture asked for.
 make frames.mp4 -f lavfi -i "color=black:size=160x120:rate=25:duration=10,format=gray,geq=lum='mod(N*4\,256)'" \
@@ -98,3 +120,6 @@ make frames.mp4 -f lavfi -i "color=black:size=160x120:rate=25:duration=10,format
 # Black, for the letters of a subtitle file to show on.
 make black.mp4 -f lavfi -i color=black:size=320x240:rate=25:duration=30 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
 printf '1\n00:00:00,000 --> 00:01:00,000\nUntertitel aus einer Datei\n' >dropped.srt
+# Light grey from its first picture to its last: any black between two rounds of a loop shows.
+make grey.mp4 -f lavfi -i color=c=0xb0b0b0:size=160x120:rate=25:duration=1 -c:v libx264 -preset ultrafast \
+  -pix_fmt yuv420p

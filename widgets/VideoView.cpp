@@ -5,9 +5,13 @@
 #include <QPainter>
 #include <QStackedLayout>
 
+#include "platform/WindowReveal.h"
+
 VideoView::VideoView(QWidget* parent) : QWidget(parent), surfaces_(new QStackedLayout(this)) {
   setAttribute(Qt::WA_NativeWindow);
   surfaces_->setContentsMargins(0, 0, 0, 0);
+  // A surface under the newest one shows wherever that has nothing on show yet.
+  surfaces_->setStackingMode(QStackedLayout::StackAll);
   setAutoFillBackground(true);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
@@ -16,25 +20,42 @@ VideoView::VideoView(QWidget* parent) : QWidget(parent), surfaces_(new QStackedL
 }
 
 // A surface takes no input of its own: presses, moves and drops go on to the video area.
-WId VideoView::ShowNewSurface() {
+QWidget* VideoView::AddSurface() {
   auto* surface = new QWidget(this);
   surface->setAttribute(Qt::WA_NativeWindow);
   surface->setMouseTracking(true);
   surfaces_->addWidget(surface);
-  surfaces_->setCurrentWidget(surface);
   still_ = {};
+  return surface;
+}
+
+WId VideoView::ShowNewSurface() {
+  QWidget* surface = AddSurface();
+  surfaces_->setCurrentWidget(surface);
+  surface->raise();
   return surface->winId();
+}
+
+// The surfaces above it come down with their players, and the one left on top becomes the current one.
+WId VideoView::ShowNewSurfaceUnderneath() {
+  QWidget* surface = AddSurface();
+  surface->lower();
+  return surface->winId();
+}
+
+void VideoView::ShowSurfaces(bool shown) {
+  for (int index = 0; index < surfaces_->count(); ++index) surfaces_->widget(index)->setVisible(shown);
 }
 
 void VideoView::ShowStill(const QImage& still) {
   still_ = still;
-  if (QWidget* surface = surfaces_->currentWidget()) surface->hide();
+  ShowSurfaces(false);
   update();
 }
 
 void VideoView::ShowLivePicture() {
   still_ = {};
-  if (QWidget* surface = surfaces_->currentWidget()) surface->show();
+  ShowSurfaces(true);
   update();
 }
 
@@ -47,11 +68,18 @@ void VideoView::paintEvent(QPaintEvent*) {
   painter.drawImage(fitted, still_);
 }
 
+// The surfaces it uncovers keep its last picture until their players draw the next one.
 void VideoView::DestroySurface(WId surface) {
+  QWidget* destroyed = nullptr;
   for (int index = 0; index < surfaces_->count(); ++index) {
     QWidget* candidate = surfaces_->widget(index);
-    if (candidate->internalWinId() == surface) return delete candidate;
+    if (candidate->internalWinId() == surface) {
+      destroyed = candidate;
+    } else {
+      WindowReveal::KeepScreenContents(candidate->internalWinId());
+    }
   }
+  delete destroyed;
 }
 
 void VideoView::mousePressEvent(QMouseEvent* event) {

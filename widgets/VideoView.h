@@ -17,6 +17,7 @@ class VideoView : public QWidget, public VideoSurfaces {
   explicit VideoView(QWidget* parent);
 
   WId ShowNewSurface() override;
+  WId ShowNewSurfaceUnderneath() override;
   void DestroySurface(WId surface) override;
   // No live picture: the surfaces step aside for a still (a sound file's cover), or for black when
   // the still is empty, so that nothing stale stays and menus over it leave no marks. The next
@@ -36,6 +37,9 @@ class VideoView : public QWidget, public VideoSurfaces {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QWidget* AddSurface();
+  void ShowSurfaces(bool shown);
+
   QStackedLayout* surfaces_ = nullptr;  // the one on top belongs to the newest player
   QImage still_;
 };
