@@ -19,7 +19,7 @@ inline const QColor kTextColor(140, 140, 140);
 qreal TextPointSize();
 
 void Fill(QWidget* panel, const QColor& color);
-// Grey text in a narrow font: the time and the size in the top bar. The label is as high as its font.
+// Grey text in a narrow font: the time and the size in the top bar.
 QLabel* MakeLabel(QWidget* parent, const QString& usualWidestText);
 // The control keeps its own height and stands top pixels below the bar's top edge.
 void AddAt(QBoxLayout* row, QWidget* control, int top, int stretch = 0);
