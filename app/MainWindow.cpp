@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -37,12 +38,9 @@
 #include "widgets/VideoNotice.h"
 #include "widgets/VideoView.h"
 #include "widgets/VolumeSlider.h"
+#include "widgets/WorkAreaSnap.h"
 
 namespace {
-
-// The set heights of the two bars, never measured: a start that shows the bars again leaves the
-// height alone, and the next "Menü" takes the same amount once more.
-constexpr int kBarsHeight = TopBar::kHeight + BottomBar::kHeight;
 
 QTimer* MakeTimer(QObject* parent, const char* name, int intervalMs) {
   auto* timer = new QTimer(parent);
@@ -164,6 +162,7 @@ void MainWindow::ConnectController() {
   connect(&controller, &PlaybackController::Playing, this, &MainWindow::ShowCoverWithoutVideo);
   connect(&state, &PlayerState::TagsChanged, this, &MainWindow::ShowCoverWithoutVideo);
   connect(&state, &PlayerState::StateChanged, this, &MainWindow::ShowRestingPicture);
+  connect(&state, &PlayerState::StateChanged, this, &MainWindow::ShowPlaybackState);
   connect(&controller, &PlaybackController::VideoOutChanged, this, &MainWindow::ShowVideoOut);
   connect(&state, &PlayerState::VideoSizeChanged, this, &MainWindow::ShowVideoSize);
   for (auto change : {&PlayerState::TimeChanged, &PlayerState::LengthChanged, &PlayerState::RateChanged})
@@ -215,6 +214,10 @@ void MainWindow::PlaceAfterStart() {
   placementTimer_->stop();
   if (y() == 0) move(x(), 200);
   if (x() == 0) move(200, y());
+  // At a large scale that place, or even the window's size, may reach past the screen's free area.
+  const QRect inside = WorkAreaSnap::Inside(frameGeometry(), screen()->availableGeometry());
+  resize(size() - (frameGeometry().size() - inside.size()));
+  move(inside.topLeft());
 }
 
 void MainWindow::PlayCommandLineFiles() {
@@ -250,6 +253,8 @@ void MainWindow::ShowTime() {
   QString text = FormatMediaTime(state.TimeMs()) + " - " + FormatMediaTime(state.LengthMs());
   if (state.Rate() != 1) text += "  " + QLocale(QLocale::German).toString(state.Rate()) + "×";
   topBar_->ShowTime(text);
+  bottomBar_->Position()->SetValueText(
+      tr("%1 von %2").arg(FormatMediaTime(state.TimeMs()), FormatMediaTime(state.LengthMs())));
 }
 
 void MainWindow::ShowPosition() {
@@ -301,6 +306,14 @@ void MainWindow::ShowRestingPicture() {
   cover_->show();
 }
 
+void MainWindow::ShowPlaybackState() {
+  switch (controller_->State().State()) {
+    case PlayerState::Playback::Playing: bottomBar_->ShowPlaybackState(tr("Wiedergabe läuft")); break;
+    case PlayerState::Playback::Paused: bottomBar_->ShowPlaybackState(tr("Wiedergabe angehalten")); break;
+    case PlayerState::Playback::Stopped: bottomBar_->ShowPlaybackState({}); break;
+  }
+}
+
 void MainWindow::ShowEndOfFile() {
   contextMenu_->ShowEndOfFile();
   cover_->show();
@@ -309,7 +322,10 @@ void MainWindow::ShowEndOfFile() {
 void MainWindow::ShowBars(bool shown) {
   if (IsFullScreen()) return;
   chrome_->ShowBars(shown);
-  resize(width(), height() + (shown ? kBarsHeight : -kBarsHeight));
+  // The bars' set heights, hidden or not: a start that shows the bars again leaves the height alone,
+  // and the next "Menü" takes the same amount once more.
+  const int barsHeight = topBar_->minimumHeight() + bottomBar_->minimumHeight();
+  resize(width(), height() + (shown ? barsHeight : -barsHeight));
 }
 
 void MainWindow::ShowPlaylist() {

@@ -80,6 +80,7 @@ class MainWindow : public QWidget {
   void ShowVideoSize();
   void ShowCoverWithoutVideo();
   void ShowRestingPicture();
+  void ShowPlaybackState();
   void ShowEndOfFile();
   void ShowBars(bool shown);
   void ShowPlaylist();

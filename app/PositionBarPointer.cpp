@@ -18,6 +18,7 @@ PositionBarPointer::PositionBarPointer(PositionBar& bar, PreviewPopup& popup, Pl
   connect(&bar_, &PositionBar::Pressed, this, &PositionBarPointer::SeekAt);
   connect(&bar_, &PositionBar::PointerMoved, this, &PositionBarPointer::Follow);
   connect(&bar_, &PositionBar::PointerLeft, this, &PositionBarPointer::Leave);
+  connect(&bar_, &PositionBar::ValueChosen, this, &PositionBarPointer::SeekToValue);
   connect(&preview_, &HoverPreview::PictureReady, this, &PositionBarPointer::ShowPicture);
   bar_.installEventFilter(this);
 }
@@ -35,6 +36,12 @@ void PositionBarPointer::SeekAt(Qt::MouseButton button, int x) {
   const double percent = double(x) / bar_.width() * 100;
   controller_.SeekToPercent(percent);
   bar_.SetValue(RoundHalfToEven(percent * 10));
+}
+
+// A value set by a screen reader seeks as a press at its place would.
+void PositionBarPointer::SeekToValue(int value) {
+  controller_.SeekToPercent(value * 100.0 / (PositionBar::MaxValue - PositionBar::MinValue));
+  bar_.SetValue(value);
 }
 
 // The held button keeps seeking along the bar (the press holds the pointer, so the moves come here
@@ -58,6 +65,7 @@ void PositionBarPointer::Follow(Qt::MouseButtons buttons, int x) {
   } else {
     QToolTip::showText(anchor_, time_, &bar_);
   }
+  preview_.SetPixelRatio(bar_.devicePixelRatioF());
   preview_.PointerAt(ms);
 }
 

@@ -11,8 +11,9 @@ class PositionBar;
 class PreviewPopup;
 class QImage;
 
-// The pointer on the position bar: a press seeks there and a held button along the bar; the pointer
-// tells the time under it, and the picture of that time once the hover preview has decoded it.
+// The pointer on the position bar: a press seeks there and a held button along the bar, as does a value
+// a screen reader sets; the pointer tells the time under it, and the picture of that time once the hover
+// preview has decoded it.
 class PositionBarPointer : public QObject {
   Q_OBJECT
 
@@ -25,6 +26,7 @@ class PositionBarPointer : public QObject {
 
  private:
   void SeekAt(Qt::MouseButton button, int x);
+  void SeekToValue(int value);
   void Follow(Qt::MouseButtons buttons, int x);
   void Leave();
   void ShowPicture(const QImage& picture);

@@ -52,7 +52,7 @@ bool HoverPreview::FileHasPictures() const {
 }
 
 void HoverPreview::Create() {
-  preview_ = engine_.CreatePreview(state_.Path(), state_.VideoSize());
+  preview_ = engine_.CreatePreview(state_.Path(), state_.VideoSize(), pixelRatio_);
   if (!preview_) return;
   keyFrames_ = KeyFramePictures(Mp4KeyFrames::TimesMs(state_.Path()));
   preview_->SetPictureSink([this](const QImage& picture, bool settled) { Answer(picture, settled); });

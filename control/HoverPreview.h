@@ -30,6 +30,8 @@ class HoverPreview : public QObject {
 
   void PointerAt(qint64 ms);  // the pointer over the bar, at this time of the file
   void PointerLeft();
+  // Of the screen the pictures are shown on; a player made from then on decodes for it.
+  void SetPixelRatio(qreal ratio) { pixelRatio_ = ratio; }
   bool HasPlayer() const { return preview_ != nullptr; }
 
  signals:
@@ -55,6 +57,7 @@ class HoverPreview : public QObject {
   QImage shown_;
   qint64 pointerMs_ = 0;
   bool pointerOnBar_ = false;
+  qreal pixelRatio_ = 1;
   QTimer requests_;  // paces the requests
   QTimer release_;
 };

@@ -128,9 +128,11 @@ class EngineBackend {
   // listed by SubtitleList under the file's name. False without such a file.
   virtual bool AddSubtitleFile(const QString& path) = 0;
 
-  // Pictures of a file with video at any time, its pictures shownSize's shape, from a player of their
-  // own beside the current one; none where the engine cannot make one.
-  virtual std::unique_ptr<PicturePreview> CreatePreview(const QString& /*path*/, QSize /*shownSize*/) {
+  // Pictures of a file with video at any time, its pictures shownSize's shape and decoded for a screen
+  // of this pixel ratio, from a player of their own beside the current one; none where the engine
+  // cannot make one.
+  virtual std::unique_ptr<PicturePreview> CreatePreview(const QString& /*path*/, QSize /*shownSize*/,
+                                                        qreal /*pixelRatio*/) {
     return nullptr;
   }
 };

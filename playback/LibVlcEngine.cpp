@@ -254,8 +254,9 @@ bool LibVlcEngine::AddSubtitleFile(const QString& path) {
   return true;
 }
 
-std::unique_ptr<PicturePreview> LibVlcEngine::CreatePreview(const QString& path, QSize shownSize) {
+std::unique_ptr<PicturePreview> LibVlcEngine::CreatePreview(const QString& path, QSize shownSize,
+                                                            qreal pixelRatio) {
   if (!instance_) return nullptr;
-  return LibVlcPreview::ForFile(path, shownSize,
+  return LibVlcPreview::ForFile(path, shownSize, pixelRatio,
                                 [this](std::function<void()> job) { retirement_.Run(std::move(job)); });
 }

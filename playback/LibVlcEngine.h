@@ -64,7 +64,8 @@ class LibVlcEngine final : public EngineBackend, private PlayerEventTarget {
   qint64 FrameDurationMs() const override;
   bool AddSubtitleFile(const QString& path) override;
   // Shares the engine's workers, so the engine must outlive it.
-  std::unique_ptr<PicturePreview> CreatePreview(const QString& path, QSize shownSize) override;
+  std::unique_ptr<PicturePreview> CreatePreview(const QString& path, QSize shownSize,
+                                                qreal pixelRatio) override;
 
  private:
   void CreatePlayer();

@@ -18,6 +18,7 @@
 struct LibVlcPreview::Decoding {
   libvlc_media_player_t* handle = nullptr;
   QSize size;
+  qreal pixelRatio = 1;
   std::vector<uchar> pixels;
   std::mutex mutex;
   LibVlcPreview* preview = nullptr;  // null once the preview has gone
@@ -37,22 +38,25 @@ constexpr std::array kInstanceArguments{"--ignore-config", "--intf=dummy", "--qu
 
 }  // namespace
 
-// The pictures keep the shape as seen, at an even height as the decoder's scaler wants it.
-std::unique_ptr<LibVlcPreview> LibVlcPreview::ForFile(const QString& path, QSize shownSize, Worker worker) {
+// The pictures keep the shape as seen, at an even height as the decoder's scaler wants it, and are
+// decoded at the screen's own pixels rather than enlarged there.
+std::unique_ptr<LibVlcPreview> LibVlcPreview::ForFile(const QString& path, QSize shownSize, qreal pixelRatio,
+                                                      Worker worker) {
   if (shownSize.isEmpty() || !PathText::IsExistingFile(path)) return nullptr;
-  const int height =
-      std::max(2, qRound(double(PicturePreview::kWidth) * shownSize.height() / shownSize.width() / 2) * 2);
+  const int width = qRound(PicturePreview::kWidth * pixelRatio);
+  const int height = std::max(2, qRound(double(width) * shownSize.height() / shownSize.width() / 2) * 2);
   return std::make_unique<LibVlcPreview>(NativeFileName::ToBytes(PathText::Absolute(path)),
-                                         QSize(PicturePreview::kWidth, height), std::move(worker));
+                                         QSize(width, height), pixelRatio, std::move(worker));
 }
 
-LibVlcPreview::LibVlcPreview(const QByteArray& path, QSize pictureSize, Worker worker)
+LibVlcPreview::LibVlcPreview(const QByteArray& path, QSize pictureSize, qreal pixelRatio, Worker worker)
     : instance_(libvlc_new(int(kInstanceArguments.size()), kInstanceArguments.data())),
       path_(path),
       worker_(std::move(worker)),
       decoding_(std::make_unique<Decoding>()) {
   decoding_->preview = this;
   decoding_->size = pictureSize;
+  decoding_->pixelRatio = pixelRatio;
   decoding_->pixels.resize(std::size_t(pictureSize.width()) * pictureSize.height() * 4);
   if (!instance_) return;
   decoding_->handle = libvlc_media_player_new(instance_);
@@ -164,8 +168,8 @@ void LibVlcPreview::OnPicture(void* data, void*) {
   const std::lock_guard lock(decoding->mutex);
   if (!decoding->preview || decoding->phase == Decoding::Phase::Pausing) return;
   const QSize size = decoding->size;
-  const QImage shown(decoding->pixels.data(), size.width(), size.height(), size.width() * 4,
-                     QImage::Format_RGB32);
+  QImage shown(decoding->pixels.data(), size.width(), size.height(), size.width() * 4, QImage::Format_RGB32);
+  shown.setDevicePixelRatio(decoding->pixelRatio);
   if (shown == decoding->delivered) return;
   decoding->delivered = shown.copy();
   if (decoding->phase == Decoding::Phase::Opening) decoding->phase = Decoding::Phase::Pausing;

@@ -24,10 +24,11 @@ class LibVlcPreview final : public PicturePreview {
   using Worker = std::function<void(std::function<void()> job)>;
 
   // Null unless the path names an existing file and the size shown is known.
-  static std::unique_ptr<LibVlcPreview> ForFile(const QString& path, QSize shownSize, Worker worker);
+  static std::unique_ptr<LibVlcPreview> ForFile(const QString& path, QSize shownSize, qreal pixelRatio,
+                                                Worker worker);
 
-  // The worker must outlive the preview.
-  LibVlcPreview(const QByteArray& path, QSize pictureSize, Worker worker);
+  // pictureSize in device pixels. The worker must outlive the preview.
+  LibVlcPreview(const QByteArray& path, QSize pictureSize, qreal pixelRatio, Worker worker);
   ~LibVlcPreview() override;
 
   void SetPictureSink(PictureSink sink) override;

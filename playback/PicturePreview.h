@@ -10,7 +10,8 @@
 class PicturePreview {
  public:
   static constexpr int kWidth = 160;
-  // Called on the thread that made the preview, with a picture kWidth wide. An opening player may
+  // Called on the thread that made the preview, with a picture kWidth wide on the screen, of as many
+  // device pixels as the screen's pixel ratio gives (QImage::devicePixelRatio). An opening player may
   // show a few pictures of its own; once settled, each picture answers the time asked for before it.
   using PictureSink = std::function<void(const QImage& picture, bool settled)>;
 

@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb openbox tint2 xdotool x11-utils imagemagick
   dbus desktop-file-utils locales playerctl
+  at-spi2-core python3-pyatspi  # the accessibility bus and a screen reader's view of it, for the tests
   dpkg-dev appstream man-db
   lintian devscripts  # the package test's checkers (hardening-check comes with devscripts)
 )

@@ -40,7 +40,26 @@ class PlacementTest : public QObject {
     form_->move(placed);
     Show();
     QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form_, "placementTimer")->isActive(), kPatienceMs);
-    QCOMPARE(form_->pos(), after);
+    // This screen is narrower than the usual place and size need: the window stays whole on it.
+    const QRect workArea = form_->screen()->availableGeometry();
+    QVERIFY(workArea.contains(QRect(form_->pos(), form_->size())));
+    QCOMPARE(form_->pos(), WorkAreaSnap::Inside(QRect(after, form_->size()), workArea).topLeft());
+  }
+
+  // A window that opens past the work area's edges, or bigger than it, as at a large scale.
+  void openingWindowLiesWithinTheWorkArea_data() {
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QRect>("inside");
+    QTest::newRow("within") << QRect(100, 100, 640, 415) << QRect(100, 100, 640, 415);
+    QTest::newRow("past the bottom") << QRect(200, 200, 640, 415) << QRect(200, 125, 640, 415);
+    QTest::newRow("past the right and bottom") << QRect(400, 300, 640, 415) << QRect(320, 125, 640, 415);
+    QTest::newRow("bigger than the area") << QRect(200, 200, 1280, 830) << QRect(0, 0, 960, 540);
+    QTest::newRow("before the left and top") << QRect(-30, -10, 640, 415) << QRect(0, 0, 640, 415);
+  }
+  void openingWindowLiesWithinTheWorkArea() {
+    QFETCH(QRect, bounds);
+    QFETCH(QRect, inside);
+    QCOMPARE(WorkAreaSnap::Inside(bounds, QRect(0, 0, 960, 540)), inside);
   }
 
   void twoDoubleClicksGiveBackTheBounds() {

@@ -46,8 +46,10 @@ bool Shows(const QList<QImage>& pictures, int second, int otherSecond) {
              MeanDifference(pictures.last(), FilePicture(otherSecond));
 }
 
-std::unique_ptr<PicturePreview> CollectingPreview(EngineBackend& engine, QList<QImage>& pictures) {
-  std::unique_ptr<PicturePreview> preview = engine.CreatePreview(TestMedia::Path(kVideo), QSize(320, 240));
+std::unique_ptr<PicturePreview> CollectingPreview(EngineBackend& engine, QList<QImage>& pictures,
+                                                  qreal pixelRatio = 1) {
+  std::unique_ptr<PicturePreview> preview =
+      engine.CreatePreview(TestMedia::Path(kVideo), QSize(320, 240), pixelRatio);
   if (preview)
     preview->SetPictureSink([&pictures](const QImage& picture, bool) { pictures.append(picture); });
   return preview;
@@ -95,6 +97,29 @@ class PreviewTest : public QObject {
       QTRY_VERIFY2_WITH_TIMEOUT(Shows(pictures, second, otherSecond), qPrintable(Describe(pictures, second)),
                                 kPatienceMs);
     }
+  }
+
+  // On a screen of more pixels than its logical size, the picture takes the same room, decoded at the
+  // screen's pixels rather than enlarged.
+  void picturesAreDecodedForTheScreensPixels_data() {
+    QTest::addColumn<qreal>("pixelRatio");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("1") << 1.0 << QSize(160, 120);
+    QTest::newRow("1.5") << 1.5 << QSize(240, 180);
+    QTest::newRow("2") << 2.0 << QSize(320, 240);
+  }
+  void picturesAreDecodedForTheScreensPixels() {
+    QFETCH(qreal, pixelRatio);
+    QFETCH(QSize, pixels);
+    LibVlcEngine engine(SoftwareOpenGl::Likely());
+    QList<QImage> pictures;
+    std::unique_ptr<PicturePreview> preview = CollectingPreview(engine, pictures, pixelRatio);
+    QVERIFY(preview);
+    preview->RequestPicture(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!pictures.isEmpty(), kPatienceMs);
+    QCOMPARE(pictures.last().size(), pixels);
+    QCOMPARE(pictures.last().devicePixelRatio(), pixelRatio);
+    QCOMPARE(pictures.last().deviceIndependentSize().toSize(), QSize(160, 120));
   }
 
   // Back on a key frame's times once more, the pointer gets its picture at once, without the player.

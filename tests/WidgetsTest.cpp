@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -21,6 +22,8 @@ class WidgetsTest : public QObject {
   void imageClicksOnlyWhenReleasedInside();
   void sliderTurnsFivePerWheelNotch_data();
   void sliderTurnsFivePerWheelNotch();
+  void topBarTextFollowsTheDesktopFont_data();
+  void topBarTextFollowsTheDesktopFont();
 };
 
 void WidgetsTest::barsKeepTheirControlsAtTheEdges_data() {
@@ -132,6 +135,49 @@ void WidgetsTest::sliderTurnsFivePerWheelNotch() {
   slider.setValue(50);
   for (int angle : turns) slider.Turn(QPoint(0, angle));
   QCOMPARE(slider.value(), expected);
+}
+
+void WidgetsTest::topBarTextFollowsTheDesktopFont_data() {
+  QTest::addColumn<qreal>("desktopPoints");
+  QTest::addColumn<int>("inkHeight");  // at least, of the digits
+  QTest::addColumn<bool>("grows");
+  QTest::newRow("usual") << 9.0 << 11 << false;
+  QTest::newRow("large") << 18.0 << 16 << true;
+}
+
+// The time's text grows with the desktop's font, whole within the bar, which grows with it.
+void WidgetsTest::topBarTextFollowsTheDesktopFont() {
+  QFETCH(qreal, desktopPoints);
+  QFETCH(int, inkHeight);
+  QFETCH(bool, grows);
+  const QFont usual = QApplication::font();
+  const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+  QFont desktop = usual;
+  desktop.setPointSizeF(desktopPoints);
+  QApplication::setFont(desktop);
+  TopBar bar(nullptr);
+  bar.ShowTime("00:12:34 - 01:30:00");
+  bar.resize(640, bar.height());
+  const QImage shot = bar.grab().toImage().copy(0, 0, 320, bar.height());
+  const QRgb background = shot.pixel(1, 1);
+  QList<int> inkRows;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      if (qGray(shot.pixel(x, y)) > qGray(background) + 40) {
+        inkRows << y;
+        break;
+      }
+    }
+  }
+  QVERIFY(!inkRows.isEmpty());
+  QVERIFY2(inkRows.first() > 0 && inkRows.last() < shot.height() - 1,
+           qPrintable(QString("text on rows %1 to %2 of %3")
+                          .arg(inkRows.first())
+                          .arg(inkRows.last())
+                          .arg(shot.height())));
+  QVERIFY2(inkRows.last() - inkRows.first() + 1 >= inkHeight,
+           qPrintable(QString("text %1 px high").arg(inkRows.last() - inkRows.first() + 1)));
+  QCOMPARE(bar.height() > TopBar::kHeight, grows);
 }
 
 QTEST_MAIN(WidgetsTest)

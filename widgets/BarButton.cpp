@@ -12,6 +12,11 @@ BarButton::BarButton(QWidget* parent, const QString& picture, const QString& too
   setStyleSheet("QToolButton { border: none; padding: 0px; background: transparent; }");
 }
 
+void BarButton::ShowState(const QString& state) {
+  setAccessibleDescription(state);
+  setToolTip(state.isEmpty() ? accessibleName() : tr("%1 (%2)").arg(accessibleName(), state));
+}
+
 void BarButton::resizeEvent(QResizeEvent* event) {
   QToolButton::resizeEvent(event);
   setIconSize(size());

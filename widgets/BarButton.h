@@ -10,6 +10,10 @@ class BarButton : public QToolButton {
  public:
   BarButton(QWidget* parent, const QString& picture, const QString& tooltip);
 
+  // What the button's press works on is in this state (e.g. "Wiedergabe läuft"): the tooltip and the
+  // accessible description tell it. Empty: only the name.
+  void ShowState(const QString& state);
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 };

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/BarStyle.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QtMath>
+#include <algorithm>
 
 namespace BarStyle {
+
+qreal TextPointSize() {
+  constexpr qreal kUsualPoints = 12;
+  return std::max(kUsualPoints, QApplication::font().pointSizeF());
+}
 
 void Fill(QWidget* panel, const QColor& color) {
   QPalette colored = panel->palette();
@@ -19,10 +26,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& usualWidestText) {
   QFont narrow;
   // The metric twin of "Arial Narrow" by name, so that it is found where no alias maps one to the other.
   narrow.setFamilies({"Arial Narrow", "Liberation Sans Narrow"});
-  narrow.setPixelSize(16);
+  narrow.setPointSizeF(TextPointSize());
   label->setFont(narrow);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(100, 100, 100));
+  palette.setColor(QPalette::WindowText, kTextColor);
   label->setPalette(palette);
   // At least as wide as the widest usual text, in the font really installed rather than the one asked
   // for, so that the bar stays still as the digits change; a longer text widens it.

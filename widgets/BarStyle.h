@@ -11,6 +11,12 @@ class QWidget;
 namespace BarStyle {
 
 inline const QColor kBarColor(30, 30, 30);
+// A quiet grey that still reads at better than 4.5:1 (WCAG) on the bar.
+inline const QColor kTextColor(140, 140, 140);
+
+// The bars' text size in points, so that it follows the screen's font resolution: the usual size,
+// or the desktop's own text size where the user has made that larger.
+qreal TextPointSize();
 
 void Fill(QWidget* panel, const QColor& color);
 // Grey text in a narrow font: the time and the size in the top bar.

@@ -67,3 +67,7 @@ BottomBar::BottomBar(QWidget* parent) : QWidget(parent) {
 }
 
 QWidget* BottomBar::Grip() const { return sizeGrip_; }
+
+void BottomBar::ShowPlaybackState(const QString& state) {
+  for (BarButton* button : {playButton_, pauseButton_}) button->ShowState(state);
+}

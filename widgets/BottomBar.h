@@ -20,6 +20,8 @@ class BottomBar : public QWidget {
   PositionBar* Position() const { return positionBar_; }
   VolumeSlider* Volume() const { return volumeSlider_; }
   QWidget* Grip() const;
+  // Play and pause both toggle and look alike: each tells whether the file plays or is paused.
+  void ShowPlaybackState(const QString& state);
 
  signals:
   void PlayClicked();

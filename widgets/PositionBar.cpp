@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/PositionBar.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "widgets/PositionBarAccessible.h"
 
 namespace {
 
@@ -19,7 +22,10 @@ const QColor MarkColor(200, 200, 200);
 
 }  // namespace
 
-PositionBar::PositionBar(QWidget* parent) : QWidget(parent) {}
+PositionBar::PositionBar(QWidget* parent) : QWidget(parent) {
+  static const bool accessibleAsSlider = (QAccessible::installFactory(&PositionBarAccessible::Create), true);
+  Q_UNUSED(accessibleAsSlider);
+}
 
 int PositionBar::Value() const { return value; }
 
@@ -27,6 +33,19 @@ void PositionBar::SetValue(int newValue) {
   if (newValue < MinValue || newValue > MaxValue || newValue == value) return;
   value = newValue;
   update();
+  QAccessibleValueChangeEvent change(this, value);
+  QAccessible::updateAccessibility(&change);
+}
+
+void PositionBar::SetValueText(const QString& text) {
+  if (text == valueText_) return;
+  valueText_ = text;
+  QAccessibleEvent change(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&change);
+}
+
+void PositionBar::ChooseValue(int chosen) {
+  if (chosen >= MinValue && chosen <= MaxValue) emit ValueChosen(chosen);
 }
 
 void PositionBar::SetMarks(const QList<double>& marks) {

@@ -15,6 +15,11 @@ class PositionBar : public QWidget {
 
   int Value() const;
   void SetValue(int value);
+  // The value as a person reads it, e.g. "00:12:34 von 01:30:00"; empty while nothing plays.
+  QString ValueText() const { return valueText_; }
+  void SetValueText(const QString& text);
+  // A value chosen from outside the pointer (a screen reader): the owner decides the seek.
+  void ChooseValue(int value);
   // Thin marks at these places, 0..1 of the length: where the file's chapters start.
   void SetMarks(const QList<double>& marks);
 
@@ -23,6 +28,7 @@ class PositionBar : public QWidget {
   // Every move over the bar, and beside it while a press on it holds the pointer.
   void PointerMoved(Qt::MouseButtons buttons, int x);
   void PointerLeft();
+  void ValueChosen(int value);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,4 +42,5 @@ class PositionBar : public QWidget {
 
   int value = MinValue;
   QList<double> marks_;
+  QString valueText_;
 };

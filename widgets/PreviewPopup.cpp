@@ -19,7 +19,7 @@ PreviewPopup::PreviewPopup(QWidget* parent) : QWidget(parent, Qt::ToolTip | Qt::
 void PreviewPopup::ShowPicture(const QImage& picture, const QString& time, QPoint anchor) {
   picture_ = picture;
   const int timeHeight = QFontMetrics(QToolTip::font()).height() + 2 * kFrame;
-  resize(picture.size() + QSize(2 * kFrame, 2 * kFrame + timeHeight));
+  resize(picture.deviceIndependentSize().toSize() + QSize(2 * kFrame, 2 * kFrame + timeHeight));
   time_ = time;
   Follow(time, anchor);
   show();
@@ -42,8 +42,9 @@ void PreviewPopup::Follow(const QString& time, QPoint anchor) {
 }
 
 QRect PreviewPopup::TimeArea() const {
-  const int top = kFrame + picture_.height();
-  return QRect(kFrame, top, picture_.width(), height() - kFrame - top);
+  const QSize shown = picture_.deviceIndependentSize().toSize();
+  const int top = kFrame + shown.height();
+  return QRect(kFrame, top, shown.width(), height() - kFrame - top);
 }
 
 void PreviewPopup::paintEvent(QPaintEvent*) {

@@ -3,13 +3,13 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "widgets/BarButton.h"
 #include "widgets/BarStyle.h"
 
 TopBar::TopBar(QWidget* parent) : QWidget(parent) {
   setObjectName("topBar");
-  setFixedHeight(kHeight);
   BarStyle::Fill(this, BarStyle::kBarColor);
   timeLabel_ = BarStyle::MakeLabel(this, "00:00:00 - 00:00:00");
   timeLabel_->setObjectName("timeLabel");
@@ -21,10 +21,13 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent) {
   closeButton_->setObjectName("closeButton");
   for (QWidget* control : std::initializer_list<QWidget*>{minimiseButton_, closeButton_})
     control->setFixedSize(12, 12);
+  // The text sits a pixel above the bar's middle.
+  constexpr int kTextLift = 2;
+  const int height = std::max(kHeight, timeLabel_->fontMetrics().height() + kTextLift);
+  setFixedHeight(height);
   for (QLabel* label : {timeLabel_, sizeLabel_}) {
-    label->setFixedHeight(kHeight);
-    // The text sits a pixel above the bar's middle.
-    label->setContentsMargins(0, 0, 0, 2);
+    label->setFixedHeight(height);
+    label->setContentsMargins(0, 0, 0, kTextLift);
     // A drag that begins on a text moves nothing.
     label->setAttribute(Qt::WA_NoMousePropagation);
   }

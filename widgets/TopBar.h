@@ -11,6 +11,7 @@ class TopBar : public QWidget {
   Q_OBJECT
 
  public:
+  // With the usual text size; larger text makes the bar higher.
   static constexpr int kHeight = 20;
 
   explicit TopBar(QWidget* parent);

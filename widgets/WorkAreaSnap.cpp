@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/WorkAreaSnap.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace WorkAreaSnap {
@@ -33,6 +34,13 @@ QRect Resized(QRect bounds, QRect workArea, int distance) {
     bounds.setWidth(RightLine(workArea) - bounds.x());
   if (Near(BottomLine(bounds), BottomLine(workArea), distance))
     bounds.setHeight(BottomLine(workArea) - bounds.y());
+  return bounds;
+}
+
+QRect Inside(QRect bounds, QRect workArea) {
+  bounds.setSize(bounds.size().boundedTo(workArea.size()));
+  bounds.moveLeft(std::clamp(bounds.x(), workArea.x(), RightLine(workArea) - bounds.width()));
+  bounds.moveTop(std::clamp(bounds.y(), workArea.y(), BottomLine(workArea) - bounds.height()));
   return bounds;
 }
 
