@@ -42,6 +42,11 @@ class OpenFolder {
   int error_;
 };
 
+bool IsLink(const QString& path) {
+  struct stat status {};
+  return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 }  // namespace
 
 Outcome IntoFolder(const QString& sourceFolder, const QStringList& names, const QString& targetFolder) {
@@ -60,7 +65,7 @@ Outcome IntoFolder(const QString& sourceFolder, const QStringList& names, const 
   // An existing folder is checked below; what else stops the making shows when it is opened.
   const int madeError = ::mkdir(QFile::encodeName(targetFolder).constData(), 0777) == 0 ? 0 : errno;
   const OpenFolder target(targetFolder);
-  if (target.Fd() < 0 && target.Error() != ELOOP) {  // ELOOP: a link in the folder's place
+  if (target.Fd() < 0 && !IsLink(targetFolder)) {
     fail(Failure::FolderNotMade, madeError != EEXIST && madeError != 0 ? madeError : target.Error());
     return outcome;
   }

@@ -74,6 +74,15 @@ make text.mp4 -f lavfi -i testsrc=size=160x120:rate=10:duration=1 -i en.srt \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:s mov_text
 make audio.ogg -f lavfi -i sine=frequency=660:duration=3 -c:a libvorbis -q:a 3
 make plain.mkv -f lavfi -i testsrc=size=160x120:rate=10:duration=1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
+# A Matroska file with an SRT, an ASS and a WebVTT track (ids 1, 2, 3), joined by mkvmerge: ffmpeg
+# writes WebVTT into Matroska under a codec id that mkvextract refuses.
+printf '1\n00:00:00,000 --> 00:00:01,000\nText in three formats\n' >formats.srt
+make formats.ass -i formats.srt
+make formats.vtt -i formats.srt
+if [ ! -f formats.mkv ]; then
+  mkvmerge -q -o partial.formats.mkv plain.mkv formats.srt formats.ass formats.vtt
+  mv partial.formats.mkv formats.mkv
+fi
 make cover.mp3 -f lavfi -i sine=frequency=550:duration=3 -f lavfi -i color=c=0xff0000:size=64x64:duration=0.1 \
   -map 0:a -map 1:v -frames:v 1 -c:a libmp3lame -c:v png -disposition:v attached_pic -id3v2_version 3
 # A key frame every second, where a preview's seek lands, and the pictures at 1 s and 6 s at a preview's size.
