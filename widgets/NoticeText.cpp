@@ -26,14 +26,21 @@ qsizetype PathStart(const QString& line) {
   return blank < 0 ? -1 : blank + 1;
 }
 
-// The words before a path wrap as usual; the path, shortened to fit, ends the last of their lines.
+// The words before a path wrap as usual; the path, shortened to fit, ends the last of their lines,
+// or takes a line of its own where squeezed into the end of a full one it would say little.
 QString FitLine(const QString& line, const QFontMetrics& metrics, int width) {
   if (metrics.horizontalAdvance(line) <= width) return line;
   const qsizetype pathStart = PathStart(line);
   if (pathStart < 0) return WrapAtBlanks(line, metrics, width).join('\n');
-  QStringList lines = WrapAtBlanks(line.left(pathStart), metrics, width);
-  const int room = width - metrics.horizontalAdvance(lines.last());
-  lines.last() += metrics.elidedText(line.mid(pathStart), Qt::ElideMiddle, room);
+  const QString path = line.mid(pathStart);
+  if (pathStart == 0) return metrics.elidedText(path, Qt::ElideMiddle, width);
+  QStringList lines = WrapAtBlanks(line.left(pathStart - 1), metrics, width);
+  const QString shared = lines.last() + ' ';
+  if (width - metrics.horizontalAdvance(shared) >= width / 3)
+    lines.last() =
+        shared + metrics.elidedText(path, Qt::ElideMiddle, width - metrics.horizontalAdvance(shared));
+  else
+    lines << metrics.elidedText(path, Qt::ElideMiddle, width);
   return lines.join('\n');
 }
 
