@@ -2,14 +2,17 @@
 // "Bild auf Desktop speichern": the picture now shown, as "Kinorama.jpg" on the desktop, or under
 // the next free number, never replacing a file.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/MainWindow.h"
+#include "playback/LibVlcEngine.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/Patience.h"
+#include "tests/support/ScreenFacts.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
 
@@ -152,6 +155,33 @@ class SnapshotTest : public QObject {
 
     QCOMPARE(Notice(), "Kein Bild gespeichert: " + reason);
     QCOMPARE(FilesIn(home_.filePath("Desktop")), QStringList());
+  }
+
+  // libVLC would draw the path of the file it wrote over the video for a while; on a black clip,
+  // any lit pixel in the time after the snapshot is that text.
+  void engineDrawsNoTextOverThePicture() {
+    QWidget video;
+    video.setAttribute(Qt::WA_NativeWindow);
+    video.resize(320, 240);
+    video.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&video));
+    LibVlcEngine engine(true);
+    QVERIFY(engine.Play(TestMedia::Path("black.mp4"), video.winId()));
+    QTRY_VERIFY_WITH_TIMEOUT(engine.Time() > 200 && ScreenFacts::Pixels(&video).width() > 0, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(ScreenFacts::LitShare(&video), 0.0, kPatienceMs);
+    const QTemporaryDir scratch;
+    QVERIFY(engine.TakeSnapshot(scratch.filePath("snapshot.png")));
+
+    constexpr qint64 kTextShownMs = 1500;  // longer than libVLC shows its messages
+    const qint64 from = engine.Time();
+    QElapsedTimer watch;
+    watch.start();
+    double lit = 0;
+    while (watch.elapsed() < kTextShownMs || engine.Time() - from < kTextShownMs) {
+      lit = qMax(lit, ScreenFacts::LitShare(&video));
+      QCoreApplication::processEvents();
+    }
+    QCOMPARE(lit, 0.0);
   }
 
   // A write that fails inside the engine, which a real player cannot be made to do on demand.
