@@ -51,34 +51,26 @@ bool IsLink(const QString& path) {
 
 Outcome IntoFolder(const QString& sourceFolder, const QStringList& names, const QString& targetFolder) {
   using Failure = Outcome::Failure;
-  Outcome outcome;
-  const auto fail = [&outcome](Failure failure, int error) {
-    if (outcome.failure != Failure::None) return;
-    outcome.failure = failure;
-    outcome.error = error;
-  };
   const OpenFolder source(sourceFolder);
   QStringList present;
   for (const QString& name : names)
     if (source.HoldsFile(QFile::encodeName(name))) present << name;
-  if (present.isEmpty()) return outcome;
+  if (present.isEmpty()) return {};
   // An existing folder is checked below; what else stops the making shows when it is opened.
   const int madeError = ::mkdir(QFile::encodeName(targetFolder).constData(), 0777) == 0 ? 0 : errno;
   const OpenFolder target(targetFolder);
-  if (target.Fd() < 0 && !IsLink(targetFolder)) {
-    fail(Failure::FolderNotMade, madeError != EEXIST && madeError != 0 ? madeError : target.Error());
-    return outcome;
-  }
-  if (!target.IsOwnedByUser()) {
-    fail(Failure::FolderNotUsers, 0);
-    return outcome;
-  }
+  if (target.Fd() < 0 && !IsLink(targetFolder))
+    return {{}, Failure::FolderNotMade, madeError != EEXIST && madeError != 0 ? madeError : target.Error()};
+  if (!target.IsOwnedByUser()) return {{}, Failure::FolderNotUsers, 0};
+  Outcome outcome;
   for (const QString& name : present) {
     const QByteArray bytes = QFile::encodeName(name);
-    if (::renameat(source.Fd(), bytes.constData(), target.Fd(), bytes.constData()) == 0)
+    if (::renameat(source.Fd(), bytes.constData(), target.Fd(), bytes.constData()) == 0) {
       outcome.moved << name;
-    else
-      fail(Failure::FileNotMoved, errno);
+    } else if (outcome.failure == Failure::None) {
+      outcome.error = errno;
+      outcome.failure = Failure::FileNotMoved;
+    }
   }
   return outcome;
 }
