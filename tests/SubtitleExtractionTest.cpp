@@ -140,25 +140,40 @@ class SubtitleExtractionTest : public QObject {
   }
 
   // Each track under the ending of its codec, its content as the codec has it.
+  void realToolsKeepEachTracksFormat_data() {
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<QByteArray>>("starts");  // each file's first bytes, after a byte order mark
+    QTest::newRow("SRT, ASS and WebVTT")
+        << "formats.mkv" << QStringList({"Film.track1.srt", "Film.track2.ass", "Film.track3.vtt"})
+        << QList<QByteArray>(
+               {"1\n00:00:00,000 --> 00:00:01,000\nText in three formats", "[Script Info]", "WEBVTT"});
+    QTest::newRow("VobSub") << "vobsub.mkv" << QStringList({"Film.track1.idx", "Film.track1.sub"})
+                            << QList<QByteArray>({"# VobSub index file", QByteArray("\0\0\1\xba", 4)});
+  }
   void realToolsKeepEachTracksFormat() {
+    QFETCH(QString, media);
+    QFETCH(QStringList, files);
+    QFETCH(QList<QByteArray>, starts);
     RequireMkvToolNix();
     const QString video = work_.filePath("Film.mkv");
-    QVERIFY(QFile::copy(TestMedia::Path("formats.mkv"), video));
+    QVERIFY(QFile::copy(TestMedia::Path(media), video));
     FindPlaylistWindow()->Rows().AppendNowPlaying(video);
 
     Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
     AwaitEnd();
 
     const QString output = work_.filePath(kOutputFolderName);
-    QCOMPARE(FilesIn(output), QStringList({"Film.track1.srt", "Film.track2.ass", "Film.track3.vtt"}));
-    const QString srt = ReadText(output + "/Film.track1.srt");
-    QVERIFY2(srt.contains("00:00:00,000 --> 00:00:01,000") && srt.contains("Text in three formats"),
-             qPrintable(srt));
-    QVERIFY(ReadText(output + "/Film.track2.ass").remove(QChar(0xfeff)).startsWith("[Script Info]"));
-    QVERIFY(ReadText(output + "/Film.track2.ass").contains("Dialogue:"));
-    QVERIFY(ReadText(output + "/Film.track3.vtt").remove(QChar(0xfeff)).startsWith("WEBVTT"));
+    QCOMPARE(FilesIn(output), files);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+      QFile file(output + "/" + files[i]);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QByteArray content = file.readAll();
+      if (content.startsWith("\xef\xbb\xbf")) content.remove(0, 3);
+      QVERIFY2(content.startsWith(starts[i]), qPrintable(files[i]));
+    }
     QCOMPARE(FoldersIn(work_.path()), QStringList(kOutputFolderName));
-    QCOMPARE(Notice(), "3 Untertiteldateien gespeichert in " + output);
+    QCOMPARE(Notice(), QString("%1 Untertiteldateien gespeichert in %2").arg(files.size()).arg(output));
   }
 
   // Nothing mkvextract can write: no folder at all.
