@@ -226,10 +226,5 @@ void ContextMenu::SaveSubtitles() {
 }
 
 void ContextMenu::SaveSnapshot() {
-  const std::optional<QString> desktop = DesktopFolder::Path();
-  if (desktop && controller_.Engine().HasPlayer() && Snapshot::SaveAsJpeg(controller_.Engine(), *desktop)) {
-    emit Notice(tr("Bild gespeichert: %1").arg(*desktop + "/Kinorama.jpg"));
-  } else {
-    emit Notice(tr("Kein Bild gespeichert"));
-  }
+  emit Notice(Snapshot::Notice(Snapshot::SaveAsJpeg(controller_.Engine(), DesktopFolder::Path())));
 }

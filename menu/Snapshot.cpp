@@ -1,33 +1,66 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/Snapshot.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <cstdio>
+#include <cerrno>
+
+#include "platform/NoReplaceMove.h"
 
 namespace Snapshot {
 namespace {
 
-const QString kSnapshotName = "Kinorama.jpg";
+const QString kStem = "Kinorama";
+const QString kSuffix = ".jpg";
 constexpr int kJpegQuality = 90;
+
+using Failure = Outcome::Failure;
+
+Outcome Failed(Failure failure, int error = 0) { return {failure, error, {}}; }
+
+Outcome PlaceUnderFreeName(const QString& jpeg, const QString& folder) {
+  const NoReplaceMove::Outcome moved = NoReplaceMove::ToFirstFreeName(jpeg, folder, kStem, kSuffix);
+  if (!moved.path.isEmpty()) return {Failure::None, 0, moved.path};
+  const bool denied = moved.error == EACCES || moved.error == EPERM || moved.error == EROFS;
+  return Failed(denied ? Failure::FolderNotWritable : Failure::NotMoved, moved.error);
+}
+
+QString Tr(const char* text) { return QCoreApplication::translate("Snapshot", text); }
 
 }  // namespace
 
 // The engine writes PNG whatever the name says, so its picture goes to a private scratch folder
-// beside the target and reaches the target only as a finished JPEG: a failed snapshot leaves the
-// previous one intact. The JPEG is renamed onto the target, which replaces a link planted there
-// instead of writing to the file it points to (QSaveFile would follow the link).
-bool SaveAsJpeg(EngineBackend& engine, const QString& folder) {
-  const QString target = QDir(folder).filePath(kSnapshotName);
-  const QTemporaryDir scratch(QDir(folder).filePath(".Kinorama-XXXXXX"));
+// beside the target and reaches the target only as a finished JPEG. Its name is taken by a rename
+// that never replaces: a planted link, an earlier snapshot or a file made at the same moment stay.
+Outcome SaveAsJpeg(EngineBackend& engine, const std::optional<QString>& folder) {
+  if (!folder) return Failed(Failure::NoFolder);
+  if (!engine.HasPlayer()) return Failed(Failure::NoPicture);
+  const QTemporaryDir scratch(QDir(*folder).filePath(".Kinorama-XXXXXX"));
+  if (!scratch.isValid()) return Failed(Failure::FolderNotWritable);
   const QString enginePicture = scratch.filePath("snapshot.png");
-  if (!scratch.isValid() || !engine.TakeSnapshot(enginePicture)) return false;
+  if (!engine.TakeSnapshot(enginePicture)) return Failed(Failure::NoPicture);
   const QImage picture(enginePicture);
-  const QString jpeg = scratch.filePath(kSnapshotName);
-  if (picture.isNull() || !picture.save(jpeg, "JPG", kJpegQuality)) return false;
-  return std::rename(QFile::encodeName(jpeg).constData(), QFile::encodeName(target).constData()) == 0;
+  if (picture.isNull()) return Failed(Failure::NoPicture);
+  const QString jpeg = scratch.filePath(kStem + kSuffix);
+  if (!picture.save(jpeg, "JPG", kJpegQuality)) return Failed(Failure::FolderNotWritable);
+  return PlaceUnderFreeName(jpeg, QDir(*folder).path());
+}
+
+QString Notice(const Outcome& outcome) {
+  const auto reason = [&outcome] {
+    switch (outcome.failure) {
+      case Failure::None: break;
+      case Failure::NoFolder: return Tr("kein Schreibtisch-Ordner");
+      case Failure::NoPicture: return Tr("kein Bild zu sehen");
+      case Failure::FolderNotWritable: return Tr("der Ordner ist nicht beschreibbar");
+      case Failure::NotMoved: return qt_error_string(outcome.error);
+    }
+    return QString();
+  };
+  if (outcome.failure == Failure::None) return Tr("Bild gespeichert: %1").arg(outcome.path);
+  return Tr("Kein Bild gespeichert: %1").arg(reason());
 }
 
 }  // namespace Snapshot

@@ -3,19 +3,16 @@
 
 #include <QFileInfo>
 
-#include "menu/SubtitleTrackLine.h"
 #include "platform/LinkSafeMove.h"
 #include "playback/PathText.h"
 
 namespace {
 
 const QString kOutputFolderName = "0 - Untertitel - 0";
-
-QString NothingSaved(const QString& reason) {
-  return QObject::tr("Keine Untertitel gespeichert: %1").arg(reason);
-}
 // Far more than any real listing; a tool that writes without end must not fill the memory.
 constexpr qsizetype kListingLimit = 1024 * 1024;
+
+QString NothingSaved(const QString& reason) { return SubtitleSavingReport::NothingSaved(reason); }
 
 }  // namespace
 
@@ -29,7 +26,9 @@ void SubtitleExtraction::Start(const QString& videoPath) {
   // Absolute: the later runs must not depend on the working folder of that moment. It also keeps
   // the path from reading as an option ("-…") or an option file ("@…").
   videoPath_ = QFileInfo(videoPath).absoluteFilePath();
-  RunTool(identifyTool, {"--identify", videoPath_}, kListingLimit, &SubtitleExtraction::ExtractTracks);
+  // JSON: only there does mkvmerge tell the codec (ASS from SSA, say), and in no language but one.
+  RunTool(identifyTool, {"--identification-format", "json", "--identify", videoPath_}, kListingLimit,
+          &SubtitleExtraction::ExtractTracks);
 }
 
 bool SubtitleExtraction::IsRunning() const { return tool_ != nullptr; }
@@ -37,51 +36,73 @@ bool SubtitleExtraction::IsRunning() const { return tool_ != nullptr; }
 void SubtitleExtraction::SetTimeLimit(int ms) { timeLimitMs_ = ms; }
 
 void SubtitleExtraction::RunTool(const QString& program, const QStringList& arguments, qsizetype outputLimit,
-                                 void (SubtitleExtraction::*next)(bool, const QByteArray&)) {
+                                 void (SubtitleExtraction::*next)(ExternalTool::End, const QByteArray&)) {
   tool_ = std::make_unique<ExternalTool>();
   // Queued: the next step replaces the tool, which must not happen inside its own signal.
   connect(tool_.get(), &ExternalTool::Finished, this, next, Qt::QueuedConnection);
   tool_->Start(program, arguments, outputLimit, timeLimitMs_);
 }
 
-// The listing of a tool that failed or was stopped is not trusted: nothing is extracted then.
-void SubtitleExtraction::ExtractTracks(bool succeeded, const QByteArray& listing) {
-  QList<SubtitleTrack> tracks;
-  for (const QString& line : succeeded ? QString::fromUtf8(listing).split('\n') : QStringList())
-    if (const auto track = SubtitleTrackLine::Parse(line)) tracks << *track;
-  matroska_ = succeeded && listing.contains("container: Matroska");
-  if (tracks.isEmpty())
-    return Finish(NothingSaved(matroska_ ? tr("keine Untertitelspuren") : tr("keine Matroska-Datei")));
+// The listing of a tool that failed or was stopped is not trusted: nothing is extracted then. All
+// tracks mkvextract can write go into one run, which reads the file once.
+void SubtitleExtraction::ExtractTracks(ExternalTool::End end, const QByteArray& listing) {
+  if (end != ExternalTool::End::Succeeded)
+    return Finish(NothingSaved(SubtitleSavingReport::ToolReason("mkvmerge", end)));
+  const SubtitleTrackListing parsed = SubtitleTrackListing::Parse(listing);
+  if (!parsed.matroska) return Finish(NothingSaved(tr("keine Matroska-Datei")));
+  if (parsed.tracks.isEmpty()) return Finish(NothingSaved(tr("keine Untertitelspuren")));
+  report_ = {};
+  finishedNames_.clear();
+  Tracks writable;
+  for (const SubtitleTrack& track : parsed.tracks) {
+    if (SubtitleFileSuffixes(track.codecId).isEmpty())
+      report_.Skip(track);
+    else
+      writable << track;
+  }
+  if (writable.isEmpty()) return Finish(report_.Text());
   scratch_ = std::make_unique<ScratchFolder>(QFileInfo(videoPath_).absolutePath());
   if (!scratch_->IsValid()) return Finish(NothingSaved(tr("der Ordner ist nicht beschreibbar")));
-  // One "<id>:<scratch file>" argument per subtitle track, in the order the listing names them.
-  QStringList arguments = {"tracks", videoPath_};
-  outputNames_.clear();
-  for (const SubtitleTrack& track : tracks) {
-    arguments << track.id + ":" + SubtitleTrackLine::OutputPath(scratch_->Path(), videoPath_, track);
-    outputNames_ << SubtitleTrackLine::OutputFileName(videoPath_, track);
-  }
-  RunTool(extractTool_, arguments, 0, &SubtitleExtraction::MoveFinishedFiles);
+  pendingBatches_ = {writable};
+  ExtractNextBatch();
 }
 
-// Files of a tool that failed or was stopped may be cut short: they stay in the scratch folder.
-void SubtitleExtraction::MoveFinishedFiles(bool succeeded, const QByteArray&) {
-  if (!succeeded)
-    return Finish(NothingSaved(matroska_ ? tr("mkvextract ist gescheitert") : tr("keine Matroska-Datei")));
-  LinkSafeMove::IntoFolder(scratch_->Path(), outputNames_, OutputFolder());
-  Finish(SavedOutcome());
+// One "<id>:<scratch file>" argument per track, named by the first file the track is written to.
+void SubtitleExtraction::ExtractNextBatch() {
+  if (pendingBatches_.isEmpty()) return MoveFinishedFiles();
+  batch_ = pendingBatches_.takeFirst();
+  QStringList arguments = {"tracks", videoPath_};
+  for (const SubtitleTrack& track : batch_)
+    arguments << track.id + ":" + scratch_->Path() + "/" + SubtitleFileNames(videoPath_, track).first();
+  RunTool(extractTool_, arguments, 0, &SubtitleExtraction::TakeBatchEnd);
+}
+
+// Files of a run that failed or was stopped may be cut short: they stay in the scratch folder. A
+// run of several tracks that failed is tried again track by track, so that one bad track costs
+// only itself; one that took too long is not.
+void SubtitleExtraction::TakeBatchEnd(ExternalTool::End end, const QByteArray&) {
+  using End = ExternalTool::End;
+  const bool retryAlone = batch_.size() > 1 && (end == End::Failed || end == End::Crashed);
+  for (const SubtitleTrack& track : batch_) {
+    if (end == End::Succeeded)
+      finishedNames_ << SubtitleFileNames(videoPath_, track);
+    else if (retryAlone)
+      pendingBatches_ << Tracks{track};
+    else
+      report_.Fail(track, end);
+  }
+  ExtractNextBatch();
+}
+
+void SubtitleExtraction::MoveFinishedFiles() {
+  const QString outputFolder = OutputFolder();
+  report_.SetMoved(finishedNames_, LinkSafeMove::IntoFolder(scratch_->Path(), finishedNames_, outputFolder),
+                   outputFolder);
+  Finish(report_.Text());
 }
 
 QString SubtitleExtraction::OutputFolder() const {
   return QFileInfo(videoPath_).absolutePath() + "/" + kOutputFolderName;
-}
-
-QString SubtitleExtraction::SavedOutcome() const {
-  const QString outputFolder = OutputFolder();
-  int saved = 0;
-  for (const QString& name : outputNames_) saved += QFileInfo::exists(outputFolder + "/" + name);
-  if (saved == 0) return NothingSaved(tr("der Ordner ist nicht beschreibbar"));
-  return tr("%1 Untertiteldatei(en) gespeichert in %2").arg(saved).arg(outputFolder);
 }
 
 void SubtitleExtraction::Finish(const QString& outcome) {

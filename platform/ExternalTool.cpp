@@ -40,13 +40,13 @@ ExternalTool::ExternalTool() {
     if (::getppid() != parent) ::_exit(1);  // died before the request: no signal would come
   });
   timeLimit_.setSingleShot(true);
-  connect(&timeLimit_, &QTimer::timeout, this, &ExternalTool::KillProcessGroup);
+  connect(&timeLimit_, &QTimer::timeout, this, [this] { Stop(End::TimedOut); });
   connect(&process_, &QProcess::readyReadStandardOutput, this, &ExternalTool::KeepOutput);
   connect(&process_, &QProcess::finished, this, &ExternalTool::OnProcessFinished);
   connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
     timeLimit_.stop();
-    emit Finished(false, {});
+    emit Finished(End::NotStarted, {});
   });
 }
 
@@ -72,11 +72,15 @@ bool ExternalTool::TakeOutput() {
 
 // Reading on, even into nothing, would cost memory and time for output of no use.
 void ExternalTool::KeepOutput() {
-  if (TakeOutput()) KillProcessGroup();
+  if (TakeOutput()) Stop(End::TooMuchOutput);
+}
+
+void ExternalTool::Stop(End reason) {
+  stopReason_ = reason;
+  KillProcessGroup();
 }
 
 void ExternalTool::KillProcessGroup() {
-  killed_ = true;
   // The group is known only while its leader runs (an id of 0 would name this program's own group).
   const pid_t group = pid_t(process_.processId());
   if (group > 0 && process_.state() != QProcess::NotRunning) ::kill(-group, SIGKILL);
@@ -84,6 +88,9 @@ void ExternalTool::KillProcessGroup() {
 
 void ExternalTool::OnProcessFinished(int exitCode, QProcess::ExitStatus status) {
   timeLimit_.stop();
-  const bool overflowed = outputLimit_ > 0 && TakeOutput();  // with no output kept, none is read
-  emit Finished(status == QProcess::NormalExit && exitCode == 0 && !killed_ && !overflowed, output_);
+  if (outputLimit_ > 0 && TakeOutput())
+    stopReason_ = End::TooMuchOutput;  // with no output kept, none is read
+  if (stopReason_) return emit Finished(*stopReason_, output_);
+  if (status != QProcess::NormalExit) return emit Finished(End::Crashed, output_);
+  emit Finished(exitCode == 0 ? End::Succeeded : End::Failed, output_);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <optional>
 
 // One run of an outside command-line program, started with an argument list and never through a
 // shell. It runs beside the event loop, and its end is signalled: the caller never waits on it.
@@ -17,6 +18,17 @@ class ExternalTool : public QObject {
   // Long enough for a tool working through a film of many gigabytes; a tool that never ends
   // would otherwise hold its work forever.
   static constexpr int kTimeLimitMs = 15 * 60 * 1000;
+
+  // How a run ended.
+  enum class End {
+    Succeeded,      // exit code 0
+    NotStarted,     // the program could not be started
+    TimedOut,       // killed at the time limit
+    TooMuchOutput,  // killed for writing more than the output limit
+    Failed,         // an exit code other than 0
+    Crashed,        // ended by a signal not sent here
+  };
+  Q_ENUM(End)
 
   // The program in "plugins" beside the executable, else the one the PATH finds; empty when neither has it.
   static QString Locate(const QString& name);
@@ -33,20 +45,20 @@ class ExternalTool : public QObject {
   void Start(const QString& program, const QStringList& arguments, qsizetype outputLimit, int timeLimitMs);
 
  signals:
-  // Once per run. succeeded is false when the program could not start, was killed, wrote too much
-  // or ended with an exit code other than 0.
-  void Finished(bool succeeded, const QByteArray& output);
+  // Once per run, with the output kept whatever the end.
+  void Finished(ExternalTool::End end, const QByteArray& output);
 
  private:
   // Moves what the program wrote into the kept output; true when it wrote more than the limit.
   bool TakeOutput();
   void KeepOutput();
   void KillProcessGroup();
+  void Stop(End reason);
   void OnProcessFinished(int exitCode, QProcess::ExitStatus status);
 
   QProcess process_;
   QTimer timeLimit_;
   QByteArray output_;
   qsizetype outputLimit_ = 0;
-  bool killed_ = false;
+  std::optional<End> stopReason_;  // set when this program kills the run
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <cerrno>
 
 namespace LinkSafeMove {
 
@@ -16,7 +17,8 @@ class OpenFolder {
  public:
   // O_NOFOLLOW: a link in the folder's own place is refused.
   explicit OpenFolder(const QString& path)
-      : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {}
+      : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)),
+        error_(fd_ < 0 ? errno : 0) {}
   ~OpenFolder() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -24,6 +26,7 @@ class OpenFolder {
   OpenFolder& operator=(const OpenFolder&) = delete;
 
   int Fd() const { return fd_; }
+  int Error() const { return error_; }  // of the opening
   bool IsOwnedByUser() const {
     struct stat status {};
     return fd_ >= 0 && ::fstat(fd_, &status) == 0 && status.st_uid == ::geteuid();
@@ -36,21 +39,40 @@ class OpenFolder {
 
  private:
   int fd_;
+  int error_;
 };
+
+bool IsLink(const QString& path) {
+  struct stat status {};
+  return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
 
 }  // namespace
 
-void IntoFolder(const QString& sourceFolder, const QStringList& names, const QString& targetFolder) {
+Outcome IntoFolder(const QString& sourceFolder, const QStringList& names, const QString& targetFolder) {
+  using Failure = Outcome::Failure;
   const OpenFolder source(sourceFolder);
-  QList<QByteArray> present;
+  QStringList present;
   for (const QString& name : names)
-    if (source.HoldsFile(QFile::encodeName(name))) present << QFile::encodeName(name);
-  if (present.isEmpty()) return;
-  ::mkdir(QFile::encodeName(targetFolder).constData(), 0777);  // an existing one is checked below
+    if (source.HoldsFile(QFile::encodeName(name))) present << name;
+  if (present.isEmpty()) return {};
+  // An existing folder is checked below; what else stops the making shows when it is opened.
+  const int madeError = ::mkdir(QFile::encodeName(targetFolder).constData(), 0777) == 0 ? 0 : errno;
   const OpenFolder target(targetFolder);
-  if (!target.IsOwnedByUser()) return;
-  for (const QByteArray& name : present)
-    ::renameat(source.Fd(), name.constData(), target.Fd(), name.constData());
+  if (target.Fd() < 0 && !IsLink(targetFolder))
+    return {{}, Failure::FolderNotMade, madeError != EEXIST && madeError != 0 ? madeError : target.Error()};
+  if (!target.IsOwnedByUser()) return {{}, Failure::FolderNotUsers, 0};
+  Outcome outcome;
+  for (const QString& name : present) {
+    const QByteArray bytes = QFile::encodeName(name);
+    if (::renameat(source.Fd(), bytes.constData(), target.Fd(), bytes.constData()) == 0) {
+      outcome.moved << name;
+    } else if (outcome.failure == Failure::None) {
+      outcome.error = errno;
+      outcome.failure = Failure::FileNotMoved;
+    }
+  }
+  return outcome;
 }
 
 }  // namespace LinkSafeMove

@@ -14,6 +14,8 @@ namespace {
 
 // Order matters to libVLC; libvlc_new adds its own argv[0]. The program keeps the screen awake
 // itself, so libVLC's own screen-saver inhibition, a second one, is switched off.
+// No on-screen text of libVLC's own: the program says what happened in its own notices, and a
+// snapshot would otherwise flash the path of its scratch file over the video.
 // No marquee source: the program never gives it text, yet its empty title made libVLC copy and
 // blend every picture when the window is smaller than the video, costing memory and late pictures
 // at the start of large files.
@@ -26,7 +28,7 @@ const std::array kInstanceArguments = {
     "--quiet",
     "--drop-late-frames",
     "--spu",
-    "--osd",
+    "--no-osd",
     "--no-video-on-top",
     "--no-snapshot-preview",
     "--no-disable-screensaver",

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Bild auf Desktop speichern": the picture now shown, as "Kinorama.jpg" on the desktop.
+// "Bild auf Desktop speichern": the picture now shown, as "Kinorama.jpg" on the desktop, or under
+// the next free number, never replacing a file.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/MainWindow.h"
+#include "playback/LibVlcEngine.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/Patience.h"
+#include "tests/support/ScreenFacts.h"
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
 
@@ -48,21 +52,25 @@ class SnapshotTest : public QObject {
     QVERIFY(QDir().mkpath(home_.path()));
   }
 
-  void playingClipGivesJpegOfItsOwnSize_data() {
+  void playingClipGivesJpegsOfItsOwnSize_data() {
     QTest::addColumn<QString>("userDirs");  // the XDG user-dirs file, empty for none
     QTest::addColumn<QString>("desktop");
     QTest::addColumn<bool>("plantedLink");  // a link to another file of the user stands at the name
-    QTest::newRow("XDG desktop folder") << "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
-                                        << "Schreibtisch" << false;
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("XDG desktop folder")
+        << "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+        << "Schreibtisch" << false << QStringList({"Kinorama.jpg", "Kinorama (2).jpg"});
     QTest::newRow("no XDG file") << ""
-                                 << "Desktop" << false;
-    QTest::newRow("link at the name") << ""
-                                      << "Desktop" << true;
+                                 << "Desktop" << false << QStringList({"Kinorama.jpg", "Kinorama (2).jpg"});
+    QTest::newRow("link at the name")
+        << ""
+        << "Desktop" << true << QStringList({"Kinorama (2).jpg", "Kinorama (3).jpg"});
   }
-  void playingClipGivesJpegOfItsOwnSize() {
+  void playingClipGivesJpegsOfItsOwnSize() {
     QFETCH(QString, userDirs);
     QFETCH(QString, desktop);
     QFETCH(bool, plantedLink);
+    QFETCH(QStringList, written);
     PrepareDesktop(userDirs, desktop);
     const QString usersFile = home_.filePath("notes.txt");
     WriteFile(usersFile, "the user's own text");
@@ -72,27 +80,108 @@ class SnapshotTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 500, kPatienceMs);
 
     Find<QAction>(*form_, "snapshotAction")->trigger();
-    Find<QAction>(*form_, "snapshotAction")->trigger();  // the second one replaces the first
+    QCOMPARE(Notice(), "Bild gespeichert: " + desktopPath_ + "/" + written[0]);
+    Find<QAction>(*form_, "snapshotAction")->trigger();  // keeps the first
+    QCOMPARE(Notice(), "Bild gespeichert: " + desktopPath_ + "/" + written[1]);
 
-    QCOMPARE(FilesIn(desktopPath_), QStringList("Kinorama.jpg"));
+    QStringList expectedFiles = written;
+    if (plantedLink) expectedFiles << "Kinorama.jpg";
+    expectedFiles.sort();
+    QCOMPARE(FilesIn(desktopPath_), expectedFiles);
     QCOMPARE(QDir(desktopPath_).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-    QVERIFY(!QFileInfo(desktopPath_ + "/Kinorama.jpg").isSymLink());
+    QCOMPARE(QFileInfo(desktopPath_ + "/Kinorama.jpg").isSymLink(), plantedLink);
     QCOMPARE(ReadAll(usersFile), QByteArray("the user's own text"));
-    QImageReader picture(desktopPath_ + "/Kinorama.jpg");
-    picture.setDecideFormatFromContent(true);
-    QCOMPARE(picture.format(), QByteArray("jpeg"));
-    QCOMPARE(picture.size(), QSize(320, 240));
-    QCOMPARE(Find<QLabel>(*form_, "VideoNotice")->text(),
-             "Bild gespeichert: " + desktopPath_ + "/Kinorama.jpg");
-    QVERIFY(Find<QLabel>(*form_, "VideoNotice")->isVisible());
+    for (const QString& name : written) {
+      QVERIFY(!QFileInfo(desktopPath_ + "/" + name).isSymLink());
+      QImageReader picture(desktopPath_ + "/" + name);
+      picture.setDecideFormatFromContent(true);
+      QCOMPARE(picture.format(), QByteArray("jpeg"));
+      QCOMPARE(picture.size(), QSize(320, 240));
+    }
   }
 
-  void nothingPlayingCreatesNothing() {
+  // Files that appear under the first names while the engine takes its picture, as another
+  // player's snapshots of the same moment would, stay as they are.
+  void namesTakenMeanwhileAreKept() {
     PrepareDesktop("", "Desktop");
-    StartForm({});
+    auto engine = std::make_shared<FakeEngine::Data>();
+    engine->hasPlayer = true;
+    engine->snapshot = [this](const QString& path) {
+      WriteFile(desktopPath_ + "/Kinorama.jpg", "other player's first");
+      WriteFile(desktopPath_ + "/Kinorama (2).jpg", "other player's second");
+      return GreyPicture().save(path, "PNG");
+    };
+    StartForm(std::make_unique<FakeEngine>(engine));
+
     Find<QAction>(*form_, "snapshotAction")->trigger();
-    QCOMPARE(FilesIn(desktopPath_), QStringList());
-    QCOMPARE(Find<QLabel>(*form_, "VideoNotice")->text(), "Kein Bild gespeichert");
+
+    QCOMPARE(FilesIn(desktopPath_), QStringList({"Kinorama (2).jpg", "Kinorama (3).jpg", "Kinorama.jpg"}));
+    QCOMPARE(ReadAll(desktopPath_ + "/Kinorama.jpg"), QByteArray("other player's first"));
+    QCOMPARE(ReadAll(desktopPath_ + "/Kinorama (2).jpg"), QByteArray("other player's second"));
+    QCOMPARE(QImage(desktopPath_ + "/Kinorama (3).jpg").size(), GreyPicture().size());
+    QCOMPARE(Notice(), "Bild gespeichert: " + desktopPath_ + "/Kinorama (3).jpg");
+  }
+
+  // Nothing is written, and the notice says why.
+  void failureNamesItsReason_data() {
+    QTest::addColumn<QString>("userDirs");
+    QTest::addColumn<QString>("desktop");  // made in HOME when relative; empty: none
+    QTest::addColumn<bool>("hasPlayer");
+    QTest::addColumn<bool>("picture");  // the engine writes one
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("nothing playing") << ""
+                                     << "Desktop" << false << false << "kein Bild zu sehen";
+    QTest::newRow("engine has no picture") << ""
+                                           << "Desktop" << true << false << "kein Bild zu sehen";
+    QTest::newRow("no desktop folder") << "XDG_DESKTOP_DIR=\"$HOME/nowhere\"\n"
+                                       << "" << true << true << "kein Schreibtisch-Ordner";
+    // A folder where no file can be made, even by root.
+    QTest::newRow("folder takes no file") << "XDG_DESKTOP_DIR=\"/proc\"\n"
+                                          << "/proc" << true << true << "der Ordner ist nicht beschreibbar";
+  }
+  void failureNamesItsReason() {
+    QFETCH(QString, userDirs);
+    QFETCH(QString, desktop);
+    QFETCH(bool, hasPlayer);
+    QFETCH(bool, picture);
+    QFETCH(QString, reason);
+    PrepareDesktop(userDirs, desktop);
+    auto engine = std::make_shared<FakeEngine::Data>();
+    engine->hasPlayer = hasPlayer;
+    if (picture) engine->snapshot = [](const QString& path) { return GreyPicture().save(path, "PNG"); };
+    StartForm(std::make_unique<FakeEngine>(engine));
+
+    Find<QAction>(*form_, "snapshotAction")->trigger();
+
+    QCOMPARE(Notice(), "Kein Bild gespeichert: " + reason);
+    QCOMPARE(FilesIn(home_.filePath("Desktop")), QStringList());
+  }
+
+  // libVLC would draw the path of the file it wrote over the video for a while; on a black clip,
+  // any lit pixel in the time after the snapshot is that text.
+  void engineDrawsNoTextOverThePicture() {
+    QWidget video;
+    video.setAttribute(Qt::WA_NativeWindow);
+    video.resize(320, 240);
+    video.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&video));
+    LibVlcEngine engine(true);
+    QVERIFY(engine.Play(TestMedia::Path("black.mp4"), video.winId()));
+    QTRY_VERIFY_WITH_TIMEOUT(engine.Time() > 200 && ScreenFacts::Pixels(&video).width() > 0, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(ScreenFacts::LitShare(&video), 0.0, kPatienceMs);
+    const QTemporaryDir scratch;
+    QVERIFY(engine.TakeSnapshot(scratch.filePath("snapshot.png")));
+
+    constexpr qint64 kTextShownMs = 1500;  // longer than libVLC shows its messages
+    const qint64 from = engine.Time();
+    QElapsedTimer watch;
+    watch.start();
+    double lit = 0;
+    while (watch.elapsed() < kTextShownMs || engine.Time() - from < kTextShownMs) {
+      lit = qMax(lit, ScreenFacts::LitShare(&video));
+      QCoreApplication::processEvents();
+    }
+    QCOMPARE(lit, 0.0);
   }
 
   // A write that fails inside the engine, which a real player cannot be made to do on demand.
@@ -114,23 +203,37 @@ class SnapshotTest : public QObject {
     PrepareDesktop("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch/\"\n", "Schreibtisch");
     auto engine = std::make_shared<FakeEngine::Data>();
     engine->hasPlayer = true;
+    engine->snapshot = [](const QString& path) { return GreyPicture().save(path, "PNG"); };
     StartForm(std::make_unique<FakeEngine>(engine));
     Find<QAction>(*form_, "snapshotAction")->trigger();
     QCOMPARE(engine->calls.size(), 1);
     QVERIFY2(engine->calls.first().startsWith("TakeSnapshot(" + desktopPath_ + "/.Kinorama-"),
              qPrintable(engine->calls.first()));
+    QCOMPARE(Notice(), "Bild gespeichert: " + desktopPath_ + "/Kinorama.jpg");
   }
 
  private:
   // A failed step here fails the test; the test's own checks then fail too.
   void PrepareDesktop(const QString& userDirs, const QString& desktop) {
     desktopPath_ = home_.filePath(desktop);
-    QVERIFY(QDir().mkpath(desktopPath_));
+    if (!desktop.isEmpty() && !desktop.startsWith('/')) QVERIFY(QDir().mkpath(desktopPath_));
     if (userDirs.isEmpty()) return;
     QVERIFY(QDir(home_.path()).mkpath(".config"));
     QFile file(home_.filePath(".config/user-dirs.dirs"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(userDirs.toUtf8());
+  }
+
+  static QImage GreyPicture() {
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    return picture;
+  }
+
+  // The notice over the video, whole, while it is shown.
+  QString Notice() const {
+    const auto* notice = Find<QLabel>(*form_, "VideoNotice");
+    return notice->isVisible() ? notice->accessibleName() : QString();
   }
 
   void StartForm(std::unique_ptr<EngineBackend> engine) {

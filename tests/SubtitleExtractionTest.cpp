@@ -20,9 +20,24 @@
 namespace {
 
 const QString kOutputFolderName = "0 - Untertitel - 0";
-// What a fake extract tool does unless told otherwise: it writes each output file.
+// What a fake extract tool does unless told otherwise: it writes each output file, and the .sub
+// beside a VobSub index, as mkvextract does.
 const QString kWriteEachOutput =
-    "for a in \"$@\"; do case $a in *:*) echo \"track ${a%%:*}\" > \"${a#*:}\";; esac; done";
+    "for a in \"$@\"; do case $a in *:*) f=${a#*:}; echo \"track ${a%%:*}\" > \"$f\";"
+    " case $f in *.idx) echo sub > \"${f%.idx}.sub\";; esac;; esac; done";
+// A fake identify tool's command: the JSON listing of a Matroska file with the tracks given as
+// "<id> <codec id> <codec name>" (the name one word).
+QString ListingCommand(const QStringList& tracks) {
+  QStringList entries;
+  for (const QString& track : tracks) {
+    const QStringList fields = track.split(' ');
+    entries << QString(R"({"id":%1,"type":"subtitles","codec":"%3","properties":{"codec_id":"%2"}})")
+                   .arg(fields[0], fields[1], fields[2]);
+  }
+  return "echo '{\"container\":{\"recognized\":true,\"type\":\"Matroska\"},\"tracks\":[" + entries.join(',') +
+         "]}'";
+}
+const QString kListOneSrtTrack = ListingCommand({"3 S_TEXT/UTF8 SubRip/SRT"});
 // This test program started with it and a video is another player that saves the video's subtitles
 // and goes on until it is killed.
 const QByteArray kOtherPlayerOption = "--other-player-saving";
@@ -121,7 +136,44 @@ class SubtitleExtractionTest : public QObject {
     QVERIFY(ReadText(output + "/" + outputStem + ".track3.srt").contains("Hello subtitles"));
     QVERIFY(ReadText(output + "/" + outputStem + ".track4.srt").contains("Hallo Untertitel"));
     QCOMPARE(FoldersIn(work_.path()), QStringList(kOutputFolderName));  // no scratch folder left
-    QCOMPARE(Notice(), "2 Untertiteldatei(en) gespeichert in " + output);
+    QCOMPARE(Notice(), "2 Untertiteldateien gespeichert in " + output);
+  }
+
+  // Each track under the ending of its codec, its content as the codec has it.
+  void realToolsKeepEachTracksFormat_data() {
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<QByteArray>>("starts");  // each file's first bytes, after a byte order mark
+    QTest::newRow("SRT, ASS and WebVTT")
+        << "formats.mkv" << QStringList({"Film.track1.srt", "Film.track2.ass", "Film.track3.vtt"})
+        << QList<QByteArray>(
+               {"1\n00:00:00,000 --> 00:00:01,000\nText in three formats", "[Script Info]", "WEBVTT"});
+    QTest::newRow("VobSub") << "vobsub.mkv" << QStringList({"Film.track1.idx", "Film.track1.sub"})
+                            << QList<QByteArray>({"# VobSub index file", QByteArray("\0\0\1\xba", 4)});
+  }
+  void realToolsKeepEachTracksFormat() {
+    QFETCH(QString, media);
+    QFETCH(QStringList, files);
+    QFETCH(QList<QByteArray>, starts);
+    RequireMkvToolNix();
+    const QString video = work_.filePath("Film.mkv");
+    QVERIFY(QFile::copy(TestMedia::Path(media), video));
+    FindPlaylistWindow()->Rows().AppendNowPlaying(video);
+
+    Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
+    AwaitEnd();
+
+    const QString output = work_.filePath(kOutputFolderName);
+    QCOMPARE(FilesIn(output), files);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+      QFile file(output + "/" + files[i]);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QByteArray content = file.readAll();
+      if (content.startsWith("\xef\xbb\xbf")) content.remove(0, 3);
+      QVERIFY2(content.startsWith(starts[i]), qPrintable(files[i]));
+    }
+    QCOMPARE(FoldersIn(work_.path()), QStringList(kOutputFolderName));
+    QCOMPARE(Notice(), QString("%1 Untertiteldateien gespeichert in %2").arg(files.size()).arg(output));
   }
 
   // Nothing mkvextract can write: no folder at all.
@@ -185,31 +237,54 @@ class SubtitleExtractionTest : public QObject {
 
     QCOMPARE(FilesIn(elsewhere), QStringList());
     QCOMPARE(FoldersIn(work_.path()), QStringList({kOutputFolderName, "elsewhere"}));
+    QCOMPARE(Notice(), "Keine Untertitel gespeichert: „" + kOutputFolderName +
+                           "“ ist ein Link oder nicht der eigene Ordner");
   }
 
   void fakeListing_data() {
-    QTest::addColumn<QString>("listing");
+    QTest::addColumn<QString>("identifyCommand");
     QTest::addColumn<QStringList>("extractArguments");  // empty: the extract tool must not run
-    QTest::newRow("words in the wrong case")
-        << "Track ID 3: Subtitles (SubRip/SRT)\ntrack ID 4: subtitles (SubRip/SRT)\n"
-        << QStringList();
-    QTest::newRow("subtitles without marker")
-        << "File '/films/subtitles.mkv': container: Matroska\nAttachment subtitles: 1\n"
-        << QStringList();
-    QTest::newRow("identifier leaving the folder")
-        << "Track ID ../x: subtitles (SubRip/SRT)\nTrack ID /tmp/y: subtitles (PGS)\n"
-        << QStringList();
-    QTest::newRow("tracks in listing order")
-        << "File 'Der Film.mkv': container: Matroska\nTrack ID 0: video (AVC)\nTrack ID 5: subtitles (HDMV "
-           "PGS)\n"
-           "Track ID 2: subtitles (VobSub)\nTrack ID 7: subtitles (SubRip/SRT)\r\nGlobal tags: 1 entry\n"
-        << QStringList({"5:Der Film.track5.sup", "2:Der Film.track2.sup", "7:Der Film.track7.srt"});
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("notice");  // "<folder>" for the output folder
+    QTest::newRow("each codec its endings")
+        << ListingCommand({"5 S_HDMV/PGS HDMV_PGS", "2 S_VOBSUB VobSub", "7 S_TEXT/UTF8 SubRip/SRT",
+                           "8 S_TEXT/ASS SubStationAlpha", "9 S_TEXT/SSA SubStationAlpha",
+                           "10 S_TEXT/WEBVTT WebVTT", "11 S_TEXT/USF USF"})
+        << QStringList({"5:Der Film.track5.sup", "2:Der Film.track2.idx", "7:Der Film.track7.srt",
+                        "8:Der Film.track8.ass", "9:Der Film.track9.ssa", "10:Der Film.track10.vtt",
+                        "11:Der Film.track11.usf"})
+        << QStringList({"Der Film.track10.vtt", "Der Film.track11.usf", "Der Film.track2.idx",
+                        "Der Film.track2.sub", "Der Film.track5.sup", "Der Film.track7.srt",
+                        "Der Film.track8.ass", "Der Film.track9.ssa"})
+        << "8 Untertiteldateien gespeichert in <folder>";
+    QTest::newRow("codec mkvextract cannot write")
+        << ListingCommand({"3 S_DVBSUB DVBSub", "4 S_TEXT/UTF8 SubRip/SRT"})
+        << QStringList({"4:Der Film.track4.srt"}) << QStringList({"Der Film.track4.srt"})
+        << "1 Untertiteldatei gespeichert in <folder>\n"
+           "Spur 3 (DVBSub) nicht gespeichert: mkvextract kann dieses Format nicht schreiben";
+    QTest::newRow("only codecs mkvextract cannot write")
+        << ListingCommand({"3 S_DVBSUB DVBSub"}) << QStringList() << QStringList()
+        << "Spur 3 (DVBSub) nicht gespeichert: mkvextract kann dieses Format nicht schreiben";
+    QTest::newRow("not Matroska")
+        << R"(echo '{"container":{"recognized":true,"type":"QuickTime/MP4"},"tracks":[{"id":1,"type":"subtitles",)"
+           R"("codec":"TX3G","properties":{"codec_id":"S_TEXT/UTF8"}}]}')"
+        << QStringList() << QStringList() << "Keine Untertitel gespeichert: keine Matroska-Datei";
+    QTest::newRow("no listing") << "echo 'Track ID 3: subtitles (SubRip/SRT)'" << QStringList()
+                                << QStringList() << "Keine Untertitel gespeichert: keine Matroska-Datei";
+    QTest::newRow("identify fails") << kListOneSrtTrack + "; exit 2" << QStringList() << QStringList()
+                                    << "Keine Untertitel gespeichert: mkvmerge ist gescheitert";
+    QTest::newRow("identifier not a number")
+        << R"(echo '{"container":{"type":"Matroska"},"tracks":[{"id":"../x","type":"subtitles",)"
+           R"("codec":"SRT","properties":{"codec_id":"S_TEXT/UTF8"}},{"id":-3,"type":"subtitles",)"
+           R"("codec":"SRT","properties":{"codec_id":"S_TEXT/UTF8"}}]}')"
+        << QStringList() << QStringList() << "Keine Untertitel gespeichert: keine Untertitelspuren";
   }
   void fakeListing() {
-    QFETCH(QString, listing);
+    QFETCH(QString, identifyCommand);
     QFETCH(QStringList, extractArguments);
-    WriteFile(work_.filePath("listing.txt"), listing.toUtf8());
-    InstallFakeTools("cat '" + work_.filePath("listing.txt") + "'");
+    QFETCH(QStringList, written);
+    QFETCH(QString, notice);
+    InstallFakeTools(identifyCommand);
     const QString video = work_.filePath("Der Film.mkv");
     WriteFile(video, "not really Matroska");
     FindPlaylistWindow()->Rows().AppendNowPlaying(video);
@@ -218,27 +293,68 @@ class SubtitleExtractionTest : public QObject {
     Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
     AwaitEnd();
 
-    QStringList expectedRuns = {"mkvmerge", "--identify", video, "--"};
+    QStringList expectedRuns = {"mkvmerge", "--identification-format", "json", "--identify", video, "--"};
     if (!extractArguments.isEmpty())
       expectedRuns << "mkvextract"
                    << "tracks" << video << extractArguments << "--";
     QCOMPARE(RunsWithScratchFolderLeftOut(), expectedRuns);
-    QStringList written;
-    for (const QString& argument : extractArguments) written << argument.section(':', 1);
-    written.sort();
     QCOMPARE(FilesIn(work_.filePath(kOutputFolderName)), written);
+    QCOMPARE(Notice(), QString(notice).replace("<folder>", work_.filePath(kOutputFolderName)));
+  }
+
+  // A run for several tracks that fails is tried again track by track: the track that fails
+  // costs only itself.
+  void failingTrackKeepsTheOthers() {
+    InstallFakeTools(ListingCommand({"3 S_TEXT/UTF8 SubRip/SRT", "4 S_TEXT/ASS SubStationAlpha",
+                                     "5 S_TEXT/WEBVTT WebVTT"}),
+                     kWriteEachOutput + "\ncase \"$*\" in *' 4:'*) exit 2;; esac");
+    const QString video = work_.filePath("Film.mkv");
+    WriteFile(video, "x");
+    FindPlaylistWindow()->Rows().AppendNowPlaying(video);
+
+    Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
+    AwaitEnd();
+
+    const QString output = work_.filePath(kOutputFolderName);
+    QCOMPARE(FilesIn(output), QStringList({"Film.track3.srt", "Film.track5.vtt"}));
+    QCOMPARE(ReadText(RunLog()).count("mkvextract"), 4);  // all three, then each alone
+    QCOMPARE(Notice(), "2 Untertiteldateien gespeichert in " + output +
+                           "\nSpur 4 (SubStationAlpha) nicht gespeichert: mkvextract ist gescheitert");
+    QCOMPARE(FoldersIn(work_.path()), QStringList(kOutputFolderName));
+  }
+
+  // Something other than a folder stands at the output folder's name: that is the reason given.
+  void fileAtTheOutputFolder() {
+    InstallFakeTools(kListOneSrtTrack);
+    const QString video = work_.filePath("Film.mkv");
+    WriteFile(video, "x");
+    WriteFile(work_.filePath(kOutputFolderName), "a file");
+    FindPlaylistWindow()->Rows().AppendNowPlaying(video);
+
+    Find<QAction>(*form_, "saveSubtitlesAction")->trigger();
+    AwaitEnd();
+
+    QCOMPARE(Notice(), "Keine Untertitel gespeichert: „" + kOutputFolderName + "“ ist kein Ordner");
+    QCOMPARE(ReadText(work_.filePath(kOutputFolderName)), QString("a file"));
   }
 
   // The listing names a track, but the extract tool writes nothing, or fails after writing (its
   // files may be cut short): no folder.
   void extractWithoutResultLeavesNoFolder_data() {
     QTest::addColumn<QString>("extractCommand");
-    QTest::newRow("writes nothing") << "true";
-    QTest::newRow("fails after writing") << kWriteEachOutput + "; exit 1";
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("writes nothing") << "true"
+                                    << "Keine Untertitel gespeichert: mkvextract hat nichts geschrieben";
+    QTest::newRow("fails after writing")
+        << kWriteEachOutput + "; exit 1"
+        << "Spur 3 (SubRip/SRT) nicht gespeichert: mkvextract ist gescheitert";
+    QTest::newRow("killed by a signal") << kWriteEachOutput + "; kill -SEGV $$"
+                                        << "Spur 3 (SubRip/SRT) nicht gespeichert: mkvextract ist abgestürzt";
   }
   void extractWithoutResultLeavesNoFolder() {
     QFETCH(QString, extractCommand);
-    InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'", extractCommand);
+    QFETCH(QString, notice);
+    InstallFakeTools(kListOneSrtTrack, extractCommand);
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
     FindPlaylistWindow()->Rows().AppendNowPlaying(video);
@@ -248,6 +364,7 @@ class SubtitleExtractionTest : public QObject {
 
     QCOMPARE(ReadText(RunLog()).count("mkvextract"), 1);
     QCOMPARE(FoldersIn(work_.path()), QStringList());
+    QCOMPARE(Notice(), notice);
   }
 
   void nothingHappens_data() {
@@ -266,7 +383,7 @@ class SubtitleExtractionTest : public QObject {
     QFETCH(bool, videoExists);
     QFETCH(bool, extractToolFound);
     QFETCH(QString, notice);
-    InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'");
+    InstallFakeTools(kListOneSrtTrack);
     if (!extractToolFound) QVERIFY(QFile::remove(PluginsFolder() + "/mkvextract"));
     const QString video = work_.filePath("Film.mkv");
     if (videoExists) WriteFile(video, "x");
@@ -295,7 +412,7 @@ class SubtitleExtractionTest : public QObject {
     QFETCH(bool, closeWindow);
     const QString toolPid = work_.filePath("tool.pid");
     const QString childPid = work_.filePath("child.pid");
-    InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'",
+    InstallFakeTools(kListOneSrtTrack,
                      "sleep 600 & echo $! > '" + childPid + "'; echo $$ > '" + toolPid + "'; wait");
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
@@ -312,10 +429,12 @@ class SubtitleExtractionTest : public QObject {
     QVERIFY(IsAlive(tool) && IsAlive(child));                 // the click has returned while the tool runs
     Find<QAction>(*form_, "saveSubtitlesAction")->trigger();  // does nothing while the first run goes on
 
-    if (closeWindow)
+    if (closeWindow) {
       form_.reset();
-    else
+    } else {
       QVERIFY(finished.wait(kPatienceMs) && finished.size() == 1);
+      QCOMPARE(Notice(), "Spur 3 (SubRip/SRT) nicht gespeichert: mkvextract brauchte zu lange");
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!IsAlive(tool) && !IsAlive(child), kPatienceMs);
     const QString runs = ReadText(RunLog());
     QCOMPARE(runs.count("mkvmerge") + runs.count("mkvextract"), 2);  // no second run
@@ -340,7 +459,7 @@ class SubtitleExtractionTest : public QObject {
     WriteFile(hang, "");
     const QString hangWhileMarked =
         "if [ -e '" + hang + "' ]; then echo $$ > '" + toolPid + "'; exec sleep 600; fi";
-    InstallFakeTools("echo 'Track ID 3: subtitles (SubRip/SRT)'", kWriteEachOutput + "\n" + hangWhileMarked);
+    InstallFakeTools(kListOneSrtTrack, kWriteEachOutput + "\n" + hangWhileMarked);
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
     otherPlayer_.start(QCoreApplication::applicationFilePath(), {kOtherPlayerOption, video});
@@ -376,8 +495,8 @@ class SubtitleExtractionTest : public QObject {
   // A tool that writes without end is stopped at 1 MB of output, and its listing is not used.
   void floodingToolIsStoppedEarly() {
     const QString toolPid = work_.filePath("tool.pid");
-    InstallFakeTools("echo $$ > '" + toolPid +
-                     "'; echo 'Track ID 3: subtitles (SubRip/SRT)'; exec head -c 300000000 /dev/zero");
+    InstallFakeTools("echo $$ > '" + toolPid + "'; " + kListOneSrtTrack +
+                     "; exec head -c 300000000 /dev/zero");
     const QString video = work_.filePath("Film.mkv");
     WriteFile(video, "x");
     FindPlaylistWindow()->Rows().AppendNowPlaying(video);
@@ -392,6 +511,7 @@ class SubtitleExtractionTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!IsAlive(ReadText(toolPid).toInt()), kPatienceMs);
     QVERIFY(!ReadText(RunLog()).contains("mkvextract"));
     QCOMPARE(FoldersIn(work_.path()), QStringList());
+    QCOMPARE(Notice(), "Keine Untertitel gespeichert: mkvmerge schrieb zu viel");
   }
 
  private:
@@ -405,7 +525,7 @@ class SubtitleExtractionTest : public QObject {
   // The message over the video, while it is shown.
   QString Notice() const {
     auto* notice = Find<QLabel>(*form_, "VideoNotice");
-    return notice->isHidden() ? QString() : notice->text();
+    return notice->isHidden() ? QString() : notice->accessibleName();
   }
 
   void AwaitEnd() {

@@ -95,6 +95,25 @@ make text.mp4 -f lavfi -i testsrc=size=160x120:rate=10:duration=1 -i en.srt \
   -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:s mov_text
 make audio.ogg -f lavfi -i sine=frequency=660:duration=3 -c:a libvorbis -q:a 3
 make plain.mkv -f lavfi -i testsrc=size=160x120:rate=10:duration=1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
+# A Matroska file with an SRT, an ASS and a WebVTT track (ids 1, 2, 3), joined by mkvmerge: ffmpeg
+# writes WebVTT into Matroska under a codec id that mkvextract refuses.
+printf '1\n00:00:00,000 --> 00:00:01,000\nText in three formats\n' >formats.srt
+make formats.ass -i formats.srt
+make formats.vtt -i formats.srt
+if [ ! -f formats.mkv ]; then
+  mkvmerge -q -o partial.formats.mkv plain.mkv formats.srt formats.ass formats.vtt
+  mv partial.formats.mkv formats.mkv
+fi
+# A Matroska file with a VobSub track (id 1): one 4x2 picture at 0 s, in one program-stream sector
+# of 2048 bytes (pack header, private stream 1 packet with the subpicture, padding packet).
+if [ ! -f vobsub.mkv ]; then
+  printf '# VobSub index file, v7 (do not modify this line!)\nsize: 720x480\n' >vobsub.idx
+  printf 'palette: %s\n\nid: en, index: 0\n' "$(printf '000000, ffffff, 808080, 000000, %.0s' 1 2 3 4 | sed 's/, $//')" >>vobsub.idx
+  printf 'timestamp: 00:00:00:000, filepos: 000000000\n' >>vobsub.idx
+  { printf '\x00\x00\x01\xba\x44\x00\x04\x00\x04\x01\x01\x89\xc3\xf8\x00\x00\x01\xbd\x00\x2f\x81\x80\x05\x21\x00\x01\x00\x01\x20\x00\x26\x00\x08\x00\x01\x00\x01\x00\x00\x00\x20\x03\x32\x10\x04\xff\xf0\x05\x00\x00\x03\x00\x00\x01\x06\x00\x04\x00\x06\x01\xff\x00\x64\x00\x20\x02\xff\x00\x00\x01\xbe\x07\xb7'; head -c 1975 /dev/zero | tr '\0' '\377'; } >vobsub.sub
+  mkvmerge -q -o partial.vobsub.mkv plain.mkv vobsub.idx
+  mv partial.vobsub.mkv vobsub.mkv
+fi
 make cover.mp3 -f lavfi -i sine=frequency=550:duration=3 -f lavfi -i color=c=0xff0000:size=64x64:duration=0.1 \
   -map 0:a -map 1:v -frames:v 1 -c:a libmp3lame -c:v png -disposition:v attached_pic -id3v2_version 3
 # A key frame every second, where a preview's seek lands, and the pictures at 1 s and 6 s at a preview's size.

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "widgets/BarStyle.h"
+#include "widgets/NoticeText.h"
 
 VideoNotice::VideoNotice(QWidget* parent) : QLabel(parent), hideTimer_(new QTimer(this)) {
   setObjectName("VideoNotice");
@@ -15,7 +16,8 @@ VideoNotice::VideoNotice(QWidget* parent) : QLabel(parent), hideTimer_(new QTime
   palette.setColor(QPalette::WindowText, QColor(220, 220, 220));
   setPalette(palette);
   setContentsMargins(10, 6, 10, 6);
-  setWordWrap(true);
+  // Lines are broken by NoticeText, which knows a path from words.
+  setWordWrap(false);
   hideTimer_->setSingleShot(true);
   hideTimer_->setInterval(kShownMs);
   connect(hideTimer_, &QTimer::timeout, this, &QWidget::hide);
@@ -23,8 +25,16 @@ VideoNotice::VideoNotice(QWidget* parent) : QLabel(parent), hideTimer_(new QTime
 }
 
 void VideoNotice::Show(const QString& text) {
-  setText(text);
+  setText(NoticeText::Fit(text, fontMetrics(), AvailableWidth()));
+  setAccessibleName(text);  // whole, as a screen reader has the room
   show();
   raise();
   hideTimer_->start();
+}
+
+// The video's width, less a little room on each side and the notice's own margins.
+int VideoNotice::AvailableWidth() const {
+  constexpr int kSideRoom = 8;
+  const QMargins margins = contentsMargins();
+  return parentWidget()->contentsRect().width() - 2 * kSideRoom - margins.left() - margins.right();
 }

@@ -6,7 +6,8 @@
 class QTimer;
 
 // A short message over the video, in the bars' colours, for what an action did where nothing else
-// shows it; it goes by itself after two seconds.
+// shows it; it goes by itself after two seconds. It keeps within the video's width, a path in it
+// shortened in its middle rather than broken.
 class VideoNotice : public QLabel {
   Q_OBJECT
 
@@ -18,5 +19,7 @@ class VideoNotice : public QLabel {
   void Show(const QString& text);
 
  private:
+  int AvailableWidth() const;
+
   QTimer* hideTimer_ = nullptr;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "playback/EngineBackend.h"
@@ -34,6 +35,7 @@ class FakeEngine final : public EngineBackend {
     EventSink sink;
     float rate = 1;
     qint64 frameDurationMs = 40;
+    std::function<bool(const QString& path)> snapshot;  // writes the picture; none: no picture to take
   };
 
   // The test keeps its own reference to the data after the window has taken the engine.
@@ -62,7 +64,7 @@ class FakeEngine final : public EngineBackend {
   QSize VideoSize() const override { return data_->videoSize; }
   bool TakeSnapshot(const QString& path) override {
     Record(QString("TakeSnapshot(%1)").arg(path));
-    return false;
+    return data_->snapshot && data_->snapshot(path);
   }
   MediaTags Tags() const override { return data_->tags; }
   QList<MediaChapter> Chapters() const override { return data_->chapters; }

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "menu/SubtitleTrackLine.h"
+#include "menu/SubtitleTrackListing.h"
 
 namespace {
 
@@ -23,22 +23,23 @@ bool IsPlainDecimal(const QString& text) {
 
 void CheckTrack(const QString& videoPath, const QString& outputFolder, const SubtitleTrack& track) {
   Require(IsPlainDecimal(track.id));
-  Require(track.suffix == ".srt" || track.suffix == ".sup");
-  const QString fileName = SubtitleTrackLine::OutputFileName(videoPath, track);
-  Require(!fileName.isEmpty() && !fileName.contains(u'/') && fileName != "." && fileName != "..");
-  const QString outputPath = QDir::cleanPath(SubtitleTrackLine::OutputPath(outputFolder, videoPath, track));
-  Require(QFileInfo(outputPath).absolutePath() == QDir::cleanPath(outputFolder));
+  for (const QString& fileName : SubtitleFileNames(videoPath, track)) {
+    Require(!fileName.isEmpty() && !fileName.contains(u'/') && fileName != "." && fileName != "..");
+    const QString outputPath = QDir::cleanPath(outputFolder + "/" + fileName);
+    Require(QFileInfo(outputPath).absolutePath() == QDir::cleanPath(outputFolder));
+  }
 }
 
 }  // namespace
 
-// First line: the video's path below a fixed folder; every further line: one listing line.
+// First line: the video's path below a fixed folder; the rest: the listing.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QStringList lines =
-      QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(u'\n');
-  const QString videoPath = "/films/" + lines.first();
+  const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+  const qsizetype firstLineEnd = input.indexOf('\n');
+  if (firstLineEnd < 0) return 0;
+  const QString videoPath = "/films/" + QString::fromUtf8(input.left(firstLineEnd));
   const QString outputFolder = QFileInfo(videoPath).absoluteDir().filePath("0 - Untertitel - 0");
-  for (qsizetype i = 1; i < lines.size(); ++i)
-    if (const auto track = SubtitleTrackLine::Parse(lines[i])) CheckTrack(videoPath, outputFolder, *track);
+  for (const SubtitleTrack& track : SubtitleTrackListing::Parse(input.mid(firstLineEnd + 1)).tracks)
+    CheckTrack(videoPath, outputFolder, track);
   return 0;
 }
