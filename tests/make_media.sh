@@ -98,3 +98,6 @@ make frames.mp4 -f lavfi -i "color=black:size=160x120:rate=25:duration=10,format
 # Black, for the letters of a subtitle file to show on.
 make black.mp4 -f lavfi -i color=black:size=320x240:rate=25:duration=30 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
 printf '1\n00:00:00,000 --> 00:01:00,000\nUntertitel aus einer Datei\n' >dropped.srt
+# Two clips of one colour each and of different lengths, for a picture or a time that must change with the file.
+make red.mp4 -f lavfi -i color=red:size=320x240:rate=25:duration=8 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
+make blue.mp4 -f lavfi -i color=blue:size=320x240:rate=25:duration=4 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
