@@ -20,6 +20,10 @@ PositionBarPointer::PositionBarPointer(PositionBar& bar, PreviewPopup& popup, Pl
   connect(&bar_, &PositionBar::PointerLeft, this, &PositionBarPointer::Leave);
   connect(&bar_, &PositionBar::ValueChosen, this, &PositionBarPointer::SeekToValue);
   connect(&preview_, &HoverPreview::PictureReady, this, &PositionBarPointer::ShowPicture);
+  const PlayerState& state = controller_.State();
+  connect(&state, &PlayerState::MediaChanged, this, &PositionBarPointer::ForgetFile);
+  connect(&state, &PlayerState::LengthChanged, this, &PositionBarPointer::TellAgain);
+  connect(&state, &PlayerState::VideoShownChanged, this, &PositionBarPointer::TellAgain);
   bar_.installEventFilter(this);
 }
 
@@ -48,6 +52,7 @@ void PositionBarPointer::SeekToValue(int value) {
 // also beside the bar), and the pointer tells its time.
 void PositionBarPointer::Follow(Qt::MouseButtons buttons, int x) {
   const int barX = std::clamp(x, 0, bar_.width());
+  restingX_ = barX;
   if (buttons.testFlag(Qt::LeftButton)) SeekAt(Qt::LeftButton, barX);
   const qint64 length = controller_.State().LengthMs();
   if (length <= 0) {
@@ -70,6 +75,7 @@ void PositionBarPointer::Follow(Qt::MouseButtons buttons, int x) {
 }
 
 void PositionBarPointer::Leave() {
+  restingX_.reset();
   preview_.PointerLeft();
   popup_.hide();
 }
@@ -77,4 +83,14 @@ void PositionBarPointer::Leave() {
 void PositionBarPointer::ShowPicture(const QImage& picture) {
   QToolTip::hideText();
   popup_.ShowPicture(picture, time_, anchor_);
+}
+
+void PositionBarPointer::ForgetFile() {
+  QToolTip::hideText();
+  popup_.hide();
+}
+
+// The pointer has not moved, but what lies under it has: the new file's length, or its pictures.
+void PositionBarPointer::TellAgain() {
+  if (restingX_) Follow(Qt::NoButton, *restingX_);
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <optional>
 
 class HoverPreview;
 class PlaybackController;
@@ -13,7 +14,9 @@ class QImage;
 
 // The pointer on the position bar: a press seeks there and a held button along the bar, as does a value
 // a screen reader sets; the pointer tells the time under it, and the picture of that time once the hover
-// preview has decoded it.
+// preview has decoded it. When another file starts under a resting pointer, what it told of the file
+// before goes at once, and it tells the new file's time and picture at the same place as soon as they
+// are known.
 class PositionBarPointer : public QObject {
   Q_OBJECT
 
@@ -30,11 +33,14 @@ class PositionBarPointer : public QObject {
   void Follow(Qt::MouseButtons buttons, int x);
   void Leave();
   void ShowPicture(const QImage& picture);
+  void ForgetFile();
+  void TellAgain();
 
   PositionBar& bar_;
   PreviewPopup& popup_;
   PlaybackController& controller_;
   HoverPreview& preview_;
-  QPoint anchor_;  // the pointer's x on the bar's top edge, on the screen
-  QString time_;   // the pointer's time there
+  QPoint anchor_;                // the pointer's x on the bar's top edge, on the screen
+  QString time_;                 // the pointer's time there
+  std::optional<int> restingX_;  // on the bar, while the pointer is over it
 };

@@ -54,8 +54,20 @@ bool HoverPreview::FileHasPictures() const {
 void HoverPreview::Create() {
   preview_ = engine_.CreatePreview(state_.Path(), state_.VideoSize(), pixelRatio_);
   if (!preview_) return;
-  keyFrames_ = KeyFramePictures(Mp4KeyFrames::TimesMs(state_.Path()));
+  ++players_;
   preview_->SetPictureSink([this](const QImage& picture, bool settled) { Answer(picture, settled); });
+  ReadKeyFrames();
+}
+
+void HoverPreview::ReadKeyFrames() {
+  keyFrameReading_.start([this, path = state_.Path(), player = players_] {
+    QMetaObject::invokeMethod(
+        this,
+        [this, player, times = Mp4KeyFrames::TimesMs(path)]() mutable {
+          if (player == players_ && preview_) keyFrames_ = KeyFramePictures(std::move(times));
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 // A tick without a new time ends the pacing; the next move asks at once.

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -16,7 +17,8 @@
 // pointer over the bar asks for the picture at its time, at most a few times a second, the latest time
 // winning; a time whose key frame has shown before is answered from memory. The preview's player
 // exists only from the first hover until some seconds after the pointer has left the bar, or until
-// another file starts. It must go before the engine.
+// another file starts. The file's key-frame tables, which may be big, are read on a worker; until they
+// come, every time is asked of the player. It must go before the engine.
 class HoverPreview : public QObject {
   Q_OBJECT
 
@@ -41,6 +43,7 @@ class HoverPreview : public QObject {
  private:
   bool FileHasPictures() const;
   void Create();
+  void ReadKeyFrames();
   void RequestPending();
   void Answer(const QImage& picture, bool settled);
   void Show(const QImage& picture);
@@ -60,4 +63,6 @@ class HoverPreview : public QObject {
   qreal pixelRatio_ = 1;
   QTimer requests_;  // paces the requests
   QTimer release_;
+  quint64 players_ = 0;  // made so far: key frames read for one that has gone are dropped
+  QThreadPool keyFrameReading_;
 };

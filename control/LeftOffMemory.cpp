@@ -6,23 +6,62 @@
 
 #include "playback/MediaTime.h"
 
+// One thread: a question asked after a change is answered with the change made.
 LeftOffMemory::LeftOffMemory(const QString& storePath, Tell tell)
-    : positions_(storePath), tell_(std::move(tell)) {}
+    : positions_(storePath), tell_(std::move(tell)) {
+  worker_.setMaxThreadCount(1);
+  worker_.setExpiryTimeout(-1);
+}
 
-void LeftOffMemory::FileStarting(const QString& path) { resumeAtMs_ = positions_.Find(path).value_or(0); }
+// The last changes, made at quit, are written before the program goes.
+LeftOffMemory::~LeftOffMemory() { worker_.waitForDone(); }
+
+void LeftOffMemory::FileStarting(const QString& path) {
+  const quint64 start = ++starts_;
+  resumeAtMs_.reset();
+  waitingSeek_ = nullptr;
+  worker_.start([this, path, start] {
+    const qint64 ms = positions_.Find(path).value_or(0);
+    QMetaObject::invokeMethod(
+        &answers_, [this, start, ms] { Found(start, ms); }, Qt::QueuedConnection);
+  });
+}
+
+// Only the latest start's answer counts, and only while nothing else has decided where it starts.
+void LeftOffMemory::Found(quint64 start, qint64 ms) {
+  if (start != starts_ || resumeAtMs_) return;
+  resumeAtMs_ = ms;
+  if (waitingSeek_) GoOnWhereLeftOff(waitingLengthMs_, std::exchange(waitingSeek_, nullptr));
+}
 
 void LeftOffMemory::GoOnWhereLeftOff(qint64 lengthMs, const Seek& seek) {
-  const qint64 target = std::exchange(resumeAtMs_, 0);
+  if (!resumeAtMs_) {
+    waitingSeek_ = seek;
+    waitingLengthMs_ = lengthMs;
+    return;
+  }
+  const qint64 target = std::exchange(*resumeAtMs_, 0);
   if (target <= 0 || (lengthMs > 0 && target >= lengthMs)) return;
   seek(target);
   tell_(tr("Fortgesetzt bei %1 · Pos1: von vorn").arg(FormatMediaTime(target)));
 }
 
 void LeftOffMemory::LeftOff(const QString& path, qint64 timeMs, qint64 lengthMs) {
-  TellFailedWrite(positions_.Remember(path, timeMs, lengthMs));
+  Write([this, path, timeMs, lengthMs] { return positions_.Remember(path, timeMs, lengthMs); });
 }
 
-void LeftOffMemory::Ended(const QString& path) { TellFailedWrite(positions_.Forget(path)); }
+void LeftOffMemory::Ended(const QString& path) {
+  Write([this, path] { return positions_.Forget(path); });
+}
+
+void LeftOffMemory::Write(std::function<WriteResult()> change) {
+  worker_.start([this, change = std::move(change)] {
+    const WriteResult result = change();
+    if (result.Succeeded()) return;
+    QMetaObject::invokeMethod(
+        &answers_, [this, result] { TellFailedWrite(result); }, Qt::QueuedConnection);
+  });
+}
 
 void LeftOffMemory::TellFailedWrite(const WriteResult& result) {
   if (const std::optional<QString> text = writeNotice_.TextFor(result)) tell_(*text);

@@ -42,6 +42,17 @@ std::optional<qint64> NumberIn(const QByteArray& field, qint64 least) {
   return number;
 }
 
+// Which file the name stands for, and how it was when last changed; empty when there is none.
+QByteArray StampOf(const QString& path) {
+  struct stat status {};
+  if (::lstat(NativeFileName::ToBytes(path).constData(), &status) != 0) return {};
+  return QByteArray::number(quint64(status.st_dev)) + ' ' + QByteArray::number(quint64(status.st_ino)) + ' ' +
+         QByteArray::number(qint64(status.st_size)) + ' ' +
+         QByteArray::number(qint64(status.st_mtim.tv_sec)) + ' ' +
+         QByteArray::number(qint64(status.st_mtim.tv_nsec)) + ' ' +
+         QByteArray::number(quint64(status.st_ctim.tv_nsec));
+}
+
 }  // namespace
 
 ResumePositions::ResumePositions(const QString& storePath) : storePath_(storePath) {}
@@ -79,7 +90,11 @@ WriteResult ResumePositions::Forget(const QString& path) {
 }
 
 QList<ResumePositions::Entry> ResumePositions::Load() const {
-  return Parse(FileBytes::ReadOwn(storePath_, kMaxStoreBytes));
+  QByteArray stamp = StampOf(storePath_);
+  if (lastRead_ && !stamp.isEmpty() && lastRead_->stamp == stamp) return lastRead_->entries;
+  QList<Entry> entries = Parse(FileBytes::ReadOwn(storePath_, kMaxStoreBytes));
+  lastRead_ = Reading{std::move(stamp), entries};
+  return entries;
 }
 
 // One line that does not read as an entry makes the whole store untrusted.

@@ -43,5 +43,12 @@ class ResumePositions {
   // Edits the entries the store holds now and writes them if the edit says it changed them.
   WriteResult Change(const std::function<bool(QList<Entry>& entries)>& edit) const;
 
+  // The store as last read, and the file it was read from: a file written anew has a new inode.
+  struct Reading {
+    QByteArray stamp;
+    QList<Entry> entries;
+  };
+
   QString storePath_;
+  mutable std::optional<Reading> lastRead_;
 };

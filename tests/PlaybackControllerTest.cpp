@@ -558,7 +558,8 @@ class PlaybackControllerTest : public QObject {
       QVERIFY(notices.isEmpty());
       return;
     }
-    QCOMPARE(engine_->calls.filter("SetTime"), QStringList{QString("SetTime(%1)").arg(closedAtMs)});
+    // The store answers from a worker.
+    QTRY_COMPARE(engine_->calls.filter("SetTime"), QStringList{QString("SetTime(%1)").arg(closedAtMs)});
     QCOMPARE(seeks.count(), 1);
     QCOMPARE(notices.count(), 1);
     QCOMPARE(notices.first().first().toString(), "Fortgesetzt bei 00:00:45 · Pos1: von vorn");

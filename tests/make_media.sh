@@ -142,3 +142,6 @@ printf '1\n00:00:00,000 --> 00:01:00,000\nUntertitel aus einer Datei\n' >dropped
 # Light grey from its first picture to its last: any black between two rounds of a loop shows.
 make grey.mp4 -f lavfi -i color=c=0xb0b0b0:size=160x120:rate=25:duration=1 -c:v libx264 -preset ultrafast \
   -pix_fmt yuv420p
+# Two clips of one colour each and of different lengths, for a picture or a time that must change with the file.
+make red.mp4 -f lavfi -i color=red:size=320x240:rate=25:duration=8 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
+make blue.mp4 -f lavfi -i color=blue:size=320x240:rate=25:duration=4 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
