@@ -111,6 +111,8 @@ void ContextMenu::AddExtras() {
   addSeparator();
   infoAction_ = AddNamed(this, "infoAction", tr("info..."));
   connect(infoAction_, &QAction::triggered, this, &ContextMenu::InfoRequested);
+  keysPageAction_ = AddNamed(this, "keysPageAction", tr("Tastenkürzel"));
+  connect(keysPageAction_, &QAction::triggered, this, &ContextMenu::KeysPageRequested);
   addSeparator();
   quitAction_ = AddNamed(this, "quitAction", tr("Beenden"));
   connect(quitAction_, &QAction::triggered, &controller_, &PlaybackController::Quit);

@@ -30,6 +30,7 @@ class ContextMenu : public QMenu {
   void BarsToggled(bool shown);
   void PlaylistRequested();
   void InfoRequested();
+  void KeysPageRequested();
   // What an item did, where nothing else on the screen shows it.
   void Notice(const QString& text);
 
@@ -62,6 +63,7 @@ class ContextMenu : public QMenu {
   QMenu* audioTrackMenu_ = nullptr;
   QMenu* chapterMenu_ = nullptr;  // the file's chapters, each a jump to its start
   QAction* infoAction_ = nullptr;
+  QAction* keysPageAction_ = nullptr;     // "Tastenkürzel"
   QAction* quitAction_ = nullptr;         // "Beenden"
   SubtitleExtraction subtitleExtractor_;  // runs the tools behind "Untertitel speichern"
 };

@@ -18,6 +18,7 @@
 #include "control/HoverPreview.h"
 #include "desktop/LauncherProgress.h"
 #include "menu/InfoWindow.h"
+#include "menu/KeysWindow.h"
 #include "platform/LaunchFeedback.h"
 #include "platform/LogindPowerActions.h"
 #include "platform/NativeFileName.h"
@@ -140,6 +141,8 @@ void MainWindow::ConnectControls() {
           [this](QPoint pos) { contextMenu_->popup(videoView_->mapToGlobal(pos)); });
   connect(keys_, &PlayerKeys::ContextMenuRequested, this, &MainWindow::PopupContextMenuOnVideo);
   connect(keys_, &PlayerKeys::OpenFileRequested, this, &MainWindow::OpenFileDialog);
+  connect(keys_, &PlayerKeys::KeysPageRequested, this, &MainWindow::ShowKeysPage);
+  connect(contextMenu_, &ContextMenu::KeysPageRequested, this, &MainWindow::ShowKeysPage);
   connect(topBar_, &TopBar::MinimiseClicked, this,
           [this] { setWindowState(windowState() | Qt::WindowMinimized); });
   connect(topBar_, &TopBar::CloseClicked, this, &MainWindow::Terminate);
@@ -324,6 +327,20 @@ void MainWindow::ShowInfo() {
   // Window modality keeps the main window from input without a nested loop, so playback goes on.
   infoWindow_->setWindowModality(Qt::ApplicationModal);
   infoWindow_->show();
+}
+
+void MainWindow::ShowKeysPage() {
+  if (!keysWindow_) {
+    QList<KeysWindow::Entry> entries;
+    for (const PlayerKeys::Line& line : PlayerKeys::Lines())
+      entries.append({PlayerKeys::GroupName(line.group), line.keys, line.action});
+    keysWindow_ = std::make_unique<KeysWindow>(entries);
+    keysWindow_->setObjectName("keysWindow");
+    keysWindow_->move(x() + 50, y() + 50);
+  }
+  keysWindow_->show();
+  keysWindow_->raise();
+  keysWindow_->activateWindow();
 }
 
 void MainWindow::PlayOrPauseClicked() { controller_->TogglePlayPause(); }
