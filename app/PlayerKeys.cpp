@@ -37,6 +37,18 @@ bool Ask(const Target& target) {
   return true;
 }
 
+template <qint64 stepMs>
+bool ShiftSubtitles(const Target& target) {
+  target.controller.ShiftSubtitles(stepMs);
+  return true;
+}
+
+template <qint64 stepMs>
+bool ShiftSound(const Target& target) {
+  target.controller.ShiftSound(stepMs);
+  return true;
+}
+
 // Outside full screen Esc goes on to the focused control.
 bool LeaveFullScreen(const Target& target) {
   if (!target.chrome.IsFullScreen()) return false;
@@ -83,6 +95,18 @@ const Binding kBindings[] = {
      Call<&PlaybackController::PreviousChapter>},
     {Qt::Key_Home, Modifiers::Any, Group::Jumps, "Fortgesetzte Datei von vorn",
      Call<&PlaybackController::RestartFromBeginning>},
+    {Qt::Key_G, Modifiers::Exact, Group::PictureAndSound, "Untertitel 0,1 s früher", ShiftSubtitles<-100>},
+    {Qt::SHIFT | Qt::Key_G, Modifiers::Exact, Group::PictureAndSound, "Untertitel 1 s früher",
+     ShiftSubtitles<-1000>},
+    {Qt::Key_H, Modifiers::Exact, Group::PictureAndSound, "Untertitel 0,1 s später", ShiftSubtitles<100>},
+    {Qt::SHIFT | Qt::Key_H, Modifiers::Exact, Group::PictureAndSound, "Untertitel 1 s später",
+     ShiftSubtitles<1000>},
+    {Qt::Key_J, Modifiers::Exact, Group::PictureAndSound, "Ton 0,1 s früher", ShiftSound<-100>},
+    {Qt::SHIFT | Qt::Key_J, Modifiers::Exact, Group::PictureAndSound, "Ton 1 s früher", ShiftSound<-1000>},
+    {Qt::Key_K, Modifiers::Exact, Group::PictureAndSound, "Ton 0,1 s später", ShiftSound<100>},
+    {Qt::SHIFT | Qt::Key_K, Modifiers::Exact, Group::PictureAndSound, "Ton 1 s später", ShiftSound<1000>},
+    {Qt::CTRL | Qt::Key_Backspace, Modifiers::Exact, Group::PictureAndSound,
+     "Untertitel und Ton ohne Versatz", Call<&PlaybackController::ClearDelays>},
     {Qt::Key_Escape, Modifiers::Any, Group::Window, "Vollbild verlassen", LeaveFullScreen},
     {Qt::Key_Menu, Modifiers::Any, Group::Window, "Kontextmenü", Ask<&PlayerKeys::ContextMenuRequested>},
     {Qt::SHIFT | Qt::Key_F10, Modifiers::Exact, Group::Window, "Kontextmenü",

@@ -73,6 +73,8 @@ void PlaybackController::OnPlaying() {
   state_.SetTags(engine_->Tags());
   state_.SetChapters(engine_->Chapters());
   ResumeWhereLeftOff();
+  // A delay set while the file was still opening finds the file open only now.
+  if (!delays_.IsNone()) ApplyDelays();
   AddSubtitleFiles(std::exchange(subtitleFilesAtStart_, {}));
   emit Playing();
 }
@@ -180,6 +182,7 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
 // file has started since.
 void PlaybackController::PlayInEngine(const QString& path, const QStringList& subtitleFiles) {
   leftOff_.FileStarting(path);
+  delays_ = {};
   subtitleFilesAtStart_ = subtitleFiles;
   const quint64 start = ++starts_;
   const bool isList = PlaylistFileReader::IsTextPlaylist(path);
@@ -416,4 +419,30 @@ void PlaybackController::Faster() {
 void PlaybackController::Slower() {
   const auto notSlower = std::lower_bound(kRateSteps.cbegin(), kRateSteps.cend(), state_.Rate());
   if (notSlower != kRateSteps.cbegin()) SetRate(*std::prev(notSlower));
+}
+
+void PlaybackController::ShiftSubtitles(qint64 stepMs) {
+  if (!engine_->HasPlayer()) return;
+  delays_.subtitleMs += stepMs;
+  engine_->SetSubtitleDelay(delays_.subtitleMs);
+  emit Notice(delays_.SubtitleNotice());
+}
+
+void PlaybackController::ShiftSound(qint64 stepMs) {
+  if (!engine_->HasPlayer()) return;
+  delays_.soundMs += stepMs;
+  engine_->SetAudioDelay(delays_.soundMs);
+  emit Notice(delays_.SoundNotice());
+}
+
+void PlaybackController::ClearDelays() {
+  if (!engine_->HasPlayer()) return;
+  delays_ = {};
+  ApplyDelays();
+  emit Notice(tr("Untertitel- und Ton-Versatz: %1").arg(SyncDelays::Seconds(0)));
+}
+
+void PlaybackController::ApplyDelays() {
+  engine_->SetSubtitleDelay(delays_.subtitleMs);
+  engine_->SetAudioDelay(delays_.soundMs);
 }

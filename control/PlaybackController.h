@@ -13,6 +13,7 @@
 #include "control/PlaylistModel.h"
 #include "control/PlaylistPass.h"
 #include "control/RememberedVolume.h"
+#include "control/SyncDelays.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"
 #include "playback/PlayerCommands.h"
@@ -98,6 +99,13 @@ class PlaybackController : public QObject, public PlayerCommands {
   void StepFrameForward();
   void StepFrameBack();
 
+  // The subtitles or the sound of the file playing come stepMs later (earlier when negative); a
+  // notice tells how late they are now. The next file starts with none.
+  void ShiftSubtitles(qint64 stepMs);
+  void ShiftSound(qint64 stepMs);
+  void ClearDelays();
+  SyncDelays Delays() const { return delays_; }
+
  signals:
   // A file is about to play: chosen by the user, or the next row after an end.
   void FileStarting(bool byUser);
@@ -141,6 +149,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   void RememberWhereLeftOff();
   void ResumeWhereLeftOff();
   void TellFailedWrite(FailedWriteNotice& notice, const WriteResult& result);
+  void ApplyDelays();
 
   std::unique_ptr<EngineBackend> engine_;
   std::unique_ptr<PowerActions> power_;
@@ -155,4 +164,5 @@ class PlaybackController : public QObject, public PlayerCommands {
   QStringList subtitleFilesAtStart_;  // join the file starting once it plays
   quint64 starts_ = 0;                // files handed to the engine in this run
   QStringList waitingFiles_;          // to open once the window is up
+  SyncDelays delays_;                 // of the file playing
 };

@@ -128,6 +128,11 @@ class EngineBackend {
   // listed by SubtitleList under the file's name. False without such a file.
   virtual bool AddSubtitleFile(const QString& path) = 0;
 
+  // Of the file playing: its subtitles or its sound come that much later than the file says (earlier
+  // when negative). A file starts with none.
+  virtual void SetSubtitleDelay(qint64 ms) = 0;
+  virtual void SetAudioDelay(qint64 ms) = 0;
+
   // Pictures of a file with video at any time, its pictures shownSize's shape, from a player of their
   // own beside the current one; none where the engine cannot make one.
   virtual std::unique_ptr<PicturePreview> CreatePreview(const QString& /*path*/, QSize /*shownSize*/) {

@@ -233,6 +233,15 @@ bool LibVlcEngine::AddSubtitleFile(const QString& path) {
   return true;
 }
 
+// libVLC takes a delay only while the file is open; the controller sets it again once it plays.
+void LibVlcEngine::SetSubtitleDelay(qint64 ms) {
+  if (player_) libvlc_video_set_spu_delay(player_->handle.get(), ms * 1000);
+}
+
+void LibVlcEngine::SetAudioDelay(qint64 ms) {
+  if (player_) libvlc_audio_set_delay(player_->handle.get(), ms * 1000);
+}
+
 std::unique_ptr<PicturePreview> LibVlcEngine::CreatePreview(const QString& path, QSize shownSize) {
   if (!instance_) return nullptr;
   return LibVlcPreview::ForFile(path, shownSize,

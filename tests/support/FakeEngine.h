@@ -86,6 +86,8 @@ class FakeEngine final : public EngineBackend {
     Record(QString("AddSubtitleFile(%1)").arg(path));
     return true;
   }
+  void SetSubtitleDelay(qint64 ms) override { Record(QString("SetSubtitleDelay(%1)").arg(ms)); }
+  void SetAudioDelay(qint64 ms) override { Record(QString("SetAudioDelay(%1)").arg(ms)); }
 
  private:
   void Record(const QString& call) { data_->calls.append(call); }

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The subtitle and sound delays without any window: the steps, their notices, and the file they
+// belong to.
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "control/PlaybackController.h"
+#include "tests/support/FakeEngine.h"
+#include "tests/support/FreshUserFolders.h"
+#include "tests/support/RecordingPowerActions.h"
+
+using Steps = QList<std::pair<char, qint64>>;  // 's' subtitles or 'a' sound, and the step
+
+class SyncDelaysTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    engine_ = std::make_shared<FakeEngine::Data>();
+    controller_ = std::make_unique<PlaybackController>(std::make_unique<FakeEngine>(engine_),
+                                                       std::make_unique<RecordingPowerActions>(&powerCalls_));
+    Start("film.mp4");
+  }
+  void cleanup() { controller_.reset(); }
+
+  void seconds_data() {
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("later") << qint64(300) << "+0,3 s";
+    QTest::newRow("earlier") << qint64(-200) << "\u22120,2 s";
+    QTest::newRow("none") << qint64(0) << "0,0 s";
+    QTest::newRow("seconds") << qint64(12300) << "+12,3 s";
+  }
+  void seconds() {
+    QFETCH(qint64, ms);
+    QFETCH(QString, text);
+    QCOMPARE(SyncDelays::Seconds(ms), text);
+  }
+
+  void stepsAddUpWithANotice_data() {
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("subtitles later") << Steps{{'s', 100}, {'s', 100}, {'s', 100}}
+                                     << QStringList{"SetSubtitleDelay(100)", "SetSubtitleDelay(200)",
+                                                    "SetSubtitleDelay(300)"}
+                                     << "Untertitel-Versatz: +0,3 s";
+    QTest::newRow("subtitles back to none")
+        << Steps{{'s', 1000}, {'s', -1000}} << QStringList{"SetSubtitleDelay(1000)", "SetSubtitleDelay(0)"}
+        << "Untertitel-Versatz: 0,0 s";
+    QTest::newRow("sound earlier") << Steps{{'a', -100}, {'a', -100}}
+                                   << QStringList{"SetAudioDelay(-100)", "SetAudioDelay(-200)"}
+                                   << "Ton-Versatz: \u22120,2 s";
+    QTest::newRow("each its own") << Steps{{'s', 1000}, {'a', 100}}
+                                  << QStringList{"SetSubtitleDelay(1000)", "SetAudioDelay(100)"}
+                                  << "Ton-Versatz: +0,1 s";
+  }
+  void stepsAddUpWithANotice() {
+    QFETCH(Steps, steps);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, notice);
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+    for (auto [what, step] : steps)
+      what == 's' ? controller_->ShiftSubtitles(step) : controller_->ShiftSound(step);
+    QCOMPARE(engine_->calls, calls);
+    QCOMPARE(notices.count(), steps.size());
+    QCOMPARE(notices.last().first().toString(), notice);
+  }
+
+  void clearingSetsBothToNone() {
+    controller_->ShiftSubtitles(300);
+    controller_->ShiftSound(-200);
+    engine_->calls.clear();
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+    controller_->ClearDelays();
+    QCOMPARE(engine_->calls, QStringList({"SetSubtitleDelay(0)", "SetAudioDelay(0)"}));
+    QCOMPARE(controller_->Delays(), SyncDelays{});
+    QCOMPARE(notices.first().first().toString(), "Untertitel- und Ton-Versatz: 0,0 s");
+  }
+
+  // The engine's fresh player has none; the controller steps from none as well.
+  void theNextFileStartsWithout() {
+    controller_->ShiftSubtitles(300);
+    controller_->ShiftSound(300);
+    Start("other.mp4");
+    QCOMPARE(controller_->Delays(), SyncDelays{});
+    engine_->sink(EngineEvent::Playing, 0);
+    QCOMPARE(engine_->calls.filter("Delay"), QStringList());
+    controller_->ShiftSubtitles(100);
+    QCOMPARE(engine_->calls.filter("Delay"), QStringList{"SetSubtitleDelay(100)"});
+  }
+
+  // libVLC takes a delay only once the file is open.
+  void aDelaySetWhileOpeningHoldsOnceItPlays() {
+    controller_->ShiftSubtitles(-500);
+    engine_->calls.clear();
+    engine_->sink(EngineEvent::Playing, 0);
+    QCOMPARE(engine_->calls.filter("Delay"), QStringList({"SetSubtitleDelay(-500)", "SetAudioDelay(0)"}));
+  }
+
+  void nothingWithoutAFile() {
+    engine_->hasPlayer = false;
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+    controller_->ShiftSubtitles(100);
+    controller_->ShiftSound(100);
+    controller_->ClearDelays();
+    QCOMPARE(engine_->calls, QStringList());
+    QCOMPARE(notices.count(), 0);
+  }
+
+ private:
+  void Start(const QString& name) {
+    const QString path = folders_.FilePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    controller_->OpenFile(path);
+    QTRY_VERIFY(engine_->calls.contains("Play(" + path + ")"));
+    engine_->hasPlayer = true;
+    engine_->state = EngineState::Playing;
+    engine_->calls.clear();
+  }
+
+  FreshUserFolders folders_;
+  std::shared_ptr<FakeEngine::Data> engine_;
+  QStringList powerCalls_;
+  std::unique_ptr<PlaybackController> controller_;
+};
+
+QTEST_MAIN(SyncDelaysTest)
+#include "SyncDelaysTest.moc"
