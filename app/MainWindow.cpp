@@ -352,6 +352,7 @@ void MainWindow::PopupContextMenuOnVideo() {
 // Keys are taken where the window receives them, before they go to the focused child and on up its
 // parents, so each press is handled once and a consumed key reaches no child.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched == videoView_) controller_->ShowViewSize(videoView_->size());
   if (event->type() == QEvent::KeyPress)
     return watched == windowHandle() && keys_->Handle(*static_cast<QKeyEvent*>(event));
   if (event->type() != QEvent::Wheel || (watched != videoArea_ && watched != bottomBar_->Volume()))

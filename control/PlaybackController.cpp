@@ -59,7 +59,7 @@ void PlaybackController::Deliver(EngineEvent event, qint64 value) {
     case EngineEvent::LengthChanged: return ShowLength(value);
     case EngineEvent::PositionChanged: return state_.SetPosition(PositionOfEventValue(value));
     case EngineEvent::VideoOutChanged: return OnVideoOutChanged(int(value));
-    case EngineEvent::VideoSizeChanged: return state_.SetVideoSize(engine_->VideoSize());
+    case EngineEvent::VideoSizeChanged: return ShowSeenSize();
     case EngineEvent::VolumeChanged: return KeepVolume(int(value));
     case EngineEvent::VideoWindowReleased:
       if (surfaces_) surfaces_->DestroySurface(WId(value));
@@ -183,6 +183,7 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
 void PlaybackController::PlayInEngine(const QString& path, const QStringList& subtitleFiles) {
   leftOff_.FileStarting(path);
   delays_ = {};
+  shape_ = {};
   subtitleFilesAtStart_ = subtitleFiles;
   const quint64 start = ++starts_;
   const bool isList = PlaylistFileReader::IsTextPlaylist(path);
@@ -446,3 +447,45 @@ void PlaybackController::ApplyDelays() {
   engine_->SetSubtitleDelay(delays_.subtitleMs);
   engine_->SetAudioDelay(delays_.soundMs);
 }
+
+void PlaybackController::NextAspect() { ChooseAspect(shape_.Aspect() + 1); }
+
+void PlaybackController::NextCrop() { ChooseCrop(shape_.Crop() + 1); }
+
+void PlaybackController::ToggleFill() { SetFill(!shape_.Fills()); }
+
+void PlaybackController::ChooseAspect(int index) {
+  if (!engine_->HasPlayer()) return;
+  shape_.SetAspect(index);
+  ApplyPictureShape();
+  emit Notice(shape_.AspectNotice());
+}
+
+// A crop chosen is what is seen: the picture no longer fills the view.
+void PlaybackController::ChooseCrop(int index) {
+  if (!engine_->HasPlayer()) return;
+  shape_.SetCrop(index);
+  shape_.SetFill(false);
+  ApplyPictureShape();
+  emit Notice(shape_.CropNotice());
+}
+
+void PlaybackController::SetFill(bool fills) {
+  if (!engine_->HasPlayer()) return;
+  shape_.SetFill(fills);
+  ApplyPictureShape();
+  emit Notice(shape_.FillNotice());
+}
+
+void PlaybackController::ShowViewSize(QSize size) {
+  viewSize_ = size;
+  if (shape_.Fills() && engine_->HasPlayer()) ApplyPictureShape();
+}
+
+void PlaybackController::ApplyPictureShape() {
+  engine_->SetAspectRatio(shape_.EngineAspect());
+  engine_->SetCropRatio(shape_.EngineCrop(viewSize_));
+  ShowSeenSize();
+}
+
+void PlaybackController::ShowSeenSize() { state_.SetVideoSize(shape_.Seen(engine_->VideoSize(), viewSize_)); }

@@ -10,6 +10,7 @@
 #include "control/FailedWriteNotice.h"
 #include "control/LeftOffMemory.h"
 #include "control/MediaOpener.h"
+#include "control/PictureShape.h"
 #include "control/PlaylistModel.h"
 #include "control/PlaylistPass.h"
 #include "control/RememberedVolume.h"
@@ -106,6 +107,18 @@ class PlaybackController : public QObject, public PlayerCommands {
   void ClearDelays();
   SyncDelays Delays() const { return delays_; }
 
+  // The shape of the picture of the file playing, each change with a notice; the next file starts
+  // with its own shape, uncut. The keys go to the next choice, the menu's items to one.
+  void NextAspect();
+  void NextCrop();
+  void ToggleFill();
+  void ChooseAspect(int index);
+  void ChooseCrop(int index);
+  void SetFill(bool fills);
+  const PictureShape& Picture() const { return shape_; }
+  // The size of the area the picture is shown in, whose shape a picture that fills it takes.
+  void ShowViewSize(QSize size);
+
  signals:
   // A file is about to play: chosen by the user, or the next row after an end.
   void FileStarting(bool byUser);
@@ -150,6 +163,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void ResumeWhereLeftOff();
   void TellFailedWrite(FailedWriteNotice& notice, const WriteResult& result);
   void ApplyDelays();
+  void ApplyPictureShape();
+  void ShowSeenSize();
 
   std::unique_ptr<EngineBackend> engine_;
   std::unique_ptr<PowerActions> power_;
@@ -165,4 +180,6 @@ class PlaybackController : public QObject, public PlayerCommands {
   quint64 starts_ = 0;                // files handed to the engine in this run
   QStringList waitingFiles_;          // to open once the window is up
   SyncDelays delays_;                 // of the file playing
+  PictureShape shape_;                // of the file playing
+  QSize viewSize_;
 };

@@ -27,7 +27,7 @@ QString PageHtml(const QList<KeysWindow::Entry>& entries) {
 
 KeysWindow::KeysWindow(const QList<Entry>& entries) : QWidget(nullptr, Qt::Window) {
   setWindowTitle(tr("Tastenkürzel – Kinorama"));
-  resize(560, 640);
+  resize(640, 700);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(40, 40, 40));
   palette.setColor(QPalette::Base, QColor(40, 40, 40));

@@ -132,6 +132,10 @@ class EngineBackend {
   // when negative). A file starts with none.
   virtual void SetSubtitleDelay(qint64 ms) = 0;
   virtual void SetAudioDelay(qint64 ms) = 0;
+  // The picture of the file playing shown in this shape ("16:9"), or cut to it; empty for the file's own
+  // shape, or for no cut. A file starts with its own, uncut.
+  virtual void SetAspectRatio(const QString& ratio) = 0;
+  virtual void SetCropRatio(const QString& ratio) = 0;
 
   // Pictures of a file with video at any time, its pictures shownSize's shape, from a player of their
   // own beside the current one; none where the engine cannot make one.

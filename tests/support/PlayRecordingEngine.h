@@ -52,6 +52,8 @@ class PlayRecordingEngine final : public EngineBackend {
   bool AddSubtitleFile(const QString& path) override { return engine_.AddSubtitleFile(path); }
   void SetSubtitleDelay(qint64 ms) override { engine_.SetSubtitleDelay(ms); }
   void SetAudioDelay(qint64 ms) override { engine_.SetAudioDelay(ms); }
+  void SetAspectRatio(const QString& ratio) override { engine_.SetAspectRatio(ratio); }
+  void SetCropRatio(const QString& ratio) override { engine_.SetCropRatio(ratio); }
 
  private:
   std::shared_ptr<QStringList> plays_;
