@@ -17,6 +17,7 @@ class LeftOffMemory {
  public:
   using Tell = std::function<void(const QString& notice)>;
   using Seek = std::function<void(qint64 ms)>;
+  using RestoreDelays = std::function<void(SyncDelays delays)>;
 
   LeftOffMemory(const QString& storePath, Tell tell);
 
@@ -24,10 +25,11 @@ class LeftOffMemory {
   void FileStarting(const QString& path);
   // The file starting plays from its beginning all the same.
   void StartFromBeginning() { resumeAtMs_ = 0; }
-  // The file started plays: seeks to where it was left off, if anywhere, and says so. Once a start.
-  void GoOnWhereLeftOff(const Seek& seek);
+  // The file started plays: seeks to where it was left off, if anywhere, gives back the delays it had
+  // then, and says so. Once a start.
+  void GoOnWhereLeftOff(const Seek& seek, const RestoreDelays& restoreDelays = {});
   // The file was closed at this time: kept for its next opening, or forgotten near either end.
-  void LeftOff(const QString& path, qint64 timeMs, qint64 lengthMs);
+  void LeftOff(const QString& path, qint64 timeMs, qint64 lengthMs, SyncDelays delays = {});
   void Ended(const QString& path);
 
  private:
@@ -37,4 +39,5 @@ class LeftOffMemory {
   FailedWriteNotice writeNotice_{tr("Wiedergabepositionen nicht gespeichert")};
   Tell tell_;
   qint64 resumeAtMs_ = 0;  // where the file starting goes on once it plays; 0 from its beginning
+  SyncDelays resumeDelays_;
 };

@@ -392,7 +392,7 @@ qint64 PlaybackController::FrameDurationMs() const {
 void PlaybackController::RememberWhereLeftOff() {
   const EngineState engineState = engine_->State();
   if (engineState != EngineState::Playing && engineState != EngineState::Paused) return;
-  leftOff_.LeftOff(state_.Path(), engine_->Time(), engine_->Length());
+  leftOff_.LeftOff(state_.Path(), engine_->Time(), engine_->Length(), delays_);
 }
 
 void PlaybackController::TellFailedWrite(FailedWriteNotice& notice, const WriteResult& result) {
@@ -400,10 +400,12 @@ void PlaybackController::TellFailedWrite(FailedWriteNotice& notice, const WriteR
 }
 
 void PlaybackController::ResumeWhereLeftOff() {
-  leftOff_.GoOnWhereLeftOff([this](qint64 target) {
-    engine_->SetTime(target);
-    state_.ReportSeek(target);
-  });
+  leftOff_.GoOnWhereLeftOff(
+      [this](qint64 target) {
+        engine_->SetTime(target);
+        state_.ReportSeek(target);
+      },
+      [this](SyncDelays delays) { delays_ = delays; });
 }
 
 void PlaybackController::SetRate(double rate) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The subtitle and sound delays without any window: the steps, their notices, and the file they
-// belong to.
+// The subtitle and sound delays without any window: the steps, their notices, the file they belong
+// to, and how they go on with the position where the file was left off.
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -17,9 +17,9 @@ class SyncDelaysTest : public QObject {
 
  private slots:
   void init() {
+    folders_ = std::make_unique<FreshUserFolders>();
     engine_ = std::make_shared<FakeEngine::Data>();
-    controller_ = std::make_unique<PlaybackController>(std::make_unique<FakeEngine>(engine_),
-                                                       std::make_unique<RecordingPowerActions>(&powerCalls_));
+    NewRun();
     Start("film.mp4");
   }
   void cleanup() { controller_.reset(); }
@@ -99,6 +99,59 @@ class SyncDelaysTest : public QObject {
     QCOMPARE(engine_->calls.filter("Delay"), QStringList({"SetSubtitleDelay(-500)", "SetAudioDelay(0)"}));
   }
 
+  void delaysGoOnWithThePosition_data() {
+    QTest::addColumn<qint64>("subtitleMs");
+    QTest::addColumn<qint64>("soundMs");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QByteArray>("storedLineEnd");
+    QTest::newRow("both") << qint64(300) << qint64(-200)
+                          << "Fortgesetzt bei 00:00:45 · Untertitel +0,3 s · Ton \u22120,2 s · Pos1: von vorn"
+                          << QByteArray("film.mp4 300 -200\n");
+    QTest::newRow("subtitles") << qint64(500) << qint64(0)
+                               << "Fortgesetzt bei 00:00:45 · Untertitel +0,5 s · Pos1: von vorn"
+                               << QByteArray("film.mp4 500 0\n");
+    QTest::newRow("none") << qint64(0) << qint64(0) << "Fortgesetzt bei 00:00:45 · Pos1: von vorn"
+                          << QByteArray("film.mp4\n");
+  }
+  void delaysGoOnWithThePosition() {
+    QFETCH(qint64, subtitleMs);
+    QFETCH(qint64, soundMs);
+    QFETCH(QString, notice);
+    QFETCH(QByteArray, storedLineEnd);
+    if (subtitleMs != 0) controller_->ShiftSubtitles(subtitleMs);
+    if (soundMs != 0) controller_->ShiftSound(soundMs);
+    engine_->length = 120000;
+    engine_->time = 45000;
+    NewRun();
+    QFile store(folders_->FilePath("state/kinorama/resume-positions"));
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    QVERIFY2(store.readAll().endsWith(storedLineEnd), qPrintable(storedLineEnd));
+
+    Start("film.mp4");
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+    engine_->sink(EngineEvent::Playing, 0);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(), notice);
+    QCOMPARE(controller_->Delays(), (SyncDelays{subtitleMs, soundMs}));
+    QStringList expected{"SetTime(45000)"};
+    if (subtitleMs != 0 || soundMs != 0)
+      expected << QString("SetSubtitleDelay(%1)").arg(subtitleMs)
+               << QString("SetAudioDelay(%1)").arg(soundMs);
+    QCOMPARE(engine_->calls, expected);
+  }
+
+  // Not remembered when the file is not: the delays go with the position.
+  void aFileNotLeftOffForgetsItsDelays() {
+    controller_->ShiftSubtitles(300);
+    engine_->length = 120000;
+    engine_->time = 5000;
+    NewRun();
+    Start("film.mp4");
+    engine_->sink(EngineEvent::Playing, 0);
+    QCOMPARE(controller_->Delays(), SyncDelays{});
+    QCOMPARE(engine_->calls, QStringList());
+  }
+
   void nothingWithoutAFile() {
     engine_->hasPlayer = false;
     QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
@@ -110,10 +163,18 @@ class SyncDelaysTest : public QObject {
   }
 
  private:
+  // A run ends as the program's does, with the file still open.
+  void NewRun() {
+    controller_.reset();
+    controller_ = std::make_unique<PlaybackController>(std::make_unique<FakeEngine>(engine_),
+                                                       std::make_unique<RecordingPowerActions>(&powerCalls_));
+  }
+
+  // A file once made stays as it is, so that the store still knows it.
   void Start(const QString& name) {
-    const QString path = folders_.FilePath(name);
+    const QString path = folders_->FilePath(name);
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (!file.exists()) QVERIFY(file.open(QIODevice::WriteOnly));
     controller_->OpenFile(path);
     QTRY_VERIFY(engine_->calls.contains("Play(" + path + ")"));
     engine_->hasPlayer = true;
@@ -121,7 +182,7 @@ class SyncDelaysTest : public QObject {
     engine_->calls.clear();
   }
 
-  FreshUserFolders folders_;
+  std::unique_ptr<FreshUserFolders> folders_;
   std::shared_ptr<FakeEngine::Data> engine_;
   QStringList powerCalls_;
   std::unique_ptr<PlaybackController> controller_;
