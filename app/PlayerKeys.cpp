@@ -49,6 +49,12 @@ bool ShiftSound(const Target& target) {
   return true;
 }
 
+template <int step>
+bool SyncSubtitlesToLine(const Target& target) {
+  target.controller.SyncSubtitlesToLine(step);
+  return true;
+}
+
 // Outside full screen Esc goes on to the focused control.
 bool LeaveFullScreen(const Target& target) {
   if (!target.chrome.IsFullScreen()) return false;
@@ -105,6 +111,10 @@ const Binding kBindings[] = {
     {Qt::SHIFT | Qt::Key_J, Modifiers::Exact, Group::PictureAndSound, "Ton 1 s früher", ShiftSound<-1000>},
     {Qt::Key_K, Modifiers::Exact, Group::PictureAndSound, "Ton 0,1 s später", ShiftSound<100>},
     {Qt::SHIFT | Qt::Key_K, Modifiers::Exact, Group::PictureAndSound, "Ton 1 s später", ShiftSound<1000>},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Left, Modifiers::Exact, Group::PictureAndSound,
+     "Untertitel so verschieben, dass die Zeile davor jetzt beginnt", SyncSubtitlesToLine<-1>},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Right, Modifiers::Exact, Group::PictureAndSound,
+     "Untertitel so verschieben, dass die nächste Zeile jetzt beginnt", SyncSubtitlesToLine<1>},
     {Qt::CTRL | Qt::Key_Backspace, Modifiers::Exact, Group::PictureAndSound,
      "Untertitel und Ton ohne Versatz", Call<&PlaybackController::ClearDelays>},
     {Qt::Key_A, Modifiers::Exact, Group::PictureAndSound,

@@ -9,6 +9,8 @@
 #include "control/ChapterJumps.h"
 #include "control/OpeningNotices.h"
 #include "control/PlaylistFileReader.h"
+#include "control/SubtitleCueTimes.h"
+#include "platform/FileBytes.h"
 #include "platform/UserFolders.h"
 #include "playback/MediaFiles.h"
 #include "playback/MediaTime.h"
@@ -184,6 +186,7 @@ void PlaybackController::PlayInEngine(const QString& path, const QStringList& su
   leftOff_.FileStarting(path);
   delays_ = {};
   shape_ = {};
+  subtitleFilesAdded_.clear();
   subtitleFilesAtStart_ = subtitleFiles;
   const quint64 start = ++starts_;
   const bool isList = PlaylistFileReader::IsTextPlaylist(path);
@@ -257,6 +260,7 @@ void PlaybackController::AddSubtitleFiles(const QStringList& subtitleFiles) {
       emit Notice(tr("Untertitel brauchen eine laufende Datei"));
       return;
     }
+    subtitleFilesAdded_ << file;
   }
 }
 
@@ -491,3 +495,29 @@ void PlaybackController::ApplyPictureShape() {
 }
 
 void PlaybackController::ShowSeenSize() { state_.SetVideoSize(shape_.Seen(engine_->VideoSize(), viewSize_)); }
+
+void PlaybackController::SyncSubtitlesToLine(int step) {
+  constexpr qint64 kMaxSubtitleFileBytes = 16 * 1024 * 1024;
+  if (!engine_->HasPlayer()) return;
+  const QString file = ChosenSubtitleFile();
+  const std::optional<QByteArray> text =
+      file.isEmpty() ? std::nullopt : FileBytes::Read(file, kMaxSubtitleFileBytes);
+  if (!text) return emit Notice(tr("Zeiten der Untertitel-Zeilen unbekannt: nur bei Untertitel-Dateien"));
+  const std::optional<qint64> delay = SubtitleCueTimes::DelayToShowLine(
+      SubtitleCueTimes::Starts(*text), engine_->Time(), delays_.subtitleMs, step);
+  if (!delay)
+    return emit Notice(step > 0 ? tr("Keine Untertitel-Zeile danach") : tr("Keine Untertitel-Zeile davor"));
+  ShiftSubtitles(*delay - delays_.subtitleMs);
+}
+
+// The engine names a subtitle file's track by the file's name.
+QString PlaybackController::ChosenSubtitleFile() const {
+  const int chosen = engine_->CurrentSubtitle();
+  for (const TrackDescription& track : engine_->SubtitleList()) {
+    if (track.id != chosen) continue;
+    for (const QString& path : subtitleFilesAdded_) {
+      if (PathText::FileNamePart(path) == track.name) return path;
+    }
+  }
+  return {};
+}

@@ -106,6 +106,10 @@ class PlaybackController : public QObject, public PlayerCommands {
   void ShiftSound(qint64 stepMs);
   void ClearDelays();
   SyncDelays Delays() const { return delays_; }
+  // The subtitle delay becomes the one that shows the line after (step 1) or before (step -1) the
+  // one on show now, e.g. the line just heard. The lines' times are read from a subtitle file added
+  // to the file playing; for other tracks a notice says that they are not known.
+  void SyncSubtitlesToLine(int step);
 
   // The shape of the picture of the file playing, each change with a notice; the next file starts
   // with its own shape, uncut. The keys go to the next choice, the menu's items to one.
@@ -163,6 +167,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   void ResumeWhereLeftOff();
   void TellFailedWrite(FailedWriteNotice& notice, const WriteResult& result);
   void ApplyDelays();
+  QString ChosenSubtitleFile() const;
   void ApplyPictureShape();
   void ShowSeenSize();
 
@@ -180,6 +185,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   quint64 starts_ = 0;                // files handed to the engine in this run
   QStringList waitingFiles_;          // to open once the window is up
   SyncDelays delays_;                 // of the file playing
+  QStringList subtitleFilesAdded_;    // to the file playing
   PictureShape shape_;                // of the file playing
   QSize viewSize_;
 };

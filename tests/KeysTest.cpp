@@ -115,6 +115,9 @@ class KeysTest : public QObject {
          int(Qt::ControlModifier),
          {"SetSubtitleDelay(0)", "SetAudioDelay(0)"}},
         {"Backspace", Qt::Key_Backspace, none, {"SetRate(1)"}},
+        // Without a subtitle file nothing moves, but the keys are taken.
+        {"Ctrl+Shift+Left", Qt::Key_Left, int(Qt::ControlModifier | Qt::ShiftModifier), {}},
+        {"Ctrl+Shift+Right", Qt::Key_Right, int(Qt::ControlModifier | Qt::ShiftModifier), {}},
     };
     for (const auto& row : delayKeys)
       QTest::newRow(row.name) << row.key << row.modifiers << playing << false << row.calls << true << false;

@@ -120,6 +120,26 @@ class PictureOnScreenTest : public QObject {
     QVERIFY2(controller.Engine().Time() >= 3500, qPrintable(QString::number(controller.Engine().Time())));
   }
 
+  // The line stands from 2 s; one press at the start shows it now, long before its own time.
+  void theNextLineIsShownNow() {
+    TestMedia::DropFiles(form_.get(), {TestMedia::Path("black.mp4"), TestMedia::Path("line.srt")});
+    PlaybackController& controller = form_->Controller();
+    // The engine names the file's track, chosen, a moment after it has added it.
+    const auto chosenByName = [&controller] {
+      for (const TrackDescription& track : controller.Engine().SubtitleList()) {
+        if (track.name == "line.srt") return track.id == controller.Engine().CurrentSubtitle();
+      }
+      return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(chosenByName(), kPatienceMs);
+    QVERIFY2(controller.Engine().Time() < 500, "pressed well before the line's own start");
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY2(notice_->text().startsWith("Untertitel-Versatz: \u2212"), qPrintable(notice_->text()));
+    notice_->hide();
+    QTRY_VERIFY_WITH_TIMEOUT(LitShareOfLowerHalf(video_) > 0.005, kPatienceMs);
+    QVERIFY2(controller.Engine().Time() < 1500, qPrintable(QString::number(controller.Engine().Time())));
+  }
+
  private:
   // The notice over the picture would count as lit.
   double LitRatio() {

@@ -152,12 +152,50 @@ class SyncDelaysTest : public QObject {
     QCOMPARE(engine_->calls, QStringList());
   }
 
+  // The line at 20 s of a subtitle file added to the film, at 5 s.
+  void syncsToTheLineOfAnAddedFile_data() {
+    QTest::addColumn<int>("chosenTrack");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("next") << 3 << 1 << QStringList{"SetSubtitleDelay(-15000)"}
+                          << "Untertitel-Versatz: \u221215,0 s";
+    QTest::newRow("none before") << 3 << -1 << QStringList{} << "Keine Untertitel-Zeile davor";
+    QTest::newRow("a track of the film")
+        << 2 << 1 << QStringList{} << "Zeiten der Untertitel-Zeilen unbekannt: nur bei Untertitel-Dateien";
+  }
+  void syncsToTheLineOfAnAddedFile() {
+    QFETCH(int, chosenTrack);
+    QFETCH(int, step);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, notice);
+    const QString subtitles = folders_->FilePath("film.de.srt");
+    QFile file(subtitles);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1\n00:00:20,000 --> 00:00:25,000\nZeile\n");
+    file.close();
+    controller_->OpenFiles({folders_->FilePath("film.mp4"), subtitles});
+    QTRY_COMPARE(engine_->calls.filter("Play(").size(), 1);
+    engine_->sink(EngineEvent::Playing, 0);
+    QCOMPARE(engine_->calls.filter("AddSubtitleFile"), QStringList{"AddSubtitleFile(" + subtitles + ")"});
+    engine_->subtitles = {{-1, "Disable"}, {2, "Track 1"}, {3, "film.de.srt"}};
+    engine_->currentSubtitle = chosenTrack;
+    engine_->time = 5000;
+    engine_->calls.clear();
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+    controller_->SyncSubtitlesToLine(step);
+    QCOMPARE(engine_->calls, calls);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(), notice);
+  }
+
   void nothingWithoutAFile() {
     engine_->hasPlayer = false;
     QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
     controller_->ShiftSubtitles(100);
     controller_->ShiftSound(100);
     controller_->ClearDelays();
+    controller_->SyncSubtitlesToLine(1);
     QCOMPARE(engine_->calls, QStringList());
     QCOMPARE(notices.count(), 0);
   }

@@ -99,5 +99,6 @@ make frames.mp4 -f lavfi -i "color=black:size=160x120:rate=25:duration=10,format
 make black.mp4 -f lavfi -i color=black:size=320x240:rate=25:duration=30 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
 printf '1\n00:00:00,000 --> 00:01:00,000\nUntertitel aus einer Datei\n' >dropped.srt
 # A white 4:3 picture, whose lit part on screen shows the shape it is given; a subtitle line from 2 s to 6 s.
+
 make white.mp4 -f lavfi -i color=white:size=320x240:rate=25:duration=30 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
 printf '1\n00:00:02,000 --> 00:00:06,000\nZeile von 2 bis 6 s\n' >line.srt
