@@ -143,13 +143,15 @@ void ContextMenu::Prepare() {
   ShowPictureShape();
 }
 
-// Radio items for the aspect ratio and the crop, each a choice of the controller's.
+// Radio items for the aspect ratio and the crop, each a choice of the controller's, under a heading
+// that cannot be chosen; separators stay bare lines.
 void ContextMenu::AddPictureMenu() {
   pictureMenu_ = addMenu(tr("Bild"));
   pictureMenu_->setObjectName("pictureMenu");
   const auto addChoices = [this](const QString& section, const QStringList& names, const char* name,
                                  void (PlaybackController::*choose)(int)) {
-    pictureMenu_->addSection(section);
+    if (!pictureMenu_->isEmpty()) pictureMenu_->addSeparator();
+    pictureMenu_->addAction(section)->setEnabled(false);
     auto* group = new QActionGroup(pictureMenu_);
     QList<QAction*> items;
     for (int index = 0; index < names.size(); ++index) {

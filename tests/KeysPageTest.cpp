@@ -13,6 +13,7 @@
 #include "menu/KeysWindow.h"
 #include "support/FakeEngine.h"
 #include "tests/support/Patience.h"
+#include "tests/support/ScreenFacts.h"
 #include "tests/support/WindowFixture.h"
 
 namespace {
@@ -84,6 +85,9 @@ class KeysPageTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(FindKeysWindow() && FindKeysWindow()->isVisible(), kPatienceMs);
     KeysWindow* page = FindKeysWindow();
     QVERIFY(page->windowTitle().contains("Tastenkürzel"));
+    // Dark, as the player is: its lower corner on the screen, below the text.
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QTRY_VERIFY_WITH_TIMEOUT(qGray(ScreenFacts::Pixels(page).pixel(4, page->height() - 4)) < 64, kPatienceMs);
     const QString text = "\n" + page->Text();
     qsizetype at = 0;
     for (const PlayerKeys::Line& line : PlayerKeys::Lines()) {

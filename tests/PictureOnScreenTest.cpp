@@ -97,10 +97,10 @@ class PictureOnScreenTest : public QObject {
       captions << item->text();
       if (item->isChecked()) checked << item->text();
     }
-    QCOMPARE(captions, QStringList({"Seitenverhältnis", "Automatisch", "16:9", "4:3", "2,35:1", "1:1",
+    QCOMPARE(captions, QStringList({"Seitenverhältnis", "Automatisch", "16:9", "4:3", "2,35:1", "1:1", "",
                                     "Zuschnitt", "Aus", "16:9", "2,35:1", "", "Fenster füllen"}));
     QCOMPARE(checked, QStringList({"16:9", "Aus"}));
-    QAction* cinemaCrop = Find<QMenu>(*form_, "pictureMenu")->actions()[9];
+    QAction* cinemaCrop = Find<QMenu>(*form_, "pictureMenu")->actions()[10];
     cinemaCrop->trigger();
     QCOMPARE(notice_->text(), QString("Zuschnitt: 2,35:1"));
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(LitRatio() - 2.35) < kRatioTolerance, kPatienceMs);
