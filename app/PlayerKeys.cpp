@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PlayerKeys.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <algorithm>
@@ -173,26 +172,24 @@ const Binding* Find(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 QString KeyName(Qt::Key key) {
   switch (key) {
-    case Qt::Key_Space: return QCoreApplication::translate("PlayerKeys", "Leertaste");
-    case Qt::Key_Up: return QCoreApplication::translate("PlayerKeys", "Pfeil hoch");
-    case Qt::Key_Down: return QCoreApplication::translate("PlayerKeys", "Pfeil runter");
-    case Qt::Key_Left: return QCoreApplication::translate("PlayerKeys", "Pfeil links");
-    case Qt::Key_Right: return QCoreApplication::translate("PlayerKeys", "Pfeil rechts");
-    case Qt::Key_PageUp: return QCoreApplication::translate("PlayerKeys", "Bild auf");
-    case Qt::Key_PageDown: return QCoreApplication::translate("PlayerKeys", "Bild ab");
-    case Qt::Key_Home: return QCoreApplication::translate("PlayerKeys", "Pos1");
-    case Qt::Key_Backspace: return QCoreApplication::translate("PlayerKeys", "Rücktaste");
-    case Qt::Key_Menu: return QCoreApplication::translate("PlayerKeys", "Menütaste");
+    case Qt::Key_Space: return PlayerKeys::tr("Leertaste");
+    case Qt::Key_Up: return PlayerKeys::tr("Pfeil hoch");
+    case Qt::Key_Down: return PlayerKeys::tr("Pfeil runter");
+    case Qt::Key_Left: return PlayerKeys::tr("Pfeil links");
+    case Qt::Key_Right: return PlayerKeys::tr("Pfeil rechts");
+    case Qt::Key_PageUp: return PlayerKeys::tr("Bild auf");
+    case Qt::Key_PageDown: return PlayerKeys::tr("Bild ab");
+    case Qt::Key_Home: return PlayerKeys::tr("Pos1");
+    case Qt::Key_Backspace: return PlayerKeys::tr("Rücktaste");
+    case Qt::Key_Menu: return PlayerKeys::tr("Menütaste");
     default: return QKeySequence(key).toString(QKeySequence::PortableText);
   }
 }
 
 QString CombinationName(QKeyCombination keys) {
   QString name;
-  if (keys.keyboardModifiers().testFlag(Qt::ControlModifier))
-    name += QCoreApplication::translate("PlayerKeys", "Strg+");
-  if (keys.keyboardModifiers().testFlag(Qt::ShiftModifier))
-    name += QCoreApplication::translate("PlayerKeys", "Umschalt+");
+  if (keys.keyboardModifiers().testFlag(Qt::ControlModifier)) name += PlayerKeys::tr("Strg+");
+  if (keys.keyboardModifiers().testFlag(Qt::ShiftModifier)) name += PlayerKeys::tr("Umschalt+");
   return name + KeyName(keys.key());
 }
 

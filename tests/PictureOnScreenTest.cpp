@@ -104,6 +104,12 @@ class PictureOnScreenTest : public QObject {
     cinemaCrop->trigger();
     QCOMPARE(notice_->text(), QString("Zuschnitt: 2,35:1"));
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(LitRatio() - 2.35) < kRatioTolerance, kPatienceMs);
+
+    // The next file, the same one again, starts with its own shape, uncut.
+    TestMedia::DropFiles(form_.get(), {TestMedia::Path("white.mp4")});
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(*form_, "sizeLabel")->text(), QString("Größe: 320x240"),
+                              kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(LitRatio() - 4.0 / 3) < kRatioTolerance, kPatienceMs);
   }
 
   // The line stands from 2 s to 6 s; twenty presses of H at the start put it 2 s later.
