@@ -108,9 +108,12 @@ void ContextMenu::AddExtras() {
   chapterMenu_->setObjectName("chapterMenu");
   connect(&controller_.State(), &PlayerState::ChaptersChanged, this, &ContextMenu::ShowChapters);
   ShowChapters();
+  AddPictureMenu();
   addSeparator();
   infoAction_ = AddNamed(this, "infoAction", tr("info..."));
   connect(infoAction_, &QAction::triggered, this, &ContextMenu::InfoRequested);
+  keysPageAction_ = AddNamed(this, "keysPageAction", tr("Tastenkürzel"));
+  connect(keysPageAction_, &QAction::triggered, this, &ContextMenu::KeysPageRequested);
   addSeparator();
   quitAction_ = AddNamed(this, "quitAction", tr("Beenden"));
   connect(quitAction_, &QAction::triggered, &controller_, &PlaybackController::Quit);
@@ -137,6 +140,44 @@ void ContextMenu::ShowAfterLastRow() {
 void ContextMenu::Prepare() {
   AppCursor::Reveal();
   ReadTracks();
+  ShowPictureShape();
+}
+
+// Radio items for the aspect ratio and the crop, each a choice of the controller's, under a heading
+// that cannot be chosen; separators stay bare lines.
+void ContextMenu::AddPictureMenu() {
+  pictureMenu_ = addMenu(tr("Bild"));
+  pictureMenu_->setObjectName("pictureMenu");
+  const auto addChoices = [this](const QString& section, const QStringList& names, const char* name,
+                                 void (PlaybackController::*choose)(int)) {
+    if (!pictureMenu_->isEmpty()) pictureMenu_->addSeparator();
+    pictureMenu_->addAction(section)->setEnabled(false);
+    auto* group = new QActionGroup(pictureMenu_);
+    QList<QAction*> items;
+    for (int index = 0; index < names.size(); ++index) {
+      QAction* item = AddCheckItem(pictureMenu_, name, names[index], false);
+      item->setActionGroup(group);
+      connect(item, &QAction::triggered, &controller_,
+              [this, choose, index] { (controller_.*choose)(index); });
+      items << item;
+    }
+    return items;
+  };
+  aspectActions_ = addChoices(tr("Seitenverhältnis"), PictureShape::AspectNames(), "aspectAction",
+                              &PlaybackController::ChooseAspect);
+  cropActions_ =
+      addChoices(tr("Zuschnitt"), PictureShape::CropNames(), "cropAction", &PlaybackController::ChooseCrop);
+  pictureMenu_->addSeparator();
+  fillAction_ = AddCheckItem(pictureMenu_, "fillAction", tr("Fenster füllen"), false);
+  connect(fillAction_, &QAction::triggered, &controller_, &PlaybackController::SetFill);
+  ShowPictureShape();
+}
+
+void ContextMenu::ShowPictureShape() {
+  const PictureShape& shape = controller_.Picture();
+  aspectActions_[shape.Aspect()]->setChecked(true);
+  cropActions_[shape.Crop()]->setChecked(true);
+  fillAction_->setChecked(shape.Fills());
 }
 
 void ContextMenu::ReadTracks() {

@@ -30,6 +30,7 @@ class ContextMenu : public QMenu {
   void BarsToggled(bool shown);
   void PlaylistRequested();
   void InfoRequested();
+  void KeysPageRequested();
   // What an item did, where nothing else on the screen shows it.
   void Notice(const QString& text);
 
@@ -43,6 +44,8 @@ class ContextMenu : public QMenu {
   void ChooseSubtitle(int id);
   void ChooseAudioTrack(int index);
   void ShowChapters();
+  void AddPictureMenu();
+  void ShowPictureShape();
   void ReadTracks();
   void ReadTracksAfterChoice();
   void SaveSubtitles();
@@ -61,7 +64,12 @@ class ContextMenu : public QMenu {
   QAction* saveSubtitlesAction_ = nullptr;  // saves the subtitle tracks of a Matroska file
   QMenu* audioTrackMenu_ = nullptr;
   QMenu* chapterMenu_ = nullptr;  // the file's chapters, each a jump to its start
+  QMenu* pictureMenu_ = nullptr;  // "Bild": aspect ratio, crop, filling the window
+  QList<QAction*> aspectActions_;
+  QList<QAction*> cropActions_;
+  QAction* fillAction_ = nullptr;
   QAction* infoAction_ = nullptr;
+  QAction* keysPageAction_ = nullptr;     // "Tastenkürzel"
   QAction* quitAction_ = nullptr;         // "Beenden"
   SubtitleExtraction subtitleExtractor_;  // runs the tools behind "Untertitel speichern"
 };

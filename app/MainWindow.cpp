@@ -19,6 +19,7 @@
 #include "control/HoverPreview.h"
 #include "desktop/LauncherProgress.h"
 #include "menu/InfoWindow.h"
+#include "menu/KeysWindow.h"
 #include "platform/LaunchFeedback.h"
 #include "platform/LogindPowerActions.h"
 #include "platform/NativeFileName.h"
@@ -138,6 +139,8 @@ void MainWindow::ConnectControls() {
           [this](QPoint pos) { contextMenu_->popup(videoView_->mapToGlobal(pos)); });
   connect(keys_, &PlayerKeys::ContextMenuRequested, this, &MainWindow::PopupContextMenuOnVideo);
   connect(keys_, &PlayerKeys::OpenFileRequested, this, &MainWindow::OpenFileDialog);
+  connect(keys_, &PlayerKeys::KeysPageRequested, this, &MainWindow::ShowKeysPage);
+  connect(contextMenu_, &ContextMenu::KeysPageRequested, this, &MainWindow::ShowKeysPage);
   connect(topBar_, &TopBar::MinimiseClicked, this,
           [this] { setWindowState(windowState() | Qt::WindowMinimized); });
   connect(topBar_, &TopBar::CloseClicked, this, &MainWindow::Terminate);
@@ -342,6 +345,20 @@ void MainWindow::ShowInfo() {
   infoWindow_->show();
 }
 
+void MainWindow::ShowKeysPage() {
+  if (!keysWindow_) {
+    QList<KeysWindow::Entry> entries;
+    for (const PlayerKeys::Line& line : PlayerKeys::Lines())
+      entries.append({PlayerKeys::GroupName(line.group), line.keys, line.action});
+    keysWindow_ = std::make_unique<KeysWindow>(entries);
+    keysWindow_->setObjectName("keysWindow");
+    keysWindow_->move(x() + 50, y() + 50);
+  }
+  keysWindow_->show();
+  keysWindow_->raise();
+  keysWindow_->activateWindow();
+}
+
 void MainWindow::PlayOrPauseClicked() { controller_->TogglePlayPause(); }
 
 void MainWindow::PopupContextMenuOnVideo() {
@@ -351,6 +368,7 @@ void MainWindow::PopupContextMenuOnVideo() {
 // Keys are taken where the window receives them, before they go to the focused child and on up its
 // parents, so each press is handled once and a consumed key reaches no child.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched == videoView_) controller_->ShowViewSize(videoView_->size());
   if (event->type() == QEvent::KeyPress)
     return watched == windowHandle() && keys_->Handle(*static_cast<QKeyEvent*>(event));
   if (event->type() != QEvent::Wheel || (watched != videoArea_ && watched != bottomBar_->Volume()))

@@ -17,6 +17,7 @@ class CoverPanel;
 class FramelessChrome;
 class HoverPreview;
 class InfoWindow;
+class KeysWindow;
 class LauncherProgress;
 class PlayerKeys;
 class PlaylistWindow;
@@ -85,6 +86,7 @@ class MainWindow : public QWidget {
   void ShowBars(bool shown);
   void ShowPlaylist();
   void ShowInfo();
+  void ShowKeysPage();
   void PlayOrPauseClicked();
   void PopupContextMenuOnVideo();
   void Terminate();
@@ -112,5 +114,6 @@ class MainWindow : public QWidget {
 
   std::unique_ptr<PlaylistWindow> playlistWindow_;
   std::unique_ptr<InfoWindow> infoWindow_;
+  std::unique_ptr<KeysWindow> keysWindow_;              // made at its first showing
   std::unique_ptr<LauncherProgress> launcherProgress_;  // progress on the launcher icon
 };

@@ -2,6 +2,7 @@
 #include "app/PlayerKeys.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <algorithm>
 #include <iterator>
 
@@ -12,34 +13,184 @@ namespace {
 
 constexpr qint64 kSeekStepMs = 3000;
 
-struct ControllerKey {
-  int key;
-  void (*act)(PlaybackController& controller);
+using Group = PlayerKeys::Group;
+
+struct Target {
+  PlaybackController& controller;
+  FramelessChrome& chrome;
+  PlayerKeys& keys;
 };
 
-void TogglePlayPause(PlaybackController& controller) { controller.TogglePlayPause(); }
+// True when the key was used.
+using Act = bool (*)(const Target& target);
 
-// The keys for the controller; a key named nowhere here goes on to the focused control.
-constexpr ControllerKey kControllerKeys[] = {
-    {Qt::Key_Space, TogglePlayPause},
-    {Qt::Key_Up, TogglePlayPause},
-    {Qt::Key_Down, TogglePlayPause},
-    {Qt::Key_Left, [](PlaybackController& controller) { controller.SeekBy(-kSeekStepMs); }},
-    {Qt::Key_Right, [](PlaybackController& controller) { controller.SeekBy(kSeekStepMs); }},
-    {Qt::Key_Home, [](PlaybackController& controller) { controller.RestartFromBeginning(); }},
-    {Qt::Key_PageDown, [](PlaybackController& controller) { controller.NextChapter(); }},
-    {Qt::Key_PageUp, [](PlaybackController& controller) { controller.PreviousChapter(); }},
-    {Qt::Key_Plus, [](PlaybackController& controller) { controller.Faster(); }},
-    {Qt::Key_Minus, [](PlaybackController& controller) { controller.Slower(); }},
-    {Qt::Key_Backspace, [](PlaybackController& controller) { controller.NormalSpeed(); }},
-    {Qt::Key_Period, [](PlaybackController& controller) { controller.StepFrameForward(); }},
-    {Qt::Key_Comma, [](PlaybackController& controller) { controller.StepFrameBack(); }},
+template <auto slot>
+bool Call(const Target& target) {
+  (target.controller.*slot)();
+  return true;
+}
+
+template <auto signal>
+bool Ask(const Target& target) {
+  emit(target.keys.*signal)();
+  return true;
+}
+
+template <qint64 stepMs>
+bool ShiftSubtitles(const Target& target) {
+  target.controller.ShiftSubtitles(stepMs);
+  return true;
+}
+
+template <qint64 stepMs>
+bool ShiftSound(const Target& target) {
+  target.controller.ShiftSound(stepMs);
+  return true;
+}
+
+template <int step>
+bool SyncSubtitlesToLine(const Target& target) {
+  target.controller.SyncSubtitlesToLine(step);
+  return true;
+}
+
+// Outside full screen Esc goes on to the focused control.
+bool LeaveFullScreen(const Target& target) {
+  if (!target.chrome.IsFullScreen()) return false;
+  target.chrome.LeaveFullScreen();
+  return true;
+}
+
+// A key without modifiers of its own works with any held, so Ctrl+Right seeks as Right does; a key
+// that names modifiers is found first, and works with exactly those.
+enum class Modifiers { Any, Exact };
+
+struct Binding {
+  QKeyCombination keys;
+  Modifiers modifiers;
+  Group group;
+  const char* action;
+  Act act;
 };
 
-// The keyboard's ways to the context menu, so that every item can be reached without a mouse.
-bool IsContextMenuKey(const QKeyEvent& event) {
-  return event.key() == Qt::Key_Menu ||
-         (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+// Every key of the player; a key named nowhere here goes on to the focused control. Keys that do the
+// same stand next to each other, so the keys page shows them on one line.
+const Binding kBindings[] = {
+    {Qt::Key_Space, Modifiers::Any, Group::Playback, "Pause / weiter",
+     Call<&PlaybackController::TogglePlayPause>},
+    {Qt::Key_Up, Modifiers::Any, Group::Playback, "Pause / weiter",
+     Call<&PlaybackController::TogglePlayPause>},
+    {Qt::Key_Down, Modifiers::Any, Group::Playback, "Pause / weiter",
+     Call<&PlaybackController::TogglePlayPause>},
+    {Qt::Key_Plus, Modifiers::Any, Group::Playback, "Schneller", Call<&PlaybackController::Faster>},
+    {Qt::Key_Minus, Modifiers::Any, Group::Playback, "Langsamer", Call<&PlaybackController::Slower>},
+    {Qt::Key_Backspace, Modifiers::Any, Group::Playback, "Normale Geschwindigkeit",
+     Call<&PlaybackController::NormalSpeed>},
+    {Qt::Key_Period, Modifiers::Any, Group::Playback, "Angehalten: nächstes Bild",
+     Call<&PlaybackController::StepFrameForward>},
+    {Qt::Key_Comma, Modifiers::Any, Group::Playback, "Angehalten: Bild davor",
+     Call<&PlaybackController::StepFrameBack>},
+    {Qt::Key_Left, Modifiers::Any, Group::Jumps, "3 s zurück",
+     [](const Target& target) { return target.controller.SeekBy(-kSeekStepMs), true; }},
+    {Qt::Key_Right, Modifiers::Any, Group::Jumps, "3 s vor",
+     [](const Target& target) { return target.controller.SeekBy(kSeekStepMs), true; }},
+    {Qt::Key_PageDown, Modifiers::Any, Group::Jumps, "Nächstes Kapitel",
+     Call<&PlaybackController::NextChapter>},
+    {Qt::Key_PageUp, Modifiers::Any, Group::Jumps, "Anfang des Kapitels, im Kapitelanfang das davor",
+     Call<&PlaybackController::PreviousChapter>},
+    {Qt::Key_Home, Modifiers::Any, Group::Jumps, "Fortgesetzte Datei von vorn",
+     Call<&PlaybackController::RestartFromBeginning>},
+    {Qt::Key_G, Modifiers::Exact, Group::PictureAndSound, "Untertitel 0,1 s früher", ShiftSubtitles<-100>},
+    {Qt::SHIFT | Qt::Key_G, Modifiers::Exact, Group::PictureAndSound, "Untertitel 1 s früher",
+     ShiftSubtitles<-1000>},
+    {Qt::Key_H, Modifiers::Exact, Group::PictureAndSound, "Untertitel 0,1 s später", ShiftSubtitles<100>},
+    {Qt::SHIFT | Qt::Key_H, Modifiers::Exact, Group::PictureAndSound, "Untertitel 1 s später",
+     ShiftSubtitles<1000>},
+    {Qt::Key_J, Modifiers::Exact, Group::PictureAndSound, "Ton 0,1 s früher", ShiftSound<-100>},
+    {Qt::SHIFT | Qt::Key_J, Modifiers::Exact, Group::PictureAndSound, "Ton 1 s früher", ShiftSound<-1000>},
+    {Qt::Key_K, Modifiers::Exact, Group::PictureAndSound, "Ton 0,1 s später", ShiftSound<100>},
+    {Qt::SHIFT | Qt::Key_K, Modifiers::Exact, Group::PictureAndSound, "Ton 1 s später", ShiftSound<1000>},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Left, Modifiers::Exact, Group::PictureAndSound,
+     "Untertitel so verschieben, dass die Zeile davor jetzt beginnt", SyncSubtitlesToLine<-1>},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Right, Modifiers::Exact, Group::PictureAndSound,
+     "Untertitel so verschieben, dass die nächste Zeile jetzt beginnt", SyncSubtitlesToLine<1>},
+    {Qt::CTRL | Qt::Key_Backspace, Modifiers::Exact, Group::PictureAndSound,
+     "Untertitel und Ton ohne Versatz", Call<&PlaybackController::ClearDelays>},
+    {Qt::Key_A, Modifiers::Exact, Group::PictureAndSound,
+     "Seitenverhältnis: Automatisch, 16:9, 4:3, 2,35:1, 1:1", Call<&PlaybackController::NextAspect>},
+    {Qt::Key_C, Modifiers::Exact, Group::PictureAndSound, "Zuschnitt: Aus, 16:9, 2,35:1",
+     Call<&PlaybackController::NextCrop>},
+    {Qt::Key_Z, Modifiers::Exact, Group::PictureAndSound, "Bild füllt das Fenster / ganzes Bild",
+     Call<&PlaybackController::ToggleFill>},
+    {Qt::Key_Escape, Modifiers::Any, Group::Window, "Vollbild verlassen", LeaveFullScreen},
+    {Qt::Key_Menu, Modifiers::Any, Group::Window, "Kontextmenü", Ask<&PlayerKeys::ContextMenuRequested>},
+    {Qt::SHIFT | Qt::Key_F10, Modifiers::Exact, Group::Window, "Kontextmenü",
+     Ask<&PlayerKeys::ContextMenuRequested>},
+    {Qt::Key_F1, Modifiers::Exact, Group::Window, "Diese Tastenkürzel", Ask<&PlayerKeys::KeysPageRequested>},
+    {Qt::CTRL | Qt::Key_O, Modifiers::Exact, Group::List, "Datei öffnen",
+     Ask<&PlayerKeys::OpenFileRequested>},
+};
+
+struct MouseAction {
+  Group group;
+  const char* gesture;
+  const char* action;
+};
+
+// What the mouse does; the window's controls carry it out.
+constexpr MouseAction kMouseActions[] = {
+    {Group::Playback, "Klick aufs Bild", "Pause / weiter"},
+    {Group::Jumps, "Klick auf die Positionsleiste", "Dorthin springen"},
+    {Group::Jumps, "Zeiger auf der Positionsleiste", "Zeit und Bild dieser Stelle"},
+    {Group::PictureAndSound, "Mausrad über Bild oder Lautstärke", "Lautstärke"},
+    {Group::Window, "Doppelklick aufs Bild", "Vollbild an / aus"},
+    {Group::Window, "Rechtsklick aufs Bild", "Kontextmenü"},
+    {Group::Window, "Bild oder obere Leiste ziehen", "Fenster verschieben"},
+    {Group::Window, "Rand oder Griff ziehen", "Fenstergröße ändern"},
+    {Group::List, "Dateien oder Ordner aufs Fenster ziehen", "Abspielen und in die Liste"},
+    {Group::List, "Dateien auf die Liste ziehen", "In die Liste"},
+    {Group::List, "Doppelklick auf eine Zeile der Liste", "Diese Datei abspielen"},
+};
+
+constexpr Qt::KeyboardModifiers kNamedModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool Matches(const Binding& binding, Qt::Key key, Qt::KeyboardModifiers modifiers, Modifiers kind) {
+  if (binding.modifiers != kind || binding.keys.key() != key) return false;
+  return kind == Modifiers::Any || binding.keys.keyboardModifiers() == (modifiers & kNamedModifiers);
+}
+
+const Binding* Find(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  for (Modifiers kind : {Modifiers::Exact, Modifiers::Any}) {
+    const auto* found = std::find_if(std::begin(kBindings), std::end(kBindings), [&](const Binding& binding) {
+      return Matches(binding, key, modifiers, kind);
+    });
+    if (found != std::end(kBindings)) return found;
+  }
+  return nullptr;
+}
+
+QString KeyName(Qt::Key key) {
+  switch (key) {
+    case Qt::Key_Space: return PlayerKeys::tr("Leertaste");
+    case Qt::Key_Up: return PlayerKeys::tr("Pfeil hoch");
+    case Qt::Key_Down: return PlayerKeys::tr("Pfeil runter");
+    case Qt::Key_Left: return PlayerKeys::tr("Pfeil links");
+    case Qt::Key_Right: return PlayerKeys::tr("Pfeil rechts");
+    case Qt::Key_PageUp: return PlayerKeys::tr("Bild auf");
+    case Qt::Key_PageDown: return PlayerKeys::tr("Bild ab");
+    case Qt::Key_Home: return PlayerKeys::tr("Pos1");
+    case Qt::Key_Backspace: return PlayerKeys::tr("Rücktaste");
+    case Qt::Key_Menu: return PlayerKeys::tr("Menütaste");
+    default: return QKeySequence(key).toString(QKeySequence::PortableText);
+  }
+}
+
+QString CombinationName(QKeyCombination keys) {
+  QString name;
+  if (keys.keyboardModifiers().testFlag(Qt::ControlModifier)) name += PlayerKeys::tr("Strg+");
+  if (keys.keyboardModifiers().testFlag(Qt::ShiftModifier)) name += PlayerKeys::tr("Umschalt+");
+  return name + KeyName(keys.key());
 }
 
 }  // namespace
@@ -48,29 +199,35 @@ PlayerKeys::PlayerKeys(PlaybackController& controller, FramelessChrome& chrome, 
     : QObject(parent), controller_(controller), chrome_(chrome) {}
 
 bool PlayerKeys::Handle(const QKeyEvent& event) {
-  if (event.matches(QKeySequence::Open)) {
-    emit OpenFileRequested();
-    return true;
-  }
-  if (IsContextMenuKey(event)) {
-    emit ContextMenuRequested();
-    return true;
-  }
-  return HandleKey(event.key());
+  const Binding* binding = Find(Qt::Key(event.key()), event.modifiers());
+  return binding && binding->act({controller_, chrome_, *this});
 }
 
-bool PlayerKeys::HandleKey(int key) {
-  if (key == Qt::Key_Escape) return LeaveFullScreen();
-  const auto* found = std::find_if(std::begin(kControllerKeys), std::end(kControllerKeys),
-                                   [key](const ControllerKey& entry) { return entry.key == key; });
-  if (found == std::end(kControllerKeys)) return false;
-  found->act(controller_);
-  return true;
+QList<PlayerKeys::Line> PlayerKeys::Lines() {
+  QList<Line> lines;
+  for (const Binding& binding : kBindings) {
+    const QString action = tr(binding.action);
+    if (!lines.isEmpty() && lines.last().action == action && lines.last().group == binding.group) {
+      lines.last().combinations.append(binding.keys);
+      lines.last().keys += ", " + CombinationName(binding.keys);
+    } else {
+      lines.append({binding.group, {binding.keys}, CombinationName(binding.keys), action});
+    }
+  }
+  for (const MouseAction& mouse : kMouseActions)
+    lines.append({mouse.group, {}, tr(mouse.gesture), tr(mouse.action)});
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const Line& first, const Line& second) { return first.group < second.group; });
+  return lines;
 }
 
-// Outside full screen Esc goes on to the focused control.
-bool PlayerKeys::LeaveFullScreen() {
-  if (!chrome_.IsFullScreen()) return false;
-  chrome_.LeaveFullScreen();
-  return true;
+QString PlayerKeys::GroupName(Group group) {
+  switch (group) {
+    case Group::Playback: return tr("Wiedergabe");
+    case Group::Jumps: return tr("Springen");
+    case Group::PictureAndSound: return tr("Bild und Ton");
+    case Group::Window: return tr("Fenster");
+    case Group::List: return tr("Liste");
+  }
+  return {};
 }

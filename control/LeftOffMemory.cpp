@@ -20,34 +20,42 @@ void LeftOffMemory::FileStarting(const QString& path) {
   const quint64 start = ++starts_;
   resumeAtMs_.reset();
   waitingSeek_ = nullptr;
+  waitingRestore_ = nullptr;
   worker_.start([this, path, start] {
-    const qint64 ms = positions_.Find(path).value_or(0);
+    const std::optional<ResumePositions::Spot> spot = positions_.FindSpot(path);
     QMetaObject::invokeMethod(
-        &answers_, [this, start, ms] { Found(start, ms); }, Qt::QueuedConnection);
+        &answers_, [this, start, spot] { Found(start, spot); }, Qt::QueuedConnection);
   });
 }
 
 // Only the latest start's answer counts, and only while nothing else has decided where it starts.
-void LeftOffMemory::Found(quint64 start, qint64 ms) {
+void LeftOffMemory::Found(quint64 start, const std::optional<ResumePositions::Spot>& spot) {
   if (start != starts_ || resumeAtMs_) return;
-  resumeAtMs_ = ms;
-  if (waitingSeek_) GoOnWhereLeftOff(waitingLengthMs_, std::exchange(waitingSeek_, nullptr));
+  resumeAtMs_ = spot ? spot->positionMs : 0;
+  resumeDelays_ = spot ? spot->delays : SyncDelays{};
+  if (waitingSeek_)
+    GoOnWhereLeftOff(waitingLengthMs_, std::exchange(waitingSeek_, nullptr), std::exchange(waitingRestore_, nullptr));
 }
 
-void LeftOffMemory::GoOnWhereLeftOff(qint64 lengthMs, const Seek& seek) {
+void LeftOffMemory::GoOnWhereLeftOff(qint64 lengthMs, const Seek& seek, const RestoreDelays& restoreDelays) {
   if (!resumeAtMs_) {
     waitingSeek_ = seek;
+    waitingRestore_ = restoreDelays;
     waitingLengthMs_ = lengthMs;
     return;
   }
   const qint64 target = std::exchange(*resumeAtMs_, 0);
   if (target <= 0 || (lengthMs > 0 && target >= lengthMs)) return;
   seek(target);
-  tell_(tr("Fortgesetzt bei %1 · Pos1: von vorn").arg(FormatMediaTime(target)));
+  const SyncDelays delays = std::exchange(resumeDelays_, {});
+  if (restoreDelays && !delays.IsNone()) restoreDelays(delays);
+  QString where = FormatMediaTime(target);
+  if (!delays.IsNone()) where += " · " + delays.Summary();
+  tell_(tr("Fortgesetzt bei %1 · Pos1: von vorn").arg(where));
 }
 
-void LeftOffMemory::LeftOff(const QString& path, qint64 timeMs, qint64 lengthMs) {
-  Write([this, path, timeMs, lengthMs] { return positions_.Remember(path, timeMs, lengthMs); });
+void LeftOffMemory::LeftOff(const QString& path, qint64 timeMs, qint64 lengthMs, SyncDelays delays) {
+  Write([this, path, timeMs, lengthMs, delays] { return positions_.Remember(path, timeMs, lengthMs, delays); });
 }
 
 void LeftOffMemory::Ended(const QString& path) {

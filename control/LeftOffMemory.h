@@ -24,6 +24,7 @@ class LeftOffMemory {
  public:
   using Tell = std::function<void(const QString& notice)>;
   using Seek = std::function<void(qint64 ms)>;
+  using RestoreDelays = std::function<void(SyncDelays delays)>;
 
   LeftOffMemory(const QString& storePath, Tell tell);
   ~LeftOffMemory();
@@ -34,18 +35,18 @@ class LeftOffMemory {
   void FileStarting(const QString& path);
   // The file starting plays from its beginning all the same.
   void StartFromBeginning() { resumeAtMs_ = 0; }
-  // The file started plays: seeks to where it was left off, if anywhere, and says so. Once a start;
-  // if the store has not answered yet, the seek comes with its answer. A place at or past the file's
-  // length (0 while unknown) is not in the file as it is now.
-  void GoOnWhereLeftOff(qint64 lengthMs, const Seek& seek);
+  // The file started plays: seeks to where it was left off, if anywhere, gives back the delays it had
+  // then, and says so. Once a start; if the store has not answered yet, this comes with its answer.
+  // A place at or past the file's length (0 while unknown) is not in the file as it is now.
+  void GoOnWhereLeftOff(qint64 lengthMs, const Seek& seek, const RestoreDelays& restoreDelays = {});
   // The store has answered for the file starting.
   bool KnowsWhereToStart() const { return resumeAtMs_.has_value(); }
   // The file was closed at this time: kept for its next opening, or forgotten near either end.
-  void LeftOff(const QString& path, qint64 timeMs, qint64 lengthMs);
+  void LeftOff(const QString& path, qint64 timeMs, qint64 lengthMs, SyncDelays delays = {});
   void Ended(const QString& path);
 
  private:
-  void Found(quint64 start, qint64 ms);
+  void Found(quint64 start, const std::optional<ResumePositions::Spot>& spot);
   void Write(std::function<WriteResult()> change);
   void TellFailedWrite(const WriteResult& result);
 
@@ -55,8 +56,11 @@ class LeftOffMemory {
   quint64 starts_ = 0;
   // Where the file starting goes on once it plays; 0 from its beginning, nothing until the store answers.
   std::optional<qint64> resumeAtMs_ = 0;
-  Seek waitingSeek_;  // the file plays before the store has answered
+  SyncDelays resumeDelays_;
+  // The file plays before the store has answered.
+  Seek waitingSeek_;
+  RestoreDelays waitingRestore_;
   qint64 waitingLengthMs_ = 0;
-  QObject answers_;   // takes the worker's answers on this thread
+  QObject answers_;  // takes the worker's answers on this thread
   QThreadPool worker_;
 };

@@ -9,6 +9,8 @@
 #include "control/ChapterJumps.h"
 #include "control/OpeningNotices.h"
 #include "control/PlaylistFileReader.h"
+#include "control/SubtitleCueTimes.h"
+#include "platform/FileBytes.h"
 #include "platform/UserFolders.h"
 #include "playback/MediaFiles.h"
 #include "playback/MediaTime.h"
@@ -61,7 +63,7 @@ void PlaybackController::Deliver(EngineEvent event, qint64 value) {
       if (!PausedPicture()) state_.SetPosition(PositionOfEventValue(value));
       return;
     case EngineEvent::VideoOutChanged: return OnVideoOutChanged(int(value));
-    case EngineEvent::VideoSizeChanged: return state_.SetVideoSize(engine_->VideoSize());
+    case EngineEvent::VideoSizeChanged: return ShowSeenSize();
     case EngineEvent::VolumeChanged: return KeepVolume(int(value));
     case EngineEvent::VideoWindowReleased:
       if (surfaces_) surfaces_->DestroySurface(WId(value));
@@ -75,6 +77,8 @@ void PlaybackController::OnPlaying() {
   state_.SetTags(engine_->Tags());
   state_.SetChapters(ChapterJumps::InFile(engine_->Chapters(), engine_->Length()));
   ResumeWhereLeftOff();
+  // A delay set while the file was still opening finds the file open only now.
+  if (!delays_.IsNone()) ApplyDelays();
   AddSubtitleFiles(std::exchange(subtitleFilesAtStart_, {}));
   emit Playing();
 }
@@ -191,6 +195,9 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
 // file has started since.
 void PlaybackController::PlayInEngine(const QString& path, bool afterEnd, const QStringList& subtitleFiles) {
   leftOff_.FileStarting(path);
+  delays_ = {};
+  shape_ = {};
+  subtitleFilesAdded_.clear();
   subtitleFilesAtStart_ = subtitleFiles;
   const quint64 start = ++starts_;
   const bool isList = PlaylistFileReader::IsTextPlaylist(path);
@@ -266,6 +273,7 @@ void PlaybackController::AddSubtitleFiles(const QStringList& subtitleFiles) {
       emit Notice(tr("Untertitel brauchen eine laufende Datei"));
       return;
     }
+    subtitleFilesAdded_ << file;
   }
 }
 
@@ -404,7 +412,7 @@ qint64 PlaybackController::FrameDurationMs() const {
 void PlaybackController::RememberWhereLeftOff() {
   const EngineState engineState = engine_->State();
   if (engineState != EngineState::Playing && engineState != EngineState::Paused) return;
-  leftOff_.LeftOff(state_.Path(), PlaybackTimeMs(), engine_->Length());
+  leftOff_.LeftOff(state_.Path(), PlaybackTimeMs(), engine_->Length(), delays_);
 }
 
 void PlaybackController::TellFailedWrite(FailedWriteNotice& notice, const WriteResult& result) {
@@ -412,10 +420,17 @@ void PlaybackController::TellFailedWrite(FailedWriteNotice& notice, const WriteR
 }
 
 void PlaybackController::ResumeWhereLeftOff() {
-  leftOff_.GoOnWhereLeftOff(engine_->Length(), [this](qint64 target) {
-    engine_->SetTime(target);
-    state_.ReportSeek(target);
-  });
+  leftOff_.GoOnWhereLeftOff(
+      engine_->Length(),
+      [this](qint64 target) {
+        engine_->SetTime(target);
+        state_.ReportSeek(target);
+      },
+      // The store may answer after the file has begun to play, so the delays are set here as well.
+      [this](SyncDelays delays) {
+        delays_ = delays;
+        ApplyDelays();
+      });
 }
 
 void PlaybackController::SetRate(double rate) {
@@ -432,4 +447,98 @@ void PlaybackController::Faster() {
 void PlaybackController::Slower() {
   const auto notSlower = std::lower_bound(kRateSteps.cbegin(), kRateSteps.cend(), state_.Rate());
   if (notSlower != kRateSteps.cbegin()) SetRate(*std::prev(notSlower));
+}
+
+void PlaybackController::ShiftSubtitles(qint64 stepMs) {
+  if (!engine_->HasPlayer()) return;
+  delays_.subtitleMs += stepMs;
+  engine_->SetSubtitleDelay(delays_.subtitleMs);
+  emit Notice(delays_.SubtitleNotice());
+}
+
+void PlaybackController::ShiftSound(qint64 stepMs) {
+  if (!engine_->HasPlayer()) return;
+  delays_.soundMs += stepMs;
+  engine_->SetAudioDelay(delays_.soundMs);
+  emit Notice(delays_.SoundNotice());
+}
+
+void PlaybackController::ClearDelays() {
+  if (!engine_->HasPlayer()) return;
+  delays_ = {};
+  ApplyDelays();
+  emit Notice(tr("Untertitel- und Ton-Versatz: %1").arg(SyncDelays::Seconds(0)));
+}
+
+void PlaybackController::ApplyDelays() {
+  engine_->SetSubtitleDelay(delays_.subtitleMs);
+  engine_->SetAudioDelay(delays_.soundMs);
+}
+
+void PlaybackController::NextAspect() { ChooseAspect(shape_.Aspect() + 1); }
+
+void PlaybackController::NextCrop() { ChooseCrop(shape_.Crop() + 1); }
+
+void PlaybackController::ToggleFill() { SetFill(!shape_.Fills()); }
+
+void PlaybackController::ChooseAspect(int index) {
+  if (!engine_->HasPlayer()) return;
+  shape_.SetAspect(index);
+  ApplyPictureShape();
+  emit Notice(shape_.AspectNotice());
+}
+
+// A crop chosen is what is seen: the picture no longer fills the view.
+void PlaybackController::ChooseCrop(int index) {
+  if (!engine_->HasPlayer()) return;
+  shape_.SetCrop(index);
+  shape_.SetFill(false);
+  ApplyPictureShape();
+  emit Notice(shape_.CropNotice());
+}
+
+void PlaybackController::SetFill(bool fills) {
+  if (!engine_->HasPlayer()) return;
+  shape_.SetFill(fills);
+  ApplyPictureShape();
+  emit Notice(shape_.FillNotice());
+}
+
+void PlaybackController::ShowViewSize(QSize size) {
+  viewSize_ = size;
+  if (shape_.Fills() && engine_->HasPlayer()) ApplyPictureShape();
+}
+
+void PlaybackController::ApplyPictureShape() {
+  engine_->SetAspectRatio(shape_.EngineAspect());
+  engine_->SetCropRatio(shape_.EngineCrop(viewSize_));
+  ShowSeenSize();
+}
+
+void PlaybackController::ShowSeenSize() { state_.SetVideoSize(shape_.Seen(engine_->VideoSize(), viewSize_)); }
+
+void PlaybackController::SyncSubtitlesToLine(int step) {
+  constexpr qint64 kMaxSubtitleFileBytes = 16 * 1024 * 1024;
+  if (!engine_->HasPlayer()) return;
+  const QString file = ChosenSubtitleFile();
+  const std::optional<QByteArray> text =
+      file.isEmpty() ? std::nullopt : FileBytes::Read(file, kMaxSubtitleFileBytes);
+  if (!text) return emit Notice(tr("Zeiten der Untertitel-Zeilen unbekannt: nur bei Untertitel-Dateien"));
+  const std::optional<qint64> delay = SubtitleCueTimes::DelayToShowLine(
+      SubtitleCueTimes::Starts(*text), engine_->Time(), delays_.subtitleMs, step);
+  if (!delay)
+    return emit Notice(step > 0 ? tr("Keine Untertitel-Zeile danach") : tr("Keine Untertitel-Zeile davor"));
+  ShiftSubtitles(*delay - delays_.subtitleMs);
+}
+
+// The engine names a subtitle file's track by the file's name.
+QString PlaybackController::ChosenSubtitleFile() const {
+  const int chosen = engine_->CurrentSubtitle();
+  for (const TrackDescription& track : engine_->SubtitleList()) {
+    if (track.id != chosen) continue;
+    for (const QString& path : subtitleFilesAdded_) {
+      if (PathText::FileNamePart(path) == track.name) return path;
+    }
+  }
+  return {};
 }

@@ -10,9 +10,11 @@
 #include "control/FailedWriteNotice.h"
 #include "control/LeftOffMemory.h"
 #include "control/MediaOpener.h"
+#include "control/PictureShape.h"
 #include "control/PlaylistModel.h"
 #include "control/PlaylistPass.h"
 #include "control/RememberedVolume.h"
+#include "control/SyncDelays.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"
 #include "playback/PlayerCommands.h"
@@ -98,6 +100,29 @@ class PlaybackController : public QObject, public PlayerCommands {
   void StepFrameForward();
   void StepFrameBack();
 
+  // The subtitles or the sound of the file playing come stepMs later (earlier when negative); a
+  // notice tells how late they are now. The next file starts with none.
+  void ShiftSubtitles(qint64 stepMs);
+  void ShiftSound(qint64 stepMs);
+  void ClearDelays();
+  SyncDelays Delays() const { return delays_; }
+  // The subtitle delay becomes the one that shows the line after (step 1) or before (step -1) the
+  // one on show now, e.g. the line just heard. The lines' times are read from a subtitle file added
+  // to the file playing; for other tracks a notice says that they are not known.
+  void SyncSubtitlesToLine(int step);
+
+  // The shape of the picture of the file playing, each change with a notice; the next file starts
+  // with its own shape, uncut. The keys go to the next choice, the menu's items to one.
+  void NextAspect();
+  void NextCrop();
+  void ToggleFill();
+  void ChooseAspect(int index);
+  void ChooseCrop(int index);
+  void SetFill(bool fills);
+  const PictureShape& Picture() const { return shape_; }
+  // The size of the area the picture is shown in, whose shape a picture that fills it takes.
+  void ShowViewSize(QSize size);
+
  signals:
   // A file is about to play: chosen by the user, or the next row after an end.
   void FileStarting(bool byUser);
@@ -144,6 +169,10 @@ class PlaybackController : public QObject, public PlayerCommands {
   void RememberWhereLeftOff();
   void ResumeWhereLeftOff();
   void TellFailedWrite(FailedWriteNotice& notice, const WriteResult& result);
+  void ApplyDelays();
+  QString ChosenSubtitleFile() const;
+  void ApplyPictureShape();
+  void ShowSeenSize();
 
   std::unique_ptr<EngineBackend> engine_;
   std::unique_ptr<PowerActions> power_;
@@ -158,4 +187,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   QStringList subtitleFilesAtStart_;  // join the file starting once it plays
   quint64 starts_ = 0;                // files handed to the engine in this run
   QStringList waitingFiles_;          // to open once the window is up
+  SyncDelays delays_;                 // of the file playing
+  QStringList subtitleFilesAdded_;    // to the file playing
+  PictureShape shape_;                // of the file playing
+  QSize viewSize_;
 };

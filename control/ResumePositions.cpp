@@ -14,7 +14,8 @@
 namespace {
 
 // One line per file, the oldest first: position, size, modification time and the path's bytes
-// percent-encoded, so that no name can break a line.
+// percent-encoded, so that no name can break a line; then, only where there are any, the delays of
+// the subtitles and the sound.
 const QByteArray kHeader = "kinorama resume positions 1";
 constexpr qint64 kMaxStoreBytes = 16 * 1024 * 1024;
 
@@ -58,23 +59,29 @@ QByteArray StampOf(const QString& path) {
 ResumePositions::ResumePositions(const QString& storePath) : storePath_(storePath) {}
 
 std::optional<qint64> ResumePositions::Find(const QString& path) const {
+  const std::optional<Spot> spot = FindSpot(path);
+  return spot ? std::optional(spot->positionMs) : std::nullopt;
+}
+
+std::optional<ResumePositions::Spot> ResumePositions::FindSpot(const QString& path) const {
   const QString absolute = PathText::Absolute(path);
   const Identity identity = IdentityOf(absolute);
   for (const Entry& entry : Load()) {
     if (entry.path == absolute && entry.size == identity.size && entry.modifiedNs == identity.modifiedNs)
-      return entry.positionMs;
+      return Spot{entry.positionMs, entry.delays};
   }
   return std::nullopt;
 }
 
-WriteResult ResumePositions::Remember(const QString& path, qint64 timeMs, qint64 lengthMs) {
+WriteResult ResumePositions::Remember(const QString& path, qint64 timeMs, qint64 lengthMs,
+                                      SyncDelays delays) {
   if (timeMs <= kMarginMs || timeMs >= lengthMs - kMarginMs) return Forget(path);
   const QString absolute = PathText::Absolute(path);
   const Identity identity = IdentityOf(absolute);
   if (identity.size < 0) return {};
   return Change([&](QList<Entry>& entries) {
     entries.removeIf([&](const Entry& entry) { return entry.path == absolute; });
-    entries.append({absolute, identity.size, identity.modifiedNs, timeMs});
+    entries.append({absolute, identity.size, identity.modifiedNs, timeMs, delays});
     if (entries.size() > kMaxFiles) entries.remove(0, entries.size() - kMaxFiles);
     return true;
   });
@@ -105,13 +112,20 @@ QList<ResumePositions::Entry> ResumePositions::Parse(const std::optional<QByteAr
   QList<Entry> entries;
   for (const QByteArray& line : lines) {
     const QList<QByteArray> fields = line.split(' ');
-    if (fields.size() != 4) return {};
+    if (fields.size() != 4 && fields.size() != 6) return {};
     const auto position = NumberIn(fields[0], 1);
     const auto size = NumberIn(fields[1], 0);
     const auto modified = NumberIn(fields[2], std::numeric_limits<qint64>::min());
     const QString path = NativeFileName::FromBytes(QByteArray::fromPercentEncoding(fields[3]));
     if (!position || !size || !modified || !path.startsWith('/')) return {};
-    entries.append({path, *size, *modified, *position});
+    SyncDelays delays;
+    if (fields.size() == 6) {
+      const auto subtitleMs = NumberIn(fields[4], std::numeric_limits<qint64>::min());
+      const auto soundMs = NumberIn(fields[5], std::numeric_limits<qint64>::min());
+      if (!subtitleMs || !soundMs) return {};
+      delays = {*subtitleMs, *soundMs};
+    }
+    entries.append({path, *size, *modified, *position, delays});
   }
   return entries.mid(qMax(0, int(entries.size()) - kMaxFiles));
 }
@@ -121,7 +135,11 @@ QByteArray ResumePositions::Serialize(const QList<Entry>& entries) {
   for (const Entry& entry : entries) {
     bytes += QByteArray::number(entry.positionMs) + ' ' + QByteArray::number(entry.size) + ' ' +
              QByteArray::number(entry.modifiedNs) + ' ' +
-             NativeFileName::ToBytes(entry.path).toPercentEncoding("/") + '\n';
+             NativeFileName::ToBytes(entry.path).toPercentEncoding("/");
+    if (!entry.delays.IsNone())
+      bytes +=
+          ' ' + QByteArray::number(entry.delays.subtitleMs) + ' ' + QByteArray::number(entry.delays.soundMs);
+    bytes += '\n';
   }
   return bytes;
 }

@@ -7,9 +7,11 @@
 #include <functional>
 #include <optional>
 
+#include "control/SyncDelays.h"
 #include "platform/WriteResult.h"
 
-// Where the user left files off, kept in one file for the next run. A file is known by its absolute
+// Where the user left files off, and the delays of their subtitles and sound then, kept in one file
+// for the next run. A file is known by its absolute
 // path, size and modification time, so a file changed since is not resumed. The file is read anew
 // for every question, and every change is made to what it holds at that moment under a lock, so
 // that several players share it and keep each other's changes. A failed write is logged and
@@ -19,13 +21,20 @@ class ResumePositions {
   static constexpr qint64 kMarginMs = 30000;  // at either end of a file, nothing worth resuming
   static constexpr int kMaxFiles = 500;
 
+  // Where a file was left off, with the delays of its subtitles and its sound then.
+  struct Spot {
+    qint64 positionMs = 0;
+    SyncDelays delays;
+  };
+
   explicit ResumePositions(const QString& storePath);
 
   // Where to go on with the file; nothing for a file not left off or changed since.
   std::optional<qint64> Find(const QString& path) const;
+  std::optional<Spot> FindSpot(const QString& path) const;
   // The file was closed at this time: far enough from both ends, it is kept (as the newest entry),
   // otherwise forgotten.
-  WriteResult Remember(const QString& path, qint64 timeMs, qint64 lengthMs);
+  WriteResult Remember(const QString& path, qint64 timeMs, qint64 lengthMs, SyncDelays delays = {});
   WriteResult Forget(const QString& path);
 
  private:
@@ -34,6 +43,7 @@ class ResumePositions {
     qint64 size = 0;
     qint64 modifiedNs = 0;
     qint64 positionMs = 0;
+    SyncDelays delays;
   };
 
   // Oldest first; a damaged store, or one that is not the user's, counts as empty.

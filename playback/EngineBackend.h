@@ -128,6 +128,15 @@ class EngineBackend {
   // listed by SubtitleList under the file's name. False without such a file.
   virtual bool AddSubtitleFile(const QString& path) = 0;
 
+  // Of the file playing: its subtitles or its sound come that much later than the file says (earlier
+  // when negative). A file starts with none.
+  virtual void SetSubtitleDelay(qint64 ms) = 0;
+  virtual void SetAudioDelay(qint64 ms) = 0;
+  // The picture of the file playing shown in this shape ("16:9"), or cut to it; empty for the file's own
+  // shape, or for no cut. A file starts with its own, uncut.
+  virtual void SetAspectRatio(const QString& ratio) = 0;
+  virtual void SetCropRatio(const QString& ratio) = 0;
+
   // Pictures of a file with video at any time, its pictures shownSize's shape and decoded for a screen
   // of this pixel ratio, from a player of their own beside the current one; none where the engine
   // cannot make one.

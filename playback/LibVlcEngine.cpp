@@ -254,6 +254,25 @@ bool LibVlcEngine::AddSubtitleFile(const QString& path) {
   return true;
 }
 
+// libVLC takes a delay only while the file is open; the controller sets it again once it plays.
+void LibVlcEngine::SetSubtitleDelay(qint64 ms) {
+  if (player_) libvlc_video_set_spu_delay(player_->handle.get(), ms * 1000);
+}
+
+void LibVlcEngine::SetAudioDelay(qint64 ms) {
+  if (player_) libvlc_audio_set_delay(player_->handle.get(), ms * 1000);
+}
+
+void LibVlcEngine::SetAspectRatio(const QString& ratio) {
+  if (player_)
+    libvlc_video_set_aspect_ratio(player_->handle.get(), ratio.isEmpty() ? nullptr : qPrintable(ratio));
+}
+
+void LibVlcEngine::SetCropRatio(const QString& ratio) {
+  if (player_)
+    libvlc_video_set_crop_geometry(player_->handle.get(), ratio.isEmpty() ? nullptr : qPrintable(ratio));
+}
+
 std::unique_ptr<PicturePreview> LibVlcEngine::CreatePreview(const QString& path, QSize shownSize,
                                                             qreal pixelRatio) {
   if (!instance_) return nullptr;

@@ -63,6 +63,10 @@ class LibVlcEngine final : public EngineBackend, private PlayerEventTarget {
   void ShowNextFrame() override;
   qint64 FrameDurationMs() const override;
   bool AddSubtitleFile(const QString& path) override;
+  void SetSubtitleDelay(qint64 ms) override;
+  void SetAudioDelay(qint64 ms) override;
+  void SetAspectRatio(const QString& ratio) override;
+  void SetCropRatio(const QString& ratio) override;
   // Shares the engine's workers, so the engine must outlive it.
   std::unique_ptr<PicturePreview> CreatePreview(const QString& path, QSize shownSize,
                                                 qreal pixelRatio) override;

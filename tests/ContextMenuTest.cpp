@@ -154,7 +154,7 @@ class ContextMenuTest : public QObject {
         if (item->isSeparator()) QVERIFY2(item->text().isEmpty(), qPrintable(menus[i]->title()));
       }
     }
-    QCOMPARE(menus.size(), 5);
+    QCOMPARE(menus.size(), 6);
   }
 
   // On screen a separator is a line: nothing in its row is as dark as the menu's text.

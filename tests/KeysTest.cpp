@@ -95,6 +95,34 @@ class KeysTest : public QObject {
     QTest::newRow("Home") << int(Qt::Key_Home) << none << playing << false << QStringList{"SetTime(0)"}
                           << true << false;
     QTest::newRow("F") << int(Qt::Key_F) << none << playing << true << QStringList() << false << true;
+    const int shift = int(Qt::ShiftModifier);
+    const struct {
+      const char* name;
+      int key;
+      int modifiers;
+      QStringList calls;
+    } delayKeys[] = {
+        {"G", Qt::Key_G, none, {"SetSubtitleDelay(-100)"}},
+        {"Shift+G", Qt::Key_G, shift, {"SetSubtitleDelay(-1000)"}},
+        {"H", Qt::Key_H, none, {"SetSubtitleDelay(100)"}},
+        {"Shift+H", Qt::Key_H, shift, {"SetSubtitleDelay(1000)"}},
+        {"J", Qt::Key_J, none, {"SetAudioDelay(-100)"}},
+        {"Shift+J", Qt::Key_J, shift, {"SetAudioDelay(-1000)"}},
+        {"K", Qt::Key_K, none, {"SetAudioDelay(100)"}},
+        {"Shift+K", Qt::Key_K, shift, {"SetAudioDelay(1000)"}},
+        {"Ctrl+Backspace",
+         Qt::Key_Backspace,
+         int(Qt::ControlModifier),
+         {"SetSubtitleDelay(0)", "SetAudioDelay(0)"}},
+        {"Backspace", Qt::Key_Backspace, none, {"SetRate(1)"}},
+        // Without a subtitle file nothing moves, but the keys are taken.
+        {"Ctrl+Shift+Left", Qt::Key_Left, int(Qt::ControlModifier | Qt::ShiftModifier), {}},
+        {"Ctrl+Shift+Right", Qt::Key_Right, int(Qt::ControlModifier | Qt::ShiftModifier), {}},
+    };
+    for (const auto& row : delayKeys)
+      QTest::newRow(row.name) << row.key << row.modifiers << playing << false << row.calls << true << false;
+    QTest::newRow("Ctrl+G") << int(Qt::Key_G) << int(Qt::ControlModifier) << playing << false << QStringList()
+                            << false << false;
   }
 
   void keyTable() {

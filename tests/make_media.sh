@@ -145,3 +145,6 @@ make grey.mp4 -f lavfi -i color=c=0xb0b0b0:size=160x120:rate=25:duration=1 -c:v 
 # Two clips of one colour each and of different lengths, for a picture or a time that must change with the file.
 make red.mp4 -f lavfi -i color=red:size=320x240:rate=25:duration=8 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
 make blue.mp4 -f lavfi -i color=blue:size=320x240:rate=25:duration=4 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
+# A white 4:3 picture, whose lit part on screen shows the shape it is given; a subtitle line from 2 s to 6 s.
+make white.mp4 -f lavfi -i color=white:size=320x240:rate=25:duration=30 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
+printf '1\n00:00:02,000 --> 00:00:06,000\nZeile von 2 bis 6 s\n' >line.srt

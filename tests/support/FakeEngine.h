@@ -88,6 +88,10 @@ class FakeEngine final : public EngineBackend {
     Record(QString("AddSubtitleFile(%1)").arg(path));
     return true;
   }
+  void SetSubtitleDelay(qint64 ms) override { Record(QString("SetSubtitleDelay(%1)").arg(ms)); }
+  void SetAudioDelay(qint64 ms) override { Record(QString("SetAudioDelay(%1)").arg(ms)); }
+  void SetAspectRatio(const QString& ratio) override { Record(QString("SetAspectRatio(%1)").arg(ratio)); }
+  void SetCropRatio(const QString& ratio) override { Record(QString("SetCropRatio(%1)").arg(ratio)); }
 
  private:
   void Record(const QString& call) { data_->calls.append(call); }
