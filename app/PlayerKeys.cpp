@@ -11,6 +11,7 @@
 namespace {
 
 constexpr qint64 kSeekStepMs = 3000;
+constexpr int kVolumeStep = 5;
 
 struct ControllerKey {
   int key;
@@ -34,12 +35,23 @@ constexpr ControllerKey kControllerKeys[] = {
     {Qt::Key_Backspace, [](PlaybackController& controller) { controller.NormalSpeed(); }},
     {Qt::Key_Period, [](PlaybackController& controller) { controller.StepFrameForward(); }},
     {Qt::Key_Comma, [](PlaybackController& controller) { controller.StepFrameBack(); }},
+    {Qt::Key_9, [](PlaybackController& controller) { controller.ChangeVolumeBy(-kVolumeStep); }},
+    {Qt::Key_0, [](PlaybackController& controller) { controller.ChangeVolumeBy(kVolumeStep); }},
+    {Qt::Key_M, [](PlaybackController& controller) { controller.ToggleMute(); }},
 };
 
 // The keyboard's ways to the context menu, so that every item can be reached without a mouse.
 bool IsContextMenuKey(const QKeyEvent& event) {
   return event.key() == Qt::Key_Menu ||
          (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+}
+
+// Ctrl makes the arrows that pause the volume's keys; 0 for any other key.
+int VolumeStepOfArrow(const QKeyEvent& event) {
+  if (!event.modifiers().testFlag(Qt::ControlModifier)) return 0;
+  if (event.key() == Qt::Key_Up) return kVolumeStep;
+  if (event.key() == Qt::Key_Down) return -kVolumeStep;
+  return 0;
 }
 
 }  // namespace
@@ -56,11 +68,19 @@ bool PlayerKeys::Handle(const QKeyEvent& event) {
     emit ContextMenuRequested();
     return true;
   }
+  if (const int step = VolumeStepOfArrow(event)) {
+    controller_.ChangeVolumeBy(step);
+    return true;
+  }
   return HandleKey(event.key());
 }
 
 bool PlayerKeys::HandleKey(int key) {
   if (key == Qt::Key_Escape) return LeaveFullScreen();
+  if (key == Qt::Key_F11 || key == Qt::Key_F) {
+    chrome_.ToggleFullScreen();
+    return true;
+  }
   const auto* found = std::find_if(std::begin(kControllerKeys), std::end(kControllerKeys),
                                    [key](const ControllerKey& entry) { return entry.key == key; });
   if (found == std::end(kControllerKeys)) return false;

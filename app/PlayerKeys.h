@@ -7,8 +7,8 @@ class FramelessChrome;
 class PlaybackController;
 class QKeyEvent;
 
-// Which key does what in the player: most call the controller; Esc leaves full screen; opening a
-// file and the context menu are asked of the window.
+// Which key does what in the player: most call the controller; Esc leaves full screen, F11 and F
+// enter and leave it; opening a file and the context menu are asked of the window.
 class PlayerKeys : public QObject {
   Q_OBJECT
 
