@@ -28,7 +28,7 @@ double StrongestChange(const QImage& before, const QImage& after, const QRect& a
   const QRect inside = area & before.rect();
   for (int y = inside.top(); y <= inside.bottom(); ++y) {
     for (int x = inside.left(); x <= inside.right(); ++x) {
-      if (!leftOut.contains(x, y))
+      if (!leftOut.contains(x, y) && before.pixel(x, y) != after.pixel(x, y))
         strongest = std::max(strongest, ScreenFacts::ContrastRatio(before.pixel(x, y), after.pixel(x, y)));
     }
   }
@@ -78,7 +78,8 @@ class FocusTest : public QObject {
   // mark of 3:1 against the bar, and nothing else on the window changes.
   void tabMarksEveryBarControl() {
     const QImage unmarked =
-        PixelsAfterPainting({Find<QWidget>(*form_, "topBar"), Find<QWidget>(*form_, "bottomBar")});
+        PixelsAfterPainting({Find<QWidget>(*form_, "topBar"), Find<QWidget>(*form_, "cover"),
+                             Find<QWidget>(*form_, "bottomBar")});
     QVERIFY(!unmarked.isNull());
     QStringList reached;
     for (int press = 0; press < 12; ++press) {
