@@ -341,7 +341,8 @@ void PlaybackController::ShowSeek(qint64 targetMs, double fraction) {
 
 qint64 PlaybackController::PlaybackTimeMs() const { return ClampToMedia(engine_->Time(), engine_->Length()); }
 
-// The slider showing the muted volume sets that 0 once more.
+// The slider, showing the muted volume, sets that 0 once more: the muting goes on, and the volume
+// kept for the next run stays the one to come back to.
 void PlaybackController::SetVolume(int volume) {
   if (volume != state_.Volume()) unmutedVolume_.reset();
   ApplyVolume(volume);
