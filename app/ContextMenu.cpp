@@ -61,6 +61,8 @@ ContextMenu::ContextMenu(PlaybackController& controller, QWidget* parent)
 void ContextMenu::AddBarsAndPlaylistItems() {
   barsAction_ = AddCheckItem(this, "barsAction", tr("Menü"), true);
   connect(barsAction_, &QAction::triggered, this, &ContextMenu::BarsToggled);
+  fullScreenAction_ = AddCheckItem(this, "fullScreenAction", tr("Vollbild"), false);
+  connect(fullScreenAction_, &QAction::triggered, this, &ContextMenu::FullScreenToggled);
   addSeparator();
   playlistAction_ = AddNamed(this, "playlistAction", tr("Liste"));
   connect(playlistAction_, &QAction::triggered, this, &ContextMenu::PlaylistRequested);
@@ -205,7 +207,10 @@ void ContextMenu::ShowEndOfFile() {
 
 void ContextMenu::ShowBarsChosen(bool chosen) { barsAction_->setChecked(chosen); }
 
-void ContextMenu::ShowFullScreen(bool fullScreen) { barsAction_->setEnabled(!fullScreen); }
+void ContextMenu::ShowFullScreen(bool fullScreen) {
+  barsAction_->setEnabled(!fullScreen);
+  fullScreenAction_->setChecked(fullScreen);
+}
 
 // Frees the placeholder entry as well as the entries of the last rebuild, then appends the new ones.
 // The choices share the submenu's one radio group, as only one track of a kind plays; the check mark

@@ -22,12 +22,14 @@ class ContextMenu : public QMenu {
   void ShowTracksOfPlayingFile();
   void ShowSubtitlesOfStartingFile();
   void ShowEndOfFile();
-  // "Menü" is checked while the bars are chosen, and cannot be chosen in full screen.
+  // "Menü" is checked while the bars are chosen, and cannot be chosen in full screen, which
+  // "Vollbild" marks.
   void ShowBarsChosen(bool chosen);
   void ShowFullScreen(bool fullScreen);
 
  signals:
   void BarsToggled(bool shown);
+  void FullScreenToggled();
   void PlaylistRequested();
   void InfoRequested();
   void KeysPageRequested();
@@ -53,6 +55,7 @@ class ContextMenu : public QMenu {
 
   PlaybackController& controller_;
   QAction* barsAction_ = nullptr;                    // "Menü": bars on or off
+  QAction* fullScreenAction_ = nullptr;              // "Vollbild", checked in full screen
   QAction* playlistAction_ = nullptr;                // "Liste": the playlist window
   QAction* loopAction_ = nullptr;                    // "Loop (Liste Wiederholen)"
   QMenu* afterPlaybackMenu_ = nullptr;               // "Nach der Wiedergabe"

@@ -30,6 +30,7 @@
 #include "playlist/PlaylistWindow.h"
 #include "widgets/BottomBar.h"
 #include "widgets/CoverPanel.h"
+#include "widgets/FocusRing.h"
 #include "widgets/FramelessChrome.h"
 #include "widgets/MediaFileDialog.h"
 #include "widgets/PointerAutoHider.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(Setup setup)
   layout->addWidget(topBar_);
   layout->addWidget(videoArea_, 1);
   layout->addWidget(bottomBar_);
+  new FocusRing({topBar_, bottomBar_}, this);
   contextMenu_ = new ContextMenu(*controller_, this);
   chrome_ = new FramelessChrome({this, topBar_, bottomBar_, bottomBar_->Grip(), videoView_});
   pointerHider_ = new PointerAutoHider(videoView_, {bottomBar_, cover_}, this);
@@ -151,6 +153,7 @@ void MainWindow::ConnectControls() {
   connect(contextMenu_, &ContextMenu::InfoRequested, this, &MainWindow::ShowInfo);
   connect(contextMenu_, &ContextMenu::Notice, notice_, &VideoNotice::Show);
   connect(chrome_, &FramelessChrome::FullScreenChanged, contextMenu_, &ContextMenu::ShowFullScreen);
+  connect(contextMenu_, &ContextMenu::FullScreenToggled, chrome_, &FramelessChrome::ToggleFullScreen);
   // Keys are the window's whichever child has the focus, and wheels that the video's own windows
   // leave come up to the video area: both are caught application-wide.
   qApp->installEventFilter(this);

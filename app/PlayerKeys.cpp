@@ -12,6 +12,7 @@
 namespace {
 
 constexpr qint64 kSeekStepMs = 3000;
+constexpr int kVolumeStep = 5;
 
 using Group = PlayerKeys::Group;
 
@@ -45,6 +46,17 @@ bool ShiftSubtitles(const Target& target) {
 template <qint64 stepMs>
 bool ShiftSound(const Target& target) {
   target.controller.ShiftSound(stepMs);
+  return true;
+}
+
+template <int step>
+bool ChangeVolume(const Target& target) {
+  target.controller.ChangeVolumeBy(step);
+  return true;
+}
+
+bool ToggleFullScreen(const Target& target) {
+  target.chrome.ToggleFullScreen();
   return true;
 }
 
@@ -100,6 +112,11 @@ const Binding kBindings[] = {
      Call<&PlaybackController::PreviousChapter>},
     {Qt::Key_Home, Modifiers::Any, Group::Jumps, "Fortgesetzte Datei von vorn",
      Call<&PlaybackController::RestartFromBeginning>},
+    {Qt::CTRL | Qt::Key_Up, Modifiers::Exact, Group::PictureAndSound, "Lauter", ChangeVolume<kVolumeStep>},
+    {Qt::Key_0, Modifiers::Any, Group::PictureAndSound, "Lauter", ChangeVolume<kVolumeStep>},
+    {Qt::CTRL | Qt::Key_Down, Modifiers::Exact, Group::PictureAndSound, "Leiser", ChangeVolume<-kVolumeStep>},
+    {Qt::Key_9, Modifiers::Any, Group::PictureAndSound, "Leiser", ChangeVolume<-kVolumeStep>},
+    {Qt::Key_M, Modifiers::Any, Group::PictureAndSound, "Ton aus / an", Call<&PlaybackController::ToggleMute>},
     {Qt::Key_G, Modifiers::Exact, Group::PictureAndSound, "Untertitel 0,1 s früher", ShiftSubtitles<-100>},
     {Qt::SHIFT | Qt::Key_G, Modifiers::Exact, Group::PictureAndSound, "Untertitel 1 s früher",
      ShiftSubtitles<-1000>},
@@ -122,6 +139,8 @@ const Binding kBindings[] = {
      Call<&PlaybackController::NextCrop>},
     {Qt::Key_Z, Modifiers::Exact, Group::PictureAndSound, "Bild füllt das Fenster / ganzes Bild",
      Call<&PlaybackController::ToggleFill>},
+    {Qt::Key_F11, Modifiers::Any, Group::Window, "Vollbild an / aus", ToggleFullScreen},
+    {Qt::Key_F, Modifiers::Any, Group::Window, "Vollbild an / aus", ToggleFullScreen},
     {Qt::Key_Escape, Modifiers::Any, Group::Window, "Vollbild verlassen", LeaveFullScreen},
     {Qt::Key_Menu, Modifiers::Any, Group::Window, "Kontextmenü", Ask<&PlayerKeys::ContextMenuRequested>},
     {Qt::SHIFT | Qt::Key_F10, Modifiers::Exact, Group::Window, "Kontextmenü",

@@ -8,9 +8,10 @@ class FramelessChrome;
 class PlaybackController;
 class QKeyEvent;
 
-// Which key does what in the player: most call the controller; Esc leaves full screen; opening a
-// file, the context menu and the keys page are asked of the window. The same table names every key
-// and mouse action for the keys page, so the page always tells what the keys do.
+// Which key does what in the player: most call the controller; Esc leaves full screen, F11 and F
+// enter and leave it; opening a file, the context menu and the keys page are asked of the window. The
+// same table names every key and mouse action for the keys page, so the page always tells what the
+// keys do.
 class PlayerKeys : public QObject {
   Q_OBJECT
 

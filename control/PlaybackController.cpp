@@ -365,10 +365,33 @@ qint64 PlaybackController::PlaybackTimeMs() const {
   return ClampToMedia(engine_->Time(), engine_->Length());
 }
 
+// The slider, showing the muted volume, sets that 0 once more: the muting goes on, and the volume
+// kept for the next run stays the one to come back to.
 void PlaybackController::SetVolume(int volume) {
+  if (volume != state_.Volume()) unmutedVolume_.reset();
+  ApplyVolume(volume);
+  if (!unmutedVolume_) rememberedVolume_.Note(volume);
+}
+
+void PlaybackController::ApplyVolume(int volume) {
   state_.SetVolume(volume);
   engine_->SetVolume(volume);
-  rememberedVolume_.Note(volume);
+}
+
+void PlaybackController::ChangeVolumeBy(int step) {
+  SetVolume(std::clamp(state_.Volume() + step, 0, kMaximumVolume));
+  emit Notice(tr("Lautstärke %1 %").arg(state_.Volume()));
+}
+
+void PlaybackController::ToggleMute() {
+  if (unmutedVolume_) {
+    ApplyVolume(*std::exchange(unmutedVolume_, std::nullopt));
+    emit Notice(tr("Ton an"));
+  } else {
+    unmutedVolume_ = state_.Volume();
+    ApplyVolume(0);
+    emit Notice(tr("Ton aus"));
+  }
 }
 
 void PlaybackController::SetLoop(bool loop) { state_.SetLoop(loop); }

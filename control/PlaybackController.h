@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "control/FailedWriteNotice.h"
 #include "control/LeftOffMemory.h"
@@ -33,6 +34,7 @@ class PlaybackController : public QObject, public PlayerCommands {
 
  public:
   static constexpr int kInitialVolume = 100;
+  static constexpr int kMaximumVolume = 100;
 
   PlaybackController(std::unique_ptr<EngineBackend> engine, std::unique_ptr<PowerActions> power);
   ~PlaybackController() override;
@@ -60,6 +62,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   // its first file, and a name that is no file leaves everything as it is but a notice that names
   // it. Lists are read on a worker (MediaOpener): their files come once read, in the order opened.
   void OpenFile(const QString& path) override;
+  // Any volume set, but the 0 that shows muting, ends the muting.
   void SetVolume(int volume) override;
   void SetLoop(bool loop) override;
   void Quit() override { emit QuitRequested(); }
@@ -85,6 +88,10 @@ class PlaybackController : public QObject, public PlayerCommands {
   void NextChapter();
   void PreviousChapter();
   void SetAfterLastRow(PlayerState::AfterPlayback action);
+  // The keys' volume: a step within 0..100, and muting, which shows a volume of 0 and keeps the one
+  // to come back to (also for the next run); each tells the user in a notice.
+  void ChangeVolumeBy(int step);
+  void ToggleMute();
   QString NowPlayingPath() const;  // empty when the file playing has no row
   // The file that went on where it was left off starts again from its beginning.
   void RestartFromBeginning();
@@ -147,6 +154,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   void ShowTime(qint64 ms);
   void ShowLength(qint64 ms);
   void KeepVolume(int engineVolume);
+  void ApplyVolume(int volume);
   double FractionOfLength(qint64 ms) const;
   void ShowSeek(qint64 targetMs, double fraction);
   void OnEndReached();
@@ -184,6 +192,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   MediaOpener opener_;
   LeftOffMemory leftOff_;
   RememberedVolume rememberedVolume_;
+  std::optional<int> unmutedVolume_;  // while muted, the volume to come back to
   QStringList subtitleFilesAtStart_;  // join the file starting once it plays
   quint64 starts_ = 0;                // files handed to the engine in this run
   QStringList waitingFiles_;          // to open once the window is up

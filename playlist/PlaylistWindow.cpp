@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "playback/PathText.h"
+#include "playlist/PlaylistView.h"
 #include "widgets/AppCursor.h"
 
 namespace {
@@ -53,7 +54,7 @@ const char* const kHeaderStyle =
 PlaylistWindow::PlaylistWindow(PlaylistModel& rows)
     : QWidget(nullptr,
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      list_(new QTreeView(this)),
+      list_(new PlaylistView(this)),
       rows_(rows) {
   BuildControls();
   setWindowTitle(tr("Liste"));
@@ -111,8 +112,12 @@ void PlaylistWindow::ActivateSelectedRow() {
   if (row >= 0) emit RowActivated(row);
 }
 
-// Enter plays the selected row as a double click does; Delete removes the selected rows.
+// Enter plays the selected row as a double click does; Delete removes the selected rows; Esc closes.
 bool PlaylistWindow::HandleListKey(int key) {
+  if (key == Qt::Key_Escape) {
+    close();
+    return true;
+  }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     ActivateSelectedRow();
     return true;
@@ -123,6 +128,15 @@ bool PlaylistWindow::HandleListKey(int key) {
     return true;
   }
   return false;
+}
+
+// The window opens on the row playing, current and selected, so that Enter plays it at once.
+void PlaylistWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  const int playing = rows_.FirstMarked();
+  if (event->spontaneous() || playing < 0) return;
+  list_->selectionModel()->setCurrentIndex(rows_.index(playing, PlaylistModel::kFile),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 bool PlaylistWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -9,7 +9,8 @@ class QStatusBar;
 class QTreeView;
 
 // The playlist window: it shows the playlist model, one row per file. What the user asks of a row
-// or with a drop is left to whoever listens; Delete removes the selected row from the model.
+// or with a drop is left to whoever listens; Delete removes the selected row from the model, Esc
+// closes the window.
 class PlaylistWindow : public QWidget {
   Q_OBJECT
 
@@ -35,6 +36,7 @@ class PlaylistWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 

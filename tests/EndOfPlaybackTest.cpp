@@ -246,12 +246,12 @@ class EndOfPlaybackTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
     QScrollBar* scroll = FindPlaylistWindow()->List()->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
-    QCOMPARE(scroll->value(), 0);
+    const int opened = scroll->value();  // where the window opened, on the playing row
 
     EndOfMedia(*engine, true);
 
     QCOMPARE(FindPlaylistWindow()->SelectedRow(), 41);
-    QCOMPARE(scroll->value(), 0);
+    QCOMPARE(scroll->value(), opened);
   }
 
   void afterPlaybackItemsAreExclusive_data() {

@@ -88,6 +88,35 @@ class FullScreenTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(DesktopPanelShows(), kPatienceMs);
   }
 
+  // F11 and F enter full screen and leave it again, as "Vollbild" does, whose check mark follows.
+  void keysAndMenuItemToggleFullScreen_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("F11") << "F11";
+    QTest::newRow("F") << "F";
+    QTest::newRow("Vollbild") << "Vollbild";
+  }
+  void keysAndMenuItemToggleFullScreen() {
+    QFETCH(QString, way);
+    std::unique_ptr<MainWindow> form =
+        MakeMainWindow({.engine = std::make_unique<FakeEngine>(std::make_shared<FakeEngine::Data>())});
+    QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>(*form, "placementTimer")->isActive(), kPatienceMs);
+    auto* item = Find<QAction>(*form, "fullScreenAction");
+    const auto toggle = [&] {
+      if (way == "Vollbild") return item->trigger();
+      QTest::keyClick(form->windowHandle(), QKeySequence(way)[0].key());
+    };
+    const auto fullScreenShown = [&form] {
+      return ScreenFacts::WindowManagerStates(form->winId()).contains("_NET_WM_STATE_FULLSCREEN");
+    };
+
+    toggle();
+    QTRY_VERIFY_WITH_TIMEOUT(fullScreenShown(), kPatienceMs);
+    QVERIFY(item->isChecked());
+    toggle();
+    QTRY_VERIFY_WITH_TIMEOUT(!fullScreenShown(), kPatienceMs);
+    QVERIFY(!item->isChecked());
+  }
+
  private:
   QTemporaryDir configFolder_;
   QProcess panel_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "app/MainWindow.h"
@@ -94,7 +95,13 @@ class KeysTest : public QObject {
         << int(Qt::Key_Escape) << none << playing << false << QStringList() << false << false;
     QTest::newRow("Home") << int(Qt::Key_Home) << none << playing << false << QStringList{"SetTime(0)"}
                           << true << false;
-    QTest::newRow("F") << int(Qt::Key_F) << none << playing << true << QStringList() << false << true;
+    for (int key : {Qt::Key_F11, Qt::Key_F}) {
+      const QByteArray name = QKeySequence(key).toString().toUtf8();
+      QTest::newRow(name + " enters full screen")
+          << key << none << playing << false << QStringList() << true << true;
+      QTest::newRow(name + " leaves full screen")
+          << key << none << playing << true << QStringList() << true << false;
+    }
     const int shift = int(Qt::ShiftModifier);
     const struct {
       const char* name;
@@ -149,6 +156,80 @@ class KeysTest : public QObject {
     QCOMPARE(arrivals_.count > 0, !consumed);
     if (consumed) QCOMPARE(Find<VolumeSlider>(*form_, "volumeSlider")->value(), sliderBefore);
     QTRY_COMPARE_WITH_TIMEOUT(form_->IsFullScreen(), fullScreenAfter, kPatienceMs);
+  }
+
+  // Ctrl+Up and Ctrl+Down, 0 and 9 turn the volume by 5 within 0..100; M mutes, showing 0, and
+  // unmutes to the volume before. Each key tells what it did; none reaches the focused slider.
+  void volumeKeys_data() {
+    QTest::addColumn<int>("volumeBefore");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("volumeAfter");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("Ctrl+Up") << 50 << QStringList{"Ctrl+Up"} << 55 << "Lautstärke 55 %";
+    QTest::newRow("Ctrl+Down") << 50 << QStringList{"Ctrl+Down"} << 45 << "Lautstärke 45 %";
+    QTest::newRow("0") << 50 << QStringList{"0"} << 55 << "Lautstärke 55 %";
+    QTest::newRow("9") << 50 << QStringList{"9"} << 45 << "Lautstärke 45 %";
+    QTest::newRow("Ctrl+Up near the top") << 98 << QStringList{"Ctrl+Up"} << 100 << "Lautstärke 100 %";
+    QTest::newRow("9 near the bottom") << 3 << QStringList{"9"} << 0 << "Lautstärke 0 %";
+    QTest::newRow("M mutes") << 50 << QStringList{"M"} << 0 << "Ton aus";
+    QTest::newRow("M again unmutes") << 50 << QStringList{"M", "M"} << 50 << "Ton an";
+    QTest::newRow("a step ends muting") << 50 << QStringList{"M", "0"} << 5 << "Lautstärke 5 %";
+    QTest::newRow("M after a step mutes") << 50 << QStringList{"M", "0", "M"} << 0 << "Ton aus";
+  }
+  void volumeKeys() {
+    QFETCH(int, volumeBefore);
+    QFETCH(QStringList, keys);
+    QFETCH(int, volumeAfter);
+    QFETCH(QString, notice);
+    auto* slider = Find<VolumeSlider>(*form_, "volumeSlider");
+    slider->setValue(volumeBefore);
+    data_->calls.clear();
+
+    for (const QString& key : keys) {
+      const QKeyCombination combination = QKeySequence(key)[0];
+      QTest::keyClick(form_->windowHandle(), combination.key(), combination.keyboardModifiers());
+    }
+
+    QCOMPARE(slider->value(), volumeAfter);
+    QCOMPARE(form_->State().Volume(), volumeAfter);
+    QCOMPARE(data_->calls.filter("SetVolume").last(), QString("SetVolume(%1)").arg(volumeAfter));
+    QCOMPARE(Find<QLabel>(*form_, "VideoNotice")->text(), notice);
+    QVERIFY(Find<QLabel>(*form_, "VideoNotice")->isVisible());
+    QCOMPARE(arrivals_.count, 0);
+  }
+
+  // Enter presses the bar button that has the focus; Space stays play and pause there too.
+  void focusedBarButtonPressesWithEnter_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("minimised");
+    QTest::addColumn<bool>("terminated");
+    QTest::addColumn<QStringList>("engineCalls");
+    QTest::newRow("Enter on Minimieren")
+        << "minimiseButton" << int(Qt::Key_Return) << true << false << QStringList();
+    QTest::newRow("Enter on Schließen")
+        << "closeButton" << int(Qt::Key_Enter) << false << true << QStringList();
+    QTest::newRow("Enter on Pause") << "pauseButton" << int(Qt::Key_Return) << false << false
+                                    << QStringList{"Pause"};
+    QTest::newRow("Space on Schließen")
+        << "closeButton" << int(Qt::Key_Space) << false << false << QStringList{"Pause"};
+  }
+  void focusedBarButtonPressesWithEnter() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(bool, minimised);
+    QFETCH(bool, terminated);
+    QFETCH(QStringList, engineCalls);
+    data_->state = EngineState::Playing;
+    Find<QWidget>(*form_, qPrintable(button))->setFocus(Qt::TabFocusReason);
+    QVERIFY(Find<QWidget>(*form_, qPrintable(button))->hasFocus());
+    QSignalSpy termination(form_.get(), &MainWindow::TerminateRequested);
+
+    QTest::keyClick(form_->windowHandle(), Qt::Key(key));
+
+    QCOMPARE(form_->windowState().testFlag(Qt::WindowMinimized), minimised);
+    QCOMPARE(termination.count(), terminated ? 1 : 0);
+    QCOMPARE(data_->calls.filter(QRegularExpression("Pause|Resume")), engineCalls);
   }
 
   // libVLC reads back a time before the start or past the end once it was given one.

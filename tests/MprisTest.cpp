@@ -362,6 +362,20 @@ class MprisTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(recorder_.volumes, QList<double>({0.5, slider / 100.0}), kPatienceMs);
   }
 
+  // The keys' volume reaches the desktop as any other: Ctrl+Down lowers it, M mutes to 0 and back.
+  void volumeKeysAreAnnounced() {
+    Find<VolumeSlider>(*form_, "volumeSlider")->setValue(50);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder_.volumes, QList<double>{0.5}, kPatienceMs);
+    const QList<QPair<QKeyCombination, double>> presses = {{Qt::ControlModifier | Qt::Key_Down, 0.45},
+                                                           {QKeyCombination(Qt::Key_M), 0.0},
+                                                           {QKeyCombination(Qt::Key_M), 0.45}};
+    for (const auto& [keys, volume] : presses) {
+      QTest::keyClick(form_->windowHandle(), keys.key(), keys.keyboardModifiers());
+      QCOMPARE(Property("Volume").toDouble(), volume);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(recorder_.volumes, QList<double>({0.5, 0.45, 0.0, 0.45}), kPatienceMs);
+  }
+
   void volumeThatIsNoNumberIsIgnored_data() {
     QTest::addColumn<double>("volume");
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();

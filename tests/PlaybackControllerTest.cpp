@@ -593,6 +593,35 @@ class PlaybackControllerTest : public QObject {
     QVERIFY(engine_->calls.contains("SetVolume(30)"));
   }
 
+  // Muting shows 0 and keeps the volume to come back to, also for the next run. The slider setting
+  // the muted 0 once more ends nothing; any other volume ends the muting.
+  void mutingKeepsTheVolumeToComeBackTo() {
+    const QString settings = folder_->FilePath("config/kinorama/kinorama.conf");
+    {
+      QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+      controller_->SetVolume(40);
+      controller_->ToggleMute();
+      QCOMPARE(controller_->State().Volume(), 0);
+      QCOMPARE(engine_->calls.last(), QString("SetVolume(0)"));
+      controller_->SetVolume(0);
+      controller_->ToggleMute();
+      QCOMPARE(controller_->State().Volume(), 40);
+      QCOMPARE(engine_->calls.last(), QString("SetVolume(40)"));
+      controller_->ToggleMute();
+      QCOMPARE(notices.count(), 3);
+      QCOMPARE(notices.last().first().toString(), QString("Ton aus"));
+    }
+    NewRun();
+    QCOMPARE(FileContent(settings), QByteArray("volume=40\n"));
+    QCOMPARE(controller_->State().Volume(), 40);
+    controller_->ToggleMute();
+    controller_->SetVolume(30);
+    controller_->ToggleMute();
+    QCOMPARE(controller_->State().Volume(), 0);
+    controller_->ToggleMute();
+    QCOMPARE(controller_->State().Volume(), 30);
+  }
+
   void aDamagedVolumeIsNotTaken_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("volume");

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "app/MainWindow.h"
+#include "menu/InfoWindow.h"
 #include "playlist/PlaylistWindow.h"
 #include "tests/support/PaintWatch.h"
 #include "tests/support/Patience.h"
@@ -21,6 +22,7 @@
 #include "tests/support/TestMedia.h"
 #include "tests/support/WindowFixture.h"
 #include "widgets/AppCursor.h"
+#include "widgets/FocusRing.h"
 #include "widgets/FramelessChrome.h"
 #include "widgets/VideoView.h"
 
@@ -65,10 +67,12 @@ bool LettersBetween(const QImage& image, const QRect& cell, int left, int right)
   return false;
 }
 
-// A cell of the list in the window's coordinates.
+// A cell of the list in the window's coordinates, within the ring of the row that has the focus.
 QRect CellInWindow(QTreeView* list, int row, int column) {
   const QRect cell = list->visualRect(list->model()->index(row, column));
-  return QRect(list->viewport()->mapTo(list->window(), cell.topLeft()), cell.size());
+  const int ring = FocusRing::kWidth;
+  return QRect(list->viewport()->mapTo(list->window(), cell.topLeft()), cell.size())
+      .adjusted(ring, ring, -ring, -ring);
 }
 
 // How wide the time text's ink is when nothing cuts it, drawn as the list draws it.
@@ -154,12 +158,17 @@ class PlaylistWindowTest : public QObject {
     const QString clip = TestMedia::Path("clip.mp4");
     TestMedia::DropFiles(form_.get(), {clip});
     TestMedia::DropFiles(FindPlaylistWindow(), {clip});
+    QTRY_COMPARE_WITH_TIMEOUT(FindPlaylistWindow()->Rows().rowCount(), 2, kPatienceMs);
     QCursor::setPos(0, 0);
     QTreeView* list = FindPlaylistWindow()->List();
     const PaintWatch painting(list->viewport());
     Find<QAction>(*form_, "playlistAction")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(FindPlaylistWindow()));
     QTRY_VERIFY_WITH_TIMEOUT(painting.Painted(), kPatienceMs);  // the first paint reaches the screen
+    // The window opens on the playing row, selected; the captions are compared without the selection.
+    const PaintWatch unselected(list->viewport());
+    list->clearSelection();
+    QTRY_VERIFY_WITH_TIMEOUT(unselected.Painted(), kPatienceMs);
 
     const QImage shot = ScreenShotOf(FindPlaylistWindow());
     const QHeaderView* header = list->header();
@@ -230,6 +239,45 @@ class PlaylistWindowTest : public QObject {
     QCOMPARE(form_->windowTitle(), other);
     QTRY_VERIFY_WITH_TIMEOUT(Find<QWidget>(*form_, "cover")->isHidden(), kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(form_->Engine().VideoSize(), QSize(160, 120), kPatienceMs);
+  }
+
+  // However the rows were chosen before, the window opens on the row playing, current and selected,
+  // and Enter plays it at once.
+  void opensOnThePlayingRowForEnter() {
+    TestMedia::DropFiles(form_.get(), {TestMedia::Path("clip.mp4"), TestMedia::Path("short2.mp4")});
+    PlaylistWindow& window = *FindPlaylistWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(window.Rows().FirstMarked(), 0, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window.Rows().rowCount(), 2, kPatienceMs);
+    window.SelectRow(1);
+    Find<QAction>(*form_, "playlistAction")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(window.List()->hasFocus(), kPatienceMs);
+    QCOMPARE(window.List()->currentIndex().row(), 0);
+    QCOMPARE(window.SelectedRow(), 0);
+    QSignalSpy activated(&window, &PlaylistWindow::RowActivated);
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+
+    QCOMPARE(activated.count(), 1);
+    QCOMPARE(activated.first().first().toInt(), 0);
+  }
+
+  // Esc, through the window system, closes the playlist and the info window.
+  void escClosesTheWindow_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Liste") << "playlistAction";
+    QTest::newRow("info...") << "infoAction";
+  }
+  void escClosesTheWindow() {
+    QFETCH(QString, item);
+    Find<QAction>(*form_, qPrintable(item))->trigger();
+    QWidget* window =
+        item == "playlistAction" ? static_cast<QWidget*>(FindPlaylistWindow()) : FindInfoWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+
+    QTRY_VERIFY_WITH_TIMEOUT(window->isHidden(), kPatienceMs);
   }
 
   // The playing row goes, the file plays on, and the row that followed it plays next. The playing

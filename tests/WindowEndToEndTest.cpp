@@ -75,7 +75,7 @@ class WindowEndToEndTest : public QObject {
   // The window manager's close (Alt+F4 under openbox) ends the program, not only the main window.
   void closingTheMainWindowWithTheListOpenEndsTheProgram() {
     OpenContextMenuAt(Geometry().topLeft() + QPoint(320, 150));
-    Xdotool({"key", "--delay", "100", "Down", "Down", "Return"});  // "Menü", then "Liste"
+    Xdotool({"key", "--delay", "100", "Down", "Down", "Down", "Return"});  // "Menü", "Vollbild", then "Liste"
     QTRY_VERIFY_WITH_TIMEOUT(!Xdotool({"search", "--onlyvisible", "--name", "^Liste$"}).isEmpty(),
                              kPatienceMs);
     Xdotool({"windowactivate", "--sync", window_, "key", "alt+F4"});

@@ -2,6 +2,7 @@
 #include "widgets/BarButton.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 
 BarButton::BarButton(QWidget* parent, const QString& picture, const QString& tooltip) : QToolButton(parent) {
   setIcon(QIcon(picture));
@@ -20,4 +21,11 @@ void BarButton::ShowState(const QString& state) {
 void BarButton::resizeEvent(QResizeEvent* event) {
   QToolButton::resizeEvent(event);
   setIconSize(size());
+}
+
+// Space is the player's play and pause wherever the focus is, so Enter presses a focused button.
+void BarButton::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+    return QToolButton::keyPressEvent(event);
+  click();
 }

@@ -16,4 +16,5 @@ class BarButton : public QToolButton {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };

@@ -31,6 +31,7 @@ class FramelessChrome : public QObject {
   bool IsFullScreen() const;
   void EnterFullScreen();
   void LeaveFullScreen();
+  void ToggleFullScreen();
   // The bars of the normal window; full screen hides them until it ends.
   void ShowBars(bool shown);
   // A press on the window's own surface, near its edges.
@@ -50,7 +51,6 @@ class FramelessChrome : public QObject {
   void WindowMouseMove(QPoint pos);
   void PictureMouseMove(QPoint pos);
   void PicturePressed(Qt::MouseButton button);
-  void ToggleFullScreen();
 
   Parts parts_;
   WindowDrag drag_;
