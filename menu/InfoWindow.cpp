@@ -49,6 +49,11 @@ InfoWindow::InfoWindow()
   keysPicture_->setGeometry(15, 45, 180, 110);
   keysPicture_->setAlignment(Qt::AlignCenter);
   keysPicture_->setPixmap(ArrowKeysPicture());
+  // A screen reader reads what the picture shows.
+  keysPicture_->setAccessibleName(tr("Pfeiltasten"));
+  keysPicture_->setAccessibleDescription(
+      tr("Pfeiltaste links: 3 Sekunden zurück. Pfeiltaste rechts: 3 Sekunden "
+         "vor. Pfeiltaste hoch oder runter: Pause und weiter."));
 }
 
 void InfoWindow::keyPressEvent(QKeyEvent* event) {

@@ -80,7 +80,7 @@ class ChaptersTest : public QObject {
     QCOMPARE(engine->calls.filter("SetTime"), QStringList{"SetTime(65000)"});
   }
 
-  // A file without chapters: the keyboard goes from "info..." up to "Tonspur", past "Kapitel".
+  // A file without chapters: the keyboard goes from "Bild" up to "Tonspur", past "Kapitel".
   void keyboardPassesKapitelWithoutChapters() {
     auto engine = std::make_shared<FakeEngine::Data>();
     engine->hasPlayer = true;
@@ -89,7 +89,7 @@ class ChaptersTest : public QObject {
     auto* menu = Find<QMenu>(*form_, "contextMenu");
     menu->popup(form_->geometry().center());
     QVERIFY(QTest::qWaitForWindowExposed(menu));
-    menu->setActiveAction(Find<QAction>(*form_, "infoAction"));
+    menu->setActiveAction(Find<QMenu>(*form_, "pictureMenu")->menuAction());
     QTest::keyClick(menu, Qt::Key_Up);
     QCOMPARE(menu->activeAction(), Find<QMenu>(*form_, "audioTrackMenu")->menuAction());
     menu->hide();

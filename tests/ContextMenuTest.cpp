@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu of the video: its opening, the bar switch "Menü", the info window and "Beenden".
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -219,6 +220,10 @@ class ContextMenuTest : public QObject {
     // The picture was drawn, not left empty.
     const QImage picture = info.KeysPicture()->pixmap().toImage();
     QVERIFY(picture.pixelColor(82, 21).alpha() > 0);
+    // A screen reader tells what the picture shows.
+    QAccessibleInterface* keys = QAccessible::queryAccessibleInterface(info.KeysPicture());
+    QCOMPARE(keys->text(QAccessible::Name), QString("Pfeiltasten"));
+    QVERIFY(keys->text(QAccessible::Description).startsWith("Pfeiltaste links: 3 Sekunden zurück."));
   }
 
   void infoWindowNamesTheVersionAndClosesWithEsc() {

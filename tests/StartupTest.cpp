@@ -76,8 +76,8 @@ class StartupTest : public QObject {
       captions << (item->isSeparator() ? "-" : item->text());
     QCOMPARE(captions, QStringList({"Menü", "Vollbild", "-", "Liste", "Loop (Liste Wiederholen)", "-",
                                     "Nach der Wiedergabe", "-", "Bild auf Desktop speichern", "-",
-                                    "Untertitel", "Untertitel speichern", "-", "Tonspur", "Kapitel", "-",
-                                    "info...", "-", "Beenden"}));
+                                    "Untertitel", "Untertitel speichern", "-", "Tonspur", "Kapitel", "Bild",
+                                    "-", "info...", "Tastenkürzel", "-", "Beenden"}));
   }
 
   // The other controls of the bottom bar tell a pointer and a screen reader what they are.

@@ -130,7 +130,8 @@ class SyncDelaysTest : public QObject {
     Start("film.mp4");
     QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
     engine_->sink(EngineEvent::Playing, 0);
-    QCOMPARE(notices.count(), 1);
+    // The store answers from its worker.
+    QTRY_COMPARE(notices.count(), 1);
     QCOMPARE(notices.first().first().toString(), notice);
     QCOMPARE(controller_->Delays(), (SyncDelays{subtitleMs, soundMs}));
     QStringList expected{"SetTime(45000)"};
