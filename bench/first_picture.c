@@ -60,7 +60,8 @@ static int SendToSocket(const char* path, const char* text) {
 static int SendRequest(int argc, char** argv) {
   if (argc >= 4 && strcmp(argv[1], "socket") == 0) return SendToSocket(argv[2], argv[3]);
   pid_t child;
-  if (argc >= 3 && strcmp(argv[1], "run") == 0) return posix_spawnp(&child, argv[2], NULL, NULL, argv + 2, environ);
+  if (argc >= 3 && strcmp(argv[1], "run") == 0)
+    return posix_spawnp(&child, argv[2], NULL, NULL, argv + 2, environ);
   fprintf(stderr, "usage: first_picture socket PATH TEXT | run COMMAND...\n");
   return -1;
 }
@@ -73,8 +74,9 @@ int main(int argc, char** argv) {
   }
   int screen = DefaultScreen(display);
   XShmSegmentInfo segment;
-  XImage* image = XShmCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen), ZPixmap,
-                                  NULL, &segment, DisplayWidth(display, screen), DisplayHeight(display, screen));
+  XImage* image =
+      XShmCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen), ZPixmap, NULL,
+                      &segment, DisplayWidth(display, screen), DisplayHeight(display, screen));
   segment.shmid = shmget(IPC_PRIVATE, image->bytes_per_line * image->height, IPC_CREAT | 0600);
   segment.shmaddr = image->data = shmat(segment.shmid, NULL, 0);
   segment.readOnly = False;

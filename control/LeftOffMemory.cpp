@@ -34,7 +34,8 @@ void LeftOffMemory::Found(quint64 start, const std::optional<ResumePositions::Sp
   resumeAtMs_ = spot ? spot->positionMs : 0;
   resumeDelays_ = spot ? spot->delays : SyncDelays{};
   if (waitingSeek_)
-    GoOnWhereLeftOff(waitingLengthMs_, std::exchange(waitingSeek_, nullptr), std::exchange(waitingRestore_, nullptr));
+    GoOnWhereLeftOff(waitingLengthMs_, std::exchange(waitingSeek_, nullptr),
+                     std::exchange(waitingRestore_, nullptr));
 }
 
 void LeftOffMemory::GoOnWhereLeftOff(qint64 lengthMs, const Seek& seek, const RestoreDelays& restoreDelays) {
@@ -55,7 +56,8 @@ void LeftOffMemory::GoOnWhereLeftOff(qint64 lengthMs, const Seek& seek, const Re
 }
 
 void LeftOffMemory::LeftOff(const QString& path, qint64 timeMs, qint64 lengthMs, SyncDelays delays) {
-  Write([this, path, timeMs, lengthMs, delays] { return positions_.Remember(path, timeMs, lengthMs, delays); });
+  Write(
+      [this, path, timeMs, lengthMs, delays] { return positions_.Remember(path, timeMs, lengthMs, delays); });
 }
 
 void LeftOffMemory::Ended(const QString& path) {

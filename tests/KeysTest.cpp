@@ -266,8 +266,9 @@ class KeysTest : public QObject {
     QTest::newRow("Right 1 s before the end") << right << qint64(29000) << qint64(30000) << "SetTime(30000)"
                                               << "00:00:30 - 00:00:30";
     // A time the engine reads outside the file counts as the nearest end, as the label shows it.
-    QTest::newRow("engine reads before the start") << right << qint64(-5000) << qint64(30000) << "SetTime(3000)"
-                                                   << "00:00:03 - 00:00:30";
+    QTest::newRow("engine reads before the start")
+        << right << qint64(-5000) << qint64(30000) << "SetTime(3000)"
+        << "00:00:03 - 00:00:30";
     QTest::newRow("engine reads past the end")
         << left << qint64(28907000) << qint64(30000) << "SetTime(27000)"
         << "00:00:27 - 00:00:30";

@@ -74,10 +74,27 @@ class StartupTest : public QObject {
     QStringList captions;
     for (QAction* item : Find<QMenu>(*form_, "contextMenu")->actions())
       captions << (item->isSeparator() ? "-" : item->text());
-    QCOMPARE(captions, QStringList({"Menü", "Vollbild", "-", "Liste", "Loop (Liste Wiederholen)", "-",
-                                    "Nach der Wiedergabe", "-", "Bild auf Desktop speichern", "-",
-                                    "Untertitel", "Untertitel speichern", "-", "Tonspur", "Kapitel", "Bild",
-                                    "-", "info...", "Tastenkürzel", "-", "Beenden"}));
+    QCOMPARE(captions, QStringList({"Menü",
+                                    "Vollbild",
+                                    "-",
+                                    "Liste",
+                                    "Loop (Liste Wiederholen)",
+                                    "-",
+                                    "Nach der Wiedergabe",
+                                    "-",
+                                    "Bild auf Desktop speichern",
+                                    "-",
+                                    "Untertitel",
+                                    "Untertitel speichern",
+                                    "-",
+                                    "Tonspur",
+                                    "Kapitel",
+                                    "Bild",
+                                    "-",
+                                    "info...",
+                                    "Tastenkürzel",
+                                    "-",
+                                    "Beenden"}));
   }
 
   // The other controls of the bottom bar tell a pointer and a screen reader what they are.
