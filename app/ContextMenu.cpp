@@ -2,6 +2,7 @@
 #include "app/ContextMenu.h"
 
 #include <QActionGroup>
+#include <functional>
 
 #include "control/PlaybackController.h"
 #include "menu/Snapshot.h"
@@ -151,7 +152,7 @@ void ContextMenu::AddPictureMenu() {
   pictureMenu_ = addMenu(tr("Bild"));
   pictureMenu_->setObjectName("pictureMenu");
   const auto addChoices = [this](const QString& section, const QStringList& names, const char* name,
-                                 void (PlaybackController::*choose)(int)) {
+                                 const std::function<void(int)>& choose) {
     if (!pictureMenu_->isEmpty()) pictureMenu_->addSeparator();
     pictureMenu_->addAction(section)->setEnabled(false);
     auto* group = new QActionGroup(pictureMenu_);
@@ -159,16 +160,15 @@ void ContextMenu::AddPictureMenu() {
     for (int index = 0; index < names.size(); ++index) {
       QAction* item = AddCheckItem(pictureMenu_, name, names[index], false);
       item->setActionGroup(group);
-      connect(item, &QAction::triggered, &controller_,
-              [this, choose, index] { (controller_.*choose)(index); });
+      connect(item, &QAction::triggered, &controller_, [choose, index] { choose(index); });
       items << item;
     }
     return items;
   };
   aspectActions_ = addChoices(tr("Seitenverhältnis"), PictureShape::AspectNames(), "aspectAction",
-                              &PlaybackController::ChooseAspect);
-  cropActions_ =
-      addChoices(tr("Zuschnitt"), PictureShape::CropNames(), "cropAction", &PlaybackController::ChooseCrop);
+                              [this](int index) { controller_.ChooseAspect(index); });
+  cropActions_ = addChoices(tr("Zuschnitt"), PictureShape::CropNames(), "cropAction",
+                            [this](int index) { controller_.ChooseCrop(index); });
   pictureMenu_->addSeparator();
   fillAction_ = AddCheckItem(pictureMenu_, "fillAction", tr("Fenster füllen"), false);
   connect(fillAction_, &QAction::triggered, &controller_, &PlaybackController::SetFill);
