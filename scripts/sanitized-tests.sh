@@ -27,9 +27,12 @@ status=0
 # the instrumented program is several times slower, so that test runs in the plain build only, as
 # do the checks of what gets installed and packaged, which run no code of ours.
 "$root/scripts/headless.sh" ctest --test-dir "$build" --output-on-failure -E "WindowEndToEndTest|InstallTest|PackageTest" "$@" || status=$?
-if compgen -G "$reports/*" >/dev/null; then
+# LeakSanitizer also writes a note alone when it could not stop a thread for its check; only a
+# report with an error or a runtime error is a finding.
+findings=$(grep -lE 'ERROR:|runtime error' "$reports"/* 2>/dev/null || true)
+if [ -n "$findings" ]; then
   echo "Sanitizer reports:" >&2
-  for report in "$reports"/*; do
+  for report in $findings; do
     echo "== $report" >&2
     cat "$report" >&2
   done
