@@ -31,38 +31,21 @@ bool Call(const Target& target) {
   return true;
 }
 
+// A controller call with the argument the key stands for.
+template <auto slot, auto argument>
+bool CallWith(const Target& target) {
+  (target.controller.*slot)(argument);
+  return true;
+}
+
 template <auto signal>
 bool Ask(const Target& target) {
   emit(target.keys.*signal)();
   return true;
 }
 
-template <qint64 stepMs>
-bool ShiftSubtitles(const Target& target) {
-  target.controller.ShiftSubtitles(stepMs);
-  return true;
-}
-
-template <qint64 stepMs>
-bool ShiftSound(const Target& target) {
-  target.controller.ShiftSound(stepMs);
-  return true;
-}
-
-template <int step>
-bool ChangeVolume(const Target& target) {
-  target.controller.ChangeVolumeBy(step);
-  return true;
-}
-
 bool ToggleFullScreen(const Target& target) {
   target.chrome.ToggleFullScreen();
-  return true;
-}
-
-template <int step>
-bool SyncSubtitlesToLine(const Target& target) {
-  target.controller.SyncSubtitlesToLine(step);
   return true;
 }
 
@@ -112,26 +95,38 @@ const Binding kBindings[] = {
      Call<&PlaybackController::PreviousChapter>},
     {Qt::Key_Home, Modifiers::Any, Group::Jumps, "Fortgesetzte Datei von vorn",
      Call<&PlaybackController::RestartFromBeginning>},
-    {Qt::CTRL | Qt::Key_Up, Modifiers::Exact, Group::PictureAndSound, "Lauter", ChangeVolume<kVolumeStep>},
-    {Qt::Key_0, Modifiers::Any, Group::PictureAndSound, "Lauter", ChangeVolume<kVolumeStep>},
-    {Qt::CTRL | Qt::Key_Down, Modifiers::Exact, Group::PictureAndSound, "Leiser", ChangeVolume<-kVolumeStep>},
-    {Qt::Key_9, Modifiers::Any, Group::PictureAndSound, "Leiser", ChangeVolume<-kVolumeStep>},
+    {Qt::CTRL | Qt::Key_Up, Modifiers::Exact, Group::PictureAndSound, "Lauter",
+     CallWith<&PlaybackController::ChangeVolumeBy, kVolumeStep>},
+    {Qt::Key_0, Modifiers::Any, Group::PictureAndSound, "Lauter",
+     CallWith<&PlaybackController::ChangeVolumeBy, kVolumeStep>},
+    {Qt::CTRL | Qt::Key_Down, Modifiers::Exact, Group::PictureAndSound, "Leiser",
+     CallWith<&PlaybackController::ChangeVolumeBy, -kVolumeStep>},
+    {Qt::Key_9, Modifiers::Any, Group::PictureAndSound, "Leiser",
+     CallWith<&PlaybackController::ChangeVolumeBy, -kVolumeStep>},
     {Qt::Key_M, Modifiers::Any, Group::PictureAndSound, "Ton aus / an",
      Call<&PlaybackController::ToggleMute>},
-    {Qt::Key_G, Modifiers::Exact, Group::PictureAndSound, "Untertitel 0,1 s früher", ShiftSubtitles<-100>},
+    {Qt::Key_G, Modifiers::Exact, Group::PictureAndSound, "Untertitel 0,1 s früher",
+     CallWith<&PlaybackController::ShiftSubtitles, qint64(-100)>},
     {Qt::SHIFT | Qt::Key_G, Modifiers::Exact, Group::PictureAndSound, "Untertitel 1 s früher",
-     ShiftSubtitles<-1000>},
-    {Qt::Key_H, Modifiers::Exact, Group::PictureAndSound, "Untertitel 0,1 s später", ShiftSubtitles<100>},
+     CallWith<&PlaybackController::ShiftSubtitles, qint64(-1000)>},
+    {Qt::Key_H, Modifiers::Exact, Group::PictureAndSound, "Untertitel 0,1 s später",
+     CallWith<&PlaybackController::ShiftSubtitles, qint64(100)>},
     {Qt::SHIFT | Qt::Key_H, Modifiers::Exact, Group::PictureAndSound, "Untertitel 1 s später",
-     ShiftSubtitles<1000>},
-    {Qt::Key_J, Modifiers::Exact, Group::PictureAndSound, "Ton 0,1 s früher", ShiftSound<-100>},
-    {Qt::SHIFT | Qt::Key_J, Modifiers::Exact, Group::PictureAndSound, "Ton 1 s früher", ShiftSound<-1000>},
-    {Qt::Key_K, Modifiers::Exact, Group::PictureAndSound, "Ton 0,1 s später", ShiftSound<100>},
-    {Qt::SHIFT | Qt::Key_K, Modifiers::Exact, Group::PictureAndSound, "Ton 1 s später", ShiftSound<1000>},
+     CallWith<&PlaybackController::ShiftSubtitles, qint64(1000)>},
+    {Qt::Key_J, Modifiers::Exact, Group::PictureAndSound, "Ton 0,1 s früher",
+     CallWith<&PlaybackController::ShiftSound, qint64(-100)>},
+    {Qt::SHIFT | Qt::Key_J, Modifiers::Exact, Group::PictureAndSound, "Ton 1 s früher",
+     CallWith<&PlaybackController::ShiftSound, qint64(-1000)>},
+    {Qt::Key_K, Modifiers::Exact, Group::PictureAndSound, "Ton 0,1 s später",
+     CallWith<&PlaybackController::ShiftSound, qint64(100)>},
+    {Qt::SHIFT | Qt::Key_K, Modifiers::Exact, Group::PictureAndSound, "Ton 1 s später",
+     CallWith<&PlaybackController::ShiftSound, qint64(1000)>},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_Left, Modifiers::Exact, Group::PictureAndSound,
-     "Untertitel so verschieben, dass die Zeile davor jetzt beginnt", SyncSubtitlesToLine<-1>},
+     "Untertitel so verschieben, dass die Zeile davor jetzt beginnt",
+     CallWith<&PlaybackController::SyncSubtitlesToLine, -1>},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_Right, Modifiers::Exact, Group::PictureAndSound,
-     "Untertitel so verschieben, dass die nächste Zeile jetzt beginnt", SyncSubtitlesToLine<1>},
+     "Untertitel so verschieben, dass die nächste Zeile jetzt beginnt",
+     CallWith<&PlaybackController::SyncSubtitlesToLine, 1>},
     {Qt::CTRL | Qt::Key_Backspace, Modifiers::Exact, Group::PictureAndSound,
      "Untertitel und Ton ohne Versatz", Call<&PlaybackController::ClearDelays>},
     {Qt::Key_A, Modifiers::Exact, Group::PictureAndSound,
