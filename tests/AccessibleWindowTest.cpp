@@ -224,18 +224,8 @@ class AccessibleWindowTest : public QObject {
 
   static QRect Geometry(const QString& window,
                         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QRect rect;
-    for (const QByteArray& line :
-         Run("xdotool", {"getwindowgeometry", "--shell", window}, environment).split('\n')) {
-      const QList<QByteArray> pair = line.split('=');
-      if (pair.size() != 2) continue;
-      const int value = pair[1].toInt();
-      if (pair[0] == "X") rect.moveLeft(value);
-      if (pair[0] == "Y") rect.moveTop(value);
-      if (pair[0] == "WIDTH") rect.setWidth(value);
-      if (pair[0] == "HEIGHT") rect.setHeight(value);
-    }
-    return rect;
+    return ScreenFacts::GeometryFromXdotool(
+        Run("xdotool", {"getwindowgeometry", "--shell", window}, environment));
   }
 
   PrivateBus bus_;  // the desktop's session bus, on which the accessibility bus is announced

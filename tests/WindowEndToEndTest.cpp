@@ -14,6 +14,7 @@
 #include "support/TestMedia.h"
 #include "tests/support/Patience.h"
 #include "tests/support/PrivateBus.h"
+#include "tests/support/ScreenFacts.h"
 
 namespace {
 
@@ -190,17 +191,7 @@ class WindowEndToEndTest : public QObject {
   QRect Geometry() { return GeometryOf(window_); }
 
   QRect GeometryOf(const QString& window) {
-    QRect rect;
-    for (const QByteArray& line : Xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
-      const QList<QByteArray> pair = line.split('=');
-      if (pair.size() != 2) continue;
-      const int value = pair[1].toInt();
-      if (pair[0] == "X") rect.moveLeft(value);
-      if (pair[0] == "Y") rect.moveTop(value);
-      if (pair[0] == "WIDTH") rect.setWidth(value);
-      if (pair[0] == "HEIGHT") rect.setHeight(value);
-    }
-    return rect;
+    return ScreenFacts::GeometryFromXdotool(Xdotool({"getwindowgeometry", "--shell", window}));
   }
 
   // From one change of the label to the next while the clip plays: a second of playing, in readings

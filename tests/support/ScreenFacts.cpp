@@ -89,4 +89,18 @@ double LitShare(const QWidget* widget) {
   return double(lit) / (qint64(shot.width()) * shot.height());
 }
 
+QRect GeometryFromXdotool(const QByteArray& shellOutput) {
+  QRect rect;
+  for (const QByteArray& line : shellOutput.split('\n')) {
+    const QList<QByteArray> pair = line.split('=');
+    if (pair.size() != 2) continue;
+    const int value = pair[1].toInt();
+    if (pair[0] == "X") rect.moveLeft(value);
+    if (pair[0] == "Y") rect.moveTop(value);
+    if (pair[0] == "WIDTH") rect.setWidth(value);
+    if (pair[0] == "HEIGHT") rect.setHeight(value);
+  }
+  return rect;
+}
+
 }  // namespace ScreenFacts

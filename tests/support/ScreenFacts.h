@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QRgb>
 
 class QWidget;
@@ -27,5 +28,8 @@ QList<QByteArray> WindowManagerStates(WId window);
 
 // Share of the widget's on-screen pixels that are not black (0..1), read back from the screen.
 double LitShare(const QWidget* widget);
+
+// A window's place and size as `xdotool getwindowgeometry --shell` prints them.
+QRect GeometryFromXdotool(const QByteArray& shellOutput);
 
 }  // namespace ScreenFacts
