@@ -65,6 +65,9 @@ void PlaybackController::Deliver(EngineEvent event, qint64 value) {
     case EngineEvent::VideoOutChanged: return OnVideoOutChanged(int(value));
     case EngineEvent::VideoSizeChanged: return ShowSeenSize();
     case EngineEvent::VolumeChanged: return KeepVolume(int(value));
+    case EngineEvent::VideoWindowLeft:
+      if (surfaces_) surfaces_->HideSurface(WId(value));
+      return;
     case EngineEvent::VideoWindowReleased:
       if (surfaces_) surfaces_->DestroySurface(WId(value));
       return;

@@ -29,7 +29,9 @@ enum class EngineState {
 };
 
 // Every change of the current player's state is reported, so that nobody needs to poll.
-// VideoWindowReleased carries the window a released player drew into: it may be destroyed now.
+// VideoWindowLeft carries the window of a player that is going: its last picture is taken off the
+// screen's stack at once, before the stop can uncover anything in it. VideoWindowReleased follows once
+// the player is gone: the window may be destroyed now.
 // Error carries its reason (EngineError).
 // VideoSizeChanged: the picture on show has a size, or a new one (VideoSize()); the picture is gone
 // with VideoOutChanged and no output. VolumeChanged: the sound output's volume, also when something
@@ -46,6 +48,7 @@ enum class EngineEvent {
   VideoOutChanged,
   VideoSizeChanged,
   VolumeChanged,
+  VideoWindowLeft,
   VideoWindowReleased,
 };
 

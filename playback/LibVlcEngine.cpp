@@ -40,6 +40,7 @@ void LibVlcEngine::RetirePlayer() { Retire(std::move(player_)); }
 
 void LibVlcEngine::Retire(std::unique_ptr<LibVlcPlayerLife> player) {
   if (!player) return;
+  if (sink_ && player->window) sink_(EngineEvent::VideoWindowLeft, qint64(player->window));
   retirement_.Retire(std::move(player), [this](WId window) {
     if (sink_) sink_(EngineEvent::VideoWindowReleased, qint64(window));
   });

@@ -12,6 +12,9 @@ class VideoSurfaces {
   virtual WId ShowNewSurface() = 0;  // on top of the older ones
   // Under the older ones, whose last pictures stay on show until their players let them go.
   virtual WId ShowNewSurfaceUnderneath() = 0;
+  // Its player is going. The surfaces under it keep what the screen shows until their players draw
+  // again: neither that player's stop nor the engine's new window in a surface flashes black.
+  virtual void HideSurface(WId surface) = 0;
   // Once its player has let it go, or when no player took it.
   virtual void DestroySurface(WId surface) = 0;
 };

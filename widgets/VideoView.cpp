@@ -68,19 +68,26 @@ void VideoView::paintEvent(QPaintEvent*) {
   painter.drawImage(fitted, still_);
 }
 
-// The surfaces it uncovers keep its last picture until their players draw the next one.
-void VideoView::DestroySurface(WId surface) {
-  QWidget* destroyed = nullptr;
-  for (int index = 0; index < surfaces_->count(); ++index) {
-    QWidget* candidate = surfaces_->widget(index);
-    if (candidate->internalWinId() == surface) {
-      destroyed = candidate;
-    } else {
-      WindowReveal::KeepScreenContents(candidate->internalWinId());
-    }
+QWidget* VideoView::FindSurface(WId surface) const {
+  for (QWidget* candidate : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (candidate->internalWinId() == surface) return candidate;
   }
-  delete destroyed;
+  return nullptr;
 }
+
+// Hidden before its player stops: once that player's window in it is gone, Qt would paint it black.
+// The surfaces it uncovers keep its last picture until their players draw the next one.
+void VideoView::HideSurface(WId surface) {
+  QWidget* leaving = FindSurface(surface);
+  if (!leaving || surfaces_->indexOf(leaving) < 0) return;
+  for (int index = 0; index < surfaces_->count(); ++index) {
+    QWidget* staying = surfaces_->widget(index);
+    if (staying != leaving) WindowReveal::KeepScreenContents(staying->internalWinId());
+  }
+  surfaces_->removeWidget(leaving);  // which hides it
+}
+
+void VideoView::DestroySurface(WId surface) { delete FindSurface(surface); }
 
 void VideoView::mousePressEvent(QMouseEvent* event) {
   emit MouseDown(event->button(), event->position().toPoint());

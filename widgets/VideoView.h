@@ -18,6 +18,7 @@ class VideoView : public QWidget, public VideoSurfaces {
 
   WId ShowNewSurface() override;
   WId ShowNewSurfaceUnderneath() override;
+  void HideSurface(WId surface) override;
   void DestroySurface(WId surface) override;
   // No live picture: the surfaces step aside for a still (a sound file's cover), or for black when
   // the still is empty, so that nothing stale stays and menus over it leave no marks. The next
@@ -38,8 +39,10 @@ class VideoView : public QWidget, public VideoSurfaces {
 
  private:
   QWidget* AddSurface();
+  QWidget* FindSurface(WId surface) const;
   void ShowSurfaces(bool shown);
 
-  QStackedLayout* surfaces_ = nullptr;  // the one on top belongs to the newest player
+  // The one on top belongs to the newest player; a surface whose player is going has left the stack.
+  QStackedLayout* surfaces_ = nullptr;
   QImage still_;
 };
