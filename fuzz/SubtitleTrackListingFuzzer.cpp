@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "menu/SubtitleTrackListing.h"
+#include "playback/SubtitleTrackListing.h"
 
 namespace {
 

@@ -47,7 +47,7 @@ void SubtitleExtraction::RunTool(const QString& program, const QStringList& argu
 // tracks mkvextract can write go into one run, which reads the file once.
 void SubtitleExtraction::ExtractTracks(ExternalTool::End end, const QByteArray& listing) {
   if (end != ExternalTool::End::Succeeded)
-    return Finish(NothingSaved(SubtitleSavingReport::ToolReason("mkvmerge", end)));
+    return Finish(NothingSaved(ExternalTool::EndReason("mkvmerge", end)));
   const SubtitleTrackListing parsed = SubtitleTrackListing::Parse(listing);
   if (!parsed.matroska) return Finish(NothingSaved(tr("keine Matroska-Datei")));
   if (parsed.tracks.isEmpty()) return Finish(NothingSaved(tr("keine Untertitelspuren")));

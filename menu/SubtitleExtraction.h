@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "menu/SubtitleSavingReport.h"
-#include "menu/SubtitleTrackListing.h"
 #include "platform/ExternalTool.h"
 #include "platform/ScratchFolder.h"
+#include "playback/SubtitleTrackListing.h"
 
 // Saving the subtitle tracks of a Matroska file into the folder "0 - Untertitel - 0" beside it, by
 // mkvtoolnix, each in the format of its codec, without holding the GUI thread: the identify run,

@@ -22,7 +22,7 @@ void SubtitleSavingReport::Skip(const SubtitleTrack& track) {
 }
 
 void SubtitleSavingReport::Fail(const SubtitleTrack& track, ExternalTool::End end) {
-  trackLines_ << TrackNotSaved(track, ToolReason("mkvextract", end));
+  trackLines_ << TrackNotSaved(track, ExternalTool::EndReason("mkvextract", end));
 }
 
 void SubtitleSavingReport::SetMoved(const QStringList& expected, const LinkSafeMove::Outcome& outcome,
@@ -61,19 +61,6 @@ QString SubtitleSavingReport::MoveReason() const {
       [[fallthrough]];
     case Failure::FileNotMoved:
       return IsDenied(moved_.error) ? Tr("der Ordner ist nicht beschreibbar") : qt_error_string(moved_.error);
-  }
-  return {};
-}
-
-QString SubtitleSavingReport::ToolReason(const QString& tool, ExternalTool::End end) {
-  using End = ExternalTool::End;
-  switch (end) {
-    case End::Succeeded: break;
-    case End::NotStarted: return Tr("%1 ließ sich nicht starten").arg(tool);
-    case End::TimedOut: return Tr("%1 brauchte zu lange").arg(tool);
-    case End::TooMuchOutput: return Tr("%1 schrieb zu viel").arg(tool);
-    case End::Failed: return Tr("%1 ist gescheitert").arg(tool);
-    case End::Crashed: return Tr("%1 ist abgestürzt").arg(tool);
   }
   return {};
 }

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "menu/SubtitleTrackListing.h"
 #include "platform/ExternalTool.h"
 #include "platform/LinkSafeMove.h"
+#include "playback/SubtitleTrackListing.h"
 
 // What came of saving a file's subtitle tracks, gathered track by track, and what the user reads
 // about it: the files saved and where, and each track not saved with its reason.
@@ -22,8 +22,6 @@ class SubtitleSavingReport {
 
   QString Text() const;
 
-  // Why a tool's run gave nothing to use, e.g. "mkvextract ist gescheitert".
-  static QString ToolReason(const QString& tool, ExternalTool::End end);
   // "Keine Untertitel gespeichert: <reason>"
   static QString NothingSaved(const QString& reason);
 

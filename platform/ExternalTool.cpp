@@ -21,6 +21,18 @@ QProcessEnvironment EnglishEnvironment() {
 
 }  // namespace
 
+QString ExternalTool::EndReason(const QString& program, End end) {
+  switch (end) {
+    case End::Succeeded: break;
+    case End::NotStarted: return tr("%1 ließ sich nicht starten").arg(program);
+    case End::TimedOut: return tr("%1 brauchte zu lange").arg(program);
+    case End::TooMuchOutput: return tr("%1 schrieb zu viel").arg(program);
+    case End::Failed: return tr("%1 ist gescheitert").arg(program);
+    case End::Crashed: return tr("%1 ist abgestürzt").arg(program);
+  }
+  return {};
+}
+
 QString ExternalTool::Locate(const QString& name) {
   const QFileInfo bundled(QCoreApplication::applicationDirPath() + "/plugins/" + name);
   if (bundled.isFile() && bundled.isExecutable()) return bundled.absoluteFilePath();

@@ -30,6 +30,9 @@ class ExternalTool : public QObject {
   };
   Q_ENUM(End)
 
+  // Why a run that did not succeed gave nothing, for the user ("mkvmerge brauchte zu lange").
+  static QString EndReason(const QString& program, End end);
+
   // The program in "plugins" beside the executable, else the one the PATH finds; empty when neither has it.
   static QString Locate(const QString& name);
 

@@ -2,7 +2,7 @@
 // Reading mkvmerge's JSON identify listing and naming the files each subtitle track is written to.
 #include <QtTest>
 
-#include "menu/SubtitleTrackListing.h"
+#include "playback/SubtitleTrackListing.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "menu/SubtitleTrackListing.h"
+#include "playback/SubtitleTrackListing.h"
 
 #include <QHash>
 #include <QJsonArray>
