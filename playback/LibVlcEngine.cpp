@@ -68,6 +68,7 @@ void LibVlcEngine::Forward(EventOrigin origin, EngineEvent event, qint64 value) 
   const bool clock = event == EngineEvent::TimeChanged || event == EngineEvent::PositionChanged;
   if (clock && origin.seeks != player_->seeks) return;
   RetireEndedOnceDrawn(event);
+  if (event == EngineEvent::TimeChanged) previewInstance_.MakeAhead();
   if (event == EngineEvent::VideoOutChanged && value == 0) sizePolling_.ForgetShownSize();
   // A file paused before its picture's size was known learns it once it plays again.
   if ((event == EngineEvent::VideoOutChanged && value > 0) || event == EngineEvent::Playing)
@@ -277,6 +278,6 @@ void LibVlcEngine::SetCropRatio(const QString& ratio) {
 std::unique_ptr<PicturePreview> LibVlcEngine::CreatePreview(const QString& path, QSize shownSize,
                                                             qreal pixelRatio) {
   if (!instance_) return nullptr;
-  return LibVlcPreview::ForFile(path, shownSize, pixelRatio,
+  return LibVlcPreview::ForFile(path, shownSize, pixelRatio, previewInstance_,
                                 [this](std::function<void()> job) { retirement_.Run(std::move(job)); });
 }

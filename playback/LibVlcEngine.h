@@ -10,6 +10,7 @@
 #include "playback/LibVlcPlayerLife.h"
 #include "playback/PlayerEventTarget.h"
 #include "playback/PlayerRetirement.h"
+#include "playback/PreviewInstance.h"
 #include "playback/VideoSizePolling.h"
 
 // The only place that calls libVLC, as a facade over its parts: the instance's tuning
@@ -93,6 +94,7 @@ class LibVlcEngine final : public EngineBackend, private PlayerEventTarget {
   int measureTimeLimitMs_ = 1000;
   EventSink sink_;
   PlayerRetirement retirement_;
+  PreviewInstance previewInstance_;
   VideoSizePolling sizePolling_;
   QObject receiver_;  // takes the starts queued from libVLC's threads; pending ones die with it
 };

@@ -5,13 +5,13 @@
 
 #include <QImage>
 #include <algorithm>
-#include <array>
 #include <mutex>
 #include <vector>
 
 #include "platform/NativeFileName.h"
 #include "playback/LibVlcOwners.h"
 #include "playback/PathText.h"
+#include "playback/PreviewInstance.h"
 
 // What libVLC's threads and this one share. Once the preview has gone, the worker stops and
 // releases the player and the instance, and this goes with it.
@@ -27,33 +27,20 @@ struct LibVlcPreview::Decoding {
   QImage delivered;
 };
 
-namespace {
-
-// The preview's own instance, for its own scaler: taking the nearest pixel costs a third of the film's
-// area averaging from 1080p, for a picture 160 px wide that is a little rougher. Fast bilinear costs
-// as little but shifts the colours. With libVLC's default second of caching, a paused seek now and
-// then shows no picture.
-constexpr std::array kInstanceArguments{"--ignore-config", "--intf=dummy", "--quiet", "--file-caching=300",
-                                        "--swscale-mode=4"};
-
-}  // namespace
-
 // The pictures keep the shape as seen, at an even height as the decoder's scaler wants it, and are
 // decoded at the screen's own pixels rather than enlarged there.
 std::unique_ptr<LibVlcPreview> LibVlcPreview::ForFile(const QString& path, QSize shownSize, qreal pixelRatio,
-                                                      Worker worker) {
+                                                      PreviewInstance& instance, Worker worker) {
   if (shownSize.isEmpty() || !PathText::IsExistingFile(path)) return nullptr;
   const int width = qRound(PicturePreview::kWidth * pixelRatio);
   const int height = std::max(2, qRound(double(width) * shownSize.height() / shownSize.width() / 2) * 2);
-  return std::make_unique<LibVlcPreview>(NativeFileName::ToBytes(PathText::Absolute(path)),
+  return std::make_unique<LibVlcPreview>(instance.Retain(), NativeFileName::ToBytes(PathText::Absolute(path)),
                                          QSize(width, height), pixelRatio, std::move(worker));
 }
 
-LibVlcPreview::LibVlcPreview(const QByteArray& path, QSize pictureSize, qreal pixelRatio, Worker worker)
-    : instance_(libvlc_new(int(kInstanceArguments.size()), kInstanceArguments.data())),
-      path_(path),
-      worker_(std::move(worker)),
-      decoding_(std::make_unique<Decoding>()) {
+LibVlcPreview::LibVlcPreview(libvlc_instance_t* instance, const QByteArray& path, QSize pictureSize,
+                             qreal pixelRatio, Worker worker)
+    : instance_(instance), path_(path), worker_(std::move(worker)), decoding_(std::make_unique<Decoding>()) {
   decoding_->preview = this;
   decoding_->size = pictureSize;
   decoding_->pixelRatio = pixelRatio;

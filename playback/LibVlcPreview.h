@@ -11,6 +11,7 @@
 #include "playback/PicturePreview.h"
 
 struct libvlc_instance_t;
+class PreviewInstance;
 struct libvlc_event_t;
 
 // A second player of a file that decodes only the pictures asked for: without sound, drawing into
@@ -25,10 +26,12 @@ class LibVlcPreview final : public PicturePreview {
 
   // Null unless the path names an existing file and the size shown is known.
   static std::unique_ptr<LibVlcPreview> ForFile(const QString& path, QSize shownSize, qreal pixelRatio,
-                                                Worker worker);
+                                                PreviewInstance& instance, Worker worker);
 
-  // pictureSize in device pixels. The worker must outlive the preview.
-  LibVlcPreview(const QByteArray& path, QSize pictureSize, qreal pixelRatio, Worker worker);
+  // Takes over the reference to the instance. pictureSize in device pixels. The worker must outlive
+  // the preview.
+  LibVlcPreview(libvlc_instance_t* instance, const QByteArray& path, QSize pictureSize, qreal pixelRatio,
+                Worker worker);
   ~LibVlcPreview() override;
 
   void SetPictureSink(PictureSink sink) override;
@@ -46,7 +49,7 @@ class LibVlcPreview final : public PicturePreview {
   static void OnPicture(void* data, void* picture);
   static void OnEvent(const libvlc_event_t* event, void* data);
 
-  libvlc_instance_t* instance_;  // its own, released after the player
+  libvlc_instance_t* instance_;  // a reference of its own, released after the player
   QByteArray path_;
   Worker worker_;
   std::unique_ptr<Decoding> decoding_;  // shared with libVLC's threads; goes to the worker at the end
