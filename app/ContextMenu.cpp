@@ -47,6 +47,7 @@ QActionGroup* MakeOptionalRadioGroup(QObject* parent) {
 ContextMenu::ContextMenu(PlaybackController& controller, QWidget* parent)
     : QMenu(parent), controller_(controller) {
   setObjectName("contextMenu");
+  snapshots_.setMaxThreadCount(1);
   AddBarsAndPlaylistItems();
   addSeparator();
   AddAfterPlaybackItems();
@@ -272,5 +273,10 @@ void ContextMenu::SaveSubtitles() {
 }
 
 void ContextMenu::SaveSnapshot() {
-  emit Notice(Snapshot::Notice(Snapshot::SaveAsJpeg(controller_.Engine(), DesktopFolder::Path())));
+  snapshots_.start(
+      [this, writePicture = controller_.Engine().SnapshotWriter(), folder = DesktopFolder::Path()] {
+        const QString notice = Snapshot::Notice(Snapshot::SaveAsJpeg(writePicture, folder));
+        QMetaObject::invokeMethod(
+            this, [this, notice] { emit Notice(notice); }, Qt::QueuedConnection);
+      });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QThreadPool>
 
 #include "menu/SubtitleExtraction.h"
 #include "playback/PlayerState.h"
@@ -75,4 +76,7 @@ class ContextMenu : public QMenu {
   QAction* keysPageAction_ = nullptr;     // "Tastenkürzel"
   QAction* quitAction_ = nullptr;         // "Beenden"
   SubtitleExtraction subtitleExtractor_;  // runs the tools behind "Untertitel speichern"
+  // One snapshot after the other, each on this worker. Last: it waits for one under way before the
+  // menu goes, whose notice it posts.
+  QThreadPool snapshots_;
 };

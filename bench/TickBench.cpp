@@ -42,7 +42,7 @@ class CountingEngine final : public EngineBackend {
   void SetVolume(int volume) override { inner_.SetVolume(volume); }
   int Volume() const override { return Read(inner_.Volume()); }
   QSize VideoSize() const override { return Read(inner_.VideoSize()); }
-  bool TakeSnapshot(const QString& path) override { return inner_.TakeSnapshot(path); }
+  PictureWriter SnapshotWriter() override { return inner_.SnapshotWriter(); }
   MediaTags Tags() const override { return inner_.Tags(); }
   QList<MediaChapter> Chapters() const override { return inner_.Chapters(); }
   int CurrentSubtitle() const override { return Read(inner_.CurrentSubtitle()); }

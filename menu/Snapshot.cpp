@@ -34,13 +34,13 @@ QString Tr(const char* text) { return QCoreApplication::translate("Snapshot", te
 // The engine writes PNG whatever the name says, so its picture goes to a private scratch folder
 // beside the target and reaches the target only as a finished JPEG. Its name is taken by a rename
 // that never replaces: a planted link, an earlier snapshot or a file made at the same moment stay.
-Outcome SaveAsJpeg(EngineBackend& engine, const std::optional<QString>& folder) {
+Outcome SaveAsJpeg(const EngineBackend::PictureWriter& writePicture, const std::optional<QString>& folder) {
   if (!folder) return Failed(Failure::NoFolder);
-  if (!engine.HasPlayer()) return Failed(Failure::NoPicture);
+  if (!writePicture) return Failed(Failure::NoPicture);
   const QTemporaryDir scratch(QDir(*folder).filePath(".Kinorama-XXXXXX"));
   if (!scratch.isValid()) return Failed(Failure::FolderNotWritable);
   const QString enginePicture = scratch.filePath("snapshot.png");
-  if (!engine.TakeSnapshot(enginePicture)) return Failed(Failure::NoPicture);
+  if (!writePicture(enginePicture)) return Failed(Failure::NoPicture);
   const QImage picture(enginePicture);
   if (picture.isNull()) return Failed(Failure::NoPicture);
   const QString jpeg = scratch.filePath(kStem + kSuffix);

@@ -23,8 +23,9 @@ struct Outcome {
   QString path;   // the file written, when saved
 };
 
-// Nothing is written when the folder is missing.
-Outcome SaveAsJpeg(EngineBackend& engine, const std::optional<QString>& folder);
+// Nothing is written when the folder is missing. Meant for a worker thread: the picture is waited
+// for, read back and encoded.
+Outcome SaveAsJpeg(const EngineBackend::PictureWriter& writePicture, const std::optional<QString>& folder);
 
 // What the user reads about it: the file written, or why none was.
 QString Notice(const Outcome& outcome);

@@ -104,7 +104,11 @@ class EngineBackend {
   virtual QSize VideoSize() const = 0;
   // Known by the playing event; 0 for a file of sound alone, -1 without a player.
   virtual int VideoTrackCount() const = 0;
-  virtual bool TakeSnapshot(const QString& path) = 0;
+  // Writes the picture on show, as PNG, to the path it is given, and says whether it did. It may be
+  // called on any thread, and is meant for a worker: it waits there for the picture and its encoding.
+  using PictureWriter = std::function<bool(const QString& path)>;
+  // For the current player; empty without one.
+  virtual PictureWriter SnapshotWriter() = 0;
   virtual MediaTags Tags() const = 0;  // of the current file, as far as it has been read
   // Of the current file, in their order; known by the playing event.
   virtual QList<MediaChapter> Chapters() const = 0;

@@ -173,9 +173,15 @@ QSize LibVlcEngine::VideoSize() const {
   return player_ ? LibVlcTrackQueries::VideoSize(player_->handle.get()) : QSize(0, 0);
 }
 
-bool LibVlcEngine::TakeSnapshot(const QString& path) {
-  return player_ &&
-         libvlc_video_take_snapshot(player_->handle.get(), 0, path.toUtf8().constData(), 0, 0) == 0;
+// The writer holds a reference of its own to the player, which may have been retired meanwhile:
+// it then has no picture to give.
+EngineBackend::PictureWriter LibVlcEngine::SnapshotWriter() {
+  if (!player_) return {};
+  libvlc_media_player_retain(player_->handle.get());
+  const std::shared_ptr<libvlc_media_player_t> handle(player_->handle.get(), LibVlcRelease());
+  return [handle](const QString& path) {
+    return libvlc_video_take_snapshot(handle.get(), 0, NativeFileName::ToBytes(path).constData(), 0, 0) == 0;
+  };
 }
 
 MediaTags LibVlcEngine::Tags() const {

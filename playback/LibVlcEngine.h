@@ -46,7 +46,7 @@ class LibVlcEngine final : public EngineBackend, private PlayerEventTarget {
   void SetVolume(int volume) override;
   int Volume() const override;
   QSize VideoSize() const override;
-  bool TakeSnapshot(const QString& path) override;
+  PictureWriter SnapshotWriter() override;
   MediaTags Tags() const override;
   QList<MediaChapter> Chapters() const override;
 

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QLabel>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -80,9 +81,9 @@ class SnapshotTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(form_->Engine().Time() > 500, kPatienceMs);
 
     Find<QAction>(*form_, "snapshotAction")->trigger();
-    QCOMPARE(Notice(), "Bild gespeichert: " + desktopPath_ + "/" + written[0]);
+    QTRY_COMPARE_WITH_TIMEOUT(Notice(), "Bild gespeichert: " + desktopPath_ + "/" + written[0], kPatienceMs);
     Find<QAction>(*form_, "snapshotAction")->trigger();  // keeps the first
-    QCOMPARE(Notice(), "Bild gespeichert: " + desktopPath_ + "/" + written[1]);
+    QTRY_COMPARE_WITH_TIMEOUT(Notice(), "Bild gespeichert: " + desktopPath_ + "/" + written[1], kPatienceMs);
 
     QStringList expectedFiles = written;
     if (plantedLink) expectedFiles << "Kinorama.jpg";
@@ -115,11 +116,29 @@ class SnapshotTest : public QObject {
 
     Find<QAction>(*form_, "snapshotAction")->trigger();
 
+    QTRY_COMPARE_WITH_TIMEOUT(Notice(), "Bild gespeichert: " + desktopPath_ + "/Kinorama (3).jpg",
+                              kPatienceMs);
     QCOMPARE(FilesIn(desktopPath_), QStringList({"Kinorama (2).jpg", "Kinorama (3).jpg", "Kinorama.jpg"}));
     QCOMPARE(ReadAll(desktopPath_ + "/Kinorama.jpg"), QByteArray("other player's first"));
     QCOMPARE(ReadAll(desktopPath_ + "/Kinorama (2).jpg"), QByteArray("other player's second"));
     QCOMPARE(QImage(desktopPath_ + "/Kinorama (3).jpg").size(), GreyPicture().size());
-    QCOMPARE(Notice(), "Bild gespeichert: " + desktopPath_ + "/Kinorama (3).jpg");
+  }
+
+  // The picture is waited for and encoded on a worker: the window's thread goes on meanwhile.
+  void windowGoesOnWhileThePictureIsTaken() {
+    PrepareDesktop("", "Desktop");
+    auto engine = std::make_shared<FakeEngine::Data>();
+    engine->hasPlayer = true;
+    QSemaphore windowWentOn;
+    engine->snapshot = [&windowWentOn](const QString& path) {
+      return windowWentOn.tryAcquire(1, kPatienceMs) && GreyPicture().save(path, "PNG");
+    };
+    StartForm(std::make_unique<FakeEngine>(engine));
+
+    Find<QAction>(*form_, "snapshotAction")->trigger();
+    windowWentOn.release();
+
+    QTRY_COMPARE_WITH_TIMEOUT(Notice(), "Bild gespeichert: " + desktopPath_ + "/Kinorama.jpg", kPatienceMs);
   }
 
   // Nothing is written, and the notice says why.
@@ -153,7 +172,7 @@ class SnapshotTest : public QObject {
 
     Find<QAction>(*form_, "snapshotAction")->trigger();
 
-    QCOMPARE(Notice(), "Kein Bild gespeichert: " + reason);
+    QTRY_COMPARE_WITH_TIMEOUT(Notice(), "Kein Bild gespeichert: " + reason, kPatienceMs);
     QCOMPARE(FilesIn(home_.filePath("Desktop")), QStringList());
   }
 
@@ -170,7 +189,7 @@ class SnapshotTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(engine.Time() > 200 && ScreenFacts::Pixels(&video).width() > 0, kPatienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(ScreenFacts::LitShare(&video), 0.0, kPatienceMs);
     const QTemporaryDir scratch;
-    QVERIFY(engine.TakeSnapshot(scratch.filePath("snapshot.png")));
+    QVERIFY(engine.SnapshotWriter()(scratch.filePath("snapshot.png")));
 
     constexpr qint64 kTextShownMs = 1500;  // longer than libVLC shows its messages
     const qint64 from = engine.Time();
@@ -194,7 +213,8 @@ class SnapshotTest : public QObject {
 
     Find<QAction>(*form_, "snapshotAction")->trigger();
 
-    QCOMPARE(engine->calls.filter("TakeSnapshot(" + desktopPath_ + "/").size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(Notice(), "Kein Bild gespeichert: kein Bild zu sehen", kPatienceMs);
+    QCOMPARE(engine->snapshotPaths.filter(desktopPath_ + "/").size(), 1);
     QCOMPARE(FilesIn(desktopPath_), QStringList("Kinorama.jpg"));
     QCOMPARE(ReadAll(desktopPath_ + "/Kinorama.jpg"), QByteArray("previous picture"));
   }
@@ -206,10 +226,10 @@ class SnapshotTest : public QObject {
     engine->snapshot = [](const QString& path) { return GreyPicture().save(path, "PNG"); };
     StartForm(std::make_unique<FakeEngine>(engine));
     Find<QAction>(*form_, "snapshotAction")->trigger();
-    QCOMPARE(engine->calls.size(), 1);
-    QVERIFY2(engine->calls.first().startsWith("TakeSnapshot(" + desktopPath_ + "/.Kinorama-"),
-             qPrintable(engine->calls.first()));
-    QCOMPARE(Notice(), "Bild gespeichert: " + desktopPath_ + "/Kinorama.jpg");
+    QTRY_COMPARE_WITH_TIMEOUT(Notice(), "Bild gespeichert: " + desktopPath_ + "/Kinorama.jpg", kPatienceMs);
+    QCOMPARE(engine->snapshotPaths.size(), 1);
+    QVERIFY2(engine->snapshotPaths.first().startsWith(desktopPath_ + "/.Kinorama-"),
+             qPrintable(engine->snapshotPaths.first()));
   }
 
  private:

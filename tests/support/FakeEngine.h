@@ -36,6 +36,7 @@ class FakeEngine final : public EngineBackend {
     float rate = 1;
     qint64 frameDurationMs = 40;
     std::function<bool(const QString& path)> snapshot;  // writes the picture; none: no picture to take
+    QStringList snapshotPaths;                          // where the snapshots were asked for
   };
 
   // The test keeps its own reference to the data after the window has taken the engine.
@@ -62,9 +63,13 @@ class FakeEngine final : public EngineBackend {
   void SetVolume(int volume) override { Record(QString("SetVolume(%1)").arg(volume)); }
   int Volume() const override { return data_->volume; }
   QSize VideoSize() const override { return data_->videoSize; }
-  bool TakeSnapshot(const QString& path) override {
-    Record(QString("TakeSnapshot(%1)").arg(path));
-    return data_->snapshot && data_->snapshot(path);
+  // The writer runs on a worker; the test reads what it wrote down once the outcome is shown.
+  PictureWriter SnapshotWriter() override {
+    if (!data_->hasPlayer) return {};
+    return [data = data_](const QString& path) {
+      data->snapshotPaths.append(path);
+      return data->snapshot && data->snapshot(path);
+    };
   }
   MediaTags Tags() const override { return data_->tags; }
   QList<MediaChapter> Chapters() const override { return data_->chapters; }

@@ -33,7 +33,7 @@ class PlayRecordingEngine final : public EngineBackend {
   void SetVolume(int volume) override { engine_.SetVolume(volume); }
   int Volume() const override { return engine_.Volume(); }
   QSize VideoSize() const override { return engine_.VideoSize(); }
-  bool TakeSnapshot(const QString& path) override { return engine_.TakeSnapshot(path); }
+  PictureWriter SnapshotWriter() override { return engine_.SnapshotWriter(); }
   MediaTags Tags() const override { return engine_.Tags(); }
   QList<MediaChapter> Chapters() const override { return engine_.Chapters(); }
   int CurrentSubtitle() const override { return engine_.CurrentSubtitle(); }
