@@ -4,18 +4,18 @@
 #include <QObject>
 #include <QSize>
 #include <QStringList>
-#include <array>
+#include <functional>
 #include <memory>
-#include <optional>
 
-#include "control/FailedWriteNotice.h"
+#include "control/FrameSteps.h"
 #include "control/LeftOffMemory.h"
 #include "control/MediaOpener.h"
-#include "control/PictureShape.h"
+#include "control/PictureShapeAdjustments.h"
 #include "control/PlaylistModel.h"
 #include "control/PlaylistPass.h"
-#include "control/RememberedVolume.h"
-#include "control/SyncDelays.h"
+#include "control/SpeedSteps.h"
+#include "control/SyncAdjustments.h"
+#include "control/VolumeControl.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"
 #include "playback/PlayerCommands.h"
@@ -23,19 +23,17 @@
 
 class VideoSurfaces;
 
-// The player without its window: it owns the engine, the playlist, the pass over it, looping, the
-// choice of what happens after the last file and the volume, and keeps the PlayerState that the
-// windows and the desktop services show. Engine events arrive here (on this thread) and go on as
-// state changes and the signals below, time, position, length and picture size included, so that
+// The player without its window: it owns the engine, the playlist, the pass over it, looping and the
+// choice of what happens after the last file, and keeps the PlayerState that the windows and the
+// desktop services show. The volume, the speed, the frame steps, the sync delays and the picture's
+// shape are parts of its own, which it hands those commands. Engine events arrive here (on this thread) and
+// go on as state changes and the signals below, time, position, length and picture size included, so that
 // nobody needs to poll. It decides what plays when: what follows a file's end it asks of the
 // AfterFileRule, where a file goes on of the LeftOffMemory.
 class PlaybackController : public QObject, public PlayerCommands {
   Q_OBJECT
 
  public:
-  static constexpr int kInitialVolume = 100;
-  static constexpr int kMaximumVolume = 100;
-
   PlaybackController(std::unique_ptr<EngineBackend> engine, std::unique_ptr<PowerActions> power);
   ~PlaybackController() override;
 
@@ -63,7 +61,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   // it. Lists are read on a worker (MediaOpener): their files come once read, in the order opened.
   void OpenFile(const QString& path) override;
   // Any volume set, but the 0 that shows muting, ends the muting.
-  void SetVolume(int volume) override;
+  void SetVolume(int volume) override { volume_.Set(volume); }
   void SetLoop(bool loop) override;
   void Quit() override { emit QuitRequested(); }
   void Raise(const QByteArray& startupId) override { emit RaiseRequested(startupId); }
@@ -90,17 +88,16 @@ class PlaybackController : public QObject, public PlayerCommands {
   void SetAfterLastRow(PlayerState::AfterPlayback action);
   // The keys' volume: a step within 0..100, and muting, which shows a volume of 0 and keeps the one
   // to come back to (also for the next run); each tells the user in a notice.
-  void ChangeVolumeBy(int step);
-  void ToggleMute();
+  void ChangeVolumeBy(int step) { volume_.ChangeBy(step); }
+  void ToggleMute() { volume_.ToggleMute(); }
   QString NowPlayingPath() const;  // empty when the file playing has no row
   // The file that went on where it was left off starts again from its beginning.
   void RestartFromBeginning();
 
   // The speeds offered, in steps; the sound keeps its pitch at every one.
-  static constexpr std::array kRateSteps{kMinimumRate, 0.75, 1.0, 1.25, 1.5, kMaximumRate};
-  void SetRate(double rate) override;
-  void Faster();  // the next step up from the speed now, if any
-  void Slower();
+  void SetRate(double rate) override { speed_.Set(rate); }
+  void Faster() { speed_.Faster(); }  // the next step up from the speed now, if any
+  void Slower() { speed_.Slower(); }
   void NormalSpeed() { SetRate(1); }
 
   // Paused, the picture after or before the one on show.
@@ -109,26 +106,26 @@ class PlaybackController : public QObject, public PlayerCommands {
 
   // The subtitles or the sound of the file playing come stepMs later (earlier when negative); a
   // notice tells how late they are now. The next file starts with none.
-  void ShiftSubtitles(qint64 stepMs);
-  void ShiftSound(qint64 stepMs);
-  void ClearDelays();
-  SyncDelays Delays() const { return delays_; }
+  void ShiftSubtitles(qint64 stepMs) { sync_.ShiftSubtitles(stepMs); }
+  void ShiftSound(qint64 stepMs) { sync_.ShiftSound(stepMs); }
+  void ClearDelays() { sync_.Clear(); }
+  SyncDelays Delays() const { return sync_.Delays(); }
   // The subtitle delay becomes the one that shows the line after (step 1) or before (step -1) the
   // one on show now, e.g. the line just heard. The lines' times are read from a subtitle file added
   // to the file playing; for other tracks a notice says that they are not known.
-  void SyncSubtitlesToLine(int step);
+  void SyncSubtitlesToLine(int step) { sync_.SyncSubtitlesToLine(step); }
 
   // The shape of the picture of the file playing, each change with a notice; the next file starts
   // with its own shape, uncut. The keys go to the next choice, the menu's items to one.
-  void NextAspect();
-  void NextCrop();
-  void ToggleFill();
-  void ChooseAspect(int index);
-  void ChooseCrop(int index);
-  void SetFill(bool fills);
-  const PictureShape& Picture() const { return shape_; }
+  void NextAspect() { shape_.NextAspect(); }
+  void NextCrop() { shape_.NextCrop(); }
+  void ToggleFill() { shape_.ToggleFill(); }
+  void ChooseAspect(int index) { shape_.ChooseAspect(index); }
+  void ChooseCrop(int index) { shape_.ChooseCrop(index); }
+  void SetFill(bool fills) { shape_.SetFill(fills); }
+  const PictureShape& Picture() const { return shape_.Shape(); }
   // The size of the area the picture is shown in, whose shape a picture that fills it takes.
-  void ShowViewSize(QSize size);
+  void ShowViewSize(QSize size) { shape_.ShowViewSize(size); }
 
  signals:
   // A file is about to play: chosen by the user, or the next row after an end.
@@ -153,9 +150,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void ShowClock(qint64 ms);
   void ShowTime(qint64 ms);
   void ShowLength(qint64 ms);
-  void KeepVolume(int engineVolume);
-  void ApplyVolume(int volume);
   double FractionOfLength(qint64 ms) const;
+  void ShowSeekTo(qint64 targetMs) { ShowSeek(targetMs, FractionOfLength(targetMs)); }
   void ShowSeek(qint64 targetMs, double fraction);
   void OnEndReached();
   void PlayFirstAndList(const MediaOpener::Files& opened, const QStringList& subtitleFiles,
@@ -170,17 +166,13 @@ class PlaybackController : public QObject, public PlayerCommands {
   // After an end, the last picture stays until the next file draws its first.
   void PlayInEngine(const QString& path, bool afterEnd, const QStringList& subtitleFiles = {});
   void AddSubtitleFiles(const QStringList& subtitleFiles);
-  qint64 FrameDurationMs() const;
   void RunAfterPlaybackAction();
   void ShowRowsInState();
   // Where the file playing or paused stands is kept for its next opening, or forgotten near either end.
   void RememberWhereLeftOff();
   void ResumeWhereLeftOff();
-  void TellFailedWrite(FailedWriteNotice& notice, const WriteResult& result);
-  void ApplyDelays();
-  QString ChosenSubtitleFile() const;
-  void ApplyPictureShape();
-  void ShowSeenSize();
+  // Where the parts below tell the user what they did.
+  std::function<void(const QString& notice)> NoticeSink();
 
   std::unique_ptr<EngineBackend> engine_;
   std::unique_ptr<PowerActions> power_;
@@ -188,16 +180,14 @@ class PlaybackController : public QObject, public PlayerCommands {
   PlaylistPass pass_;
   PlayerState state_;
   VideoSurfaces* surfaces_ = nullptr;
-  FailedWriteNotice volumeWriteNotice_{tr("Lautstärke nicht gespeichert")};
   MediaOpener opener_;
   LeftOffMemory leftOff_;
-  RememberedVolume rememberedVolume_;
-  std::optional<int> unmutedVolume_;  // while muted, the volume to come back to
+  VolumeControl volume_;
+  SpeedSteps speed_;
+  FrameSteps frameSteps_;
+  SyncAdjustments sync_;  // of the file playing
+  PictureShapeAdjustments shape_;
   QStringList subtitleFilesAtStart_;  // join the file starting once it plays
   quint64 starts_ = 0;                // files handed to the engine in this run
   QStringList waitingFiles_;          // to open once the window is up
-  SyncDelays delays_;                 // of the file playing
-  QStringList subtitleFilesAdded_;    // to the file playing
-  PictureShape shape_;                // of the file playing
-  QSize viewSize_;
 };
