@@ -2,7 +2,6 @@
 #include "control/PlaybackController.h"
 
 #include <QThread>
-#include <algorithm>
 #include <utility>
 
 #include "control/AfterFileRule.h"
@@ -22,7 +21,7 @@ PlaybackController::PlaybackController(std::unique_ptr<EngineBackend> engine,
       leftOff_(UserFolders::State() + "/resume-positions", NoticeSink()),
       volume_(*engine_, state_, UserFolders::Config() + "/kinorama.conf", NoticeSink()),
       speed_(*engine_, state_),
-      frameSteps_(*engine_),
+      seeking_(*engine_, state_),
       sync_(*engine_, NoticeSink()),
       shape_(*engine_, state_, NoticeSink()) {
   // What the engine hands over on this thread it has just found to be about the current file; queued
@@ -312,51 +311,6 @@ void PlaybackController::StartRowFromBeginning(int row) {
   leftOff_.StartFromBeginning();
 }
 
-void PlaybackController::SeekTo(qint64 ms) {
-  engine_->SetTime(ms);
-  ShowSeekTo(ms);
-}
-
-// libVLC takes a time before the start or past the end as it is and then reports times outside the file.
-void PlaybackController::SeekBy(qint64 stepMs) {
-  const qint64 target = ClampToMedia(PlaybackTimeMs() + stepMs, engine_->Length());
-  engine_->SetTime(target);
-  ShowSeekTo(target);
-}
-
-void PlaybackController::SeekToPercent(double percent) {
-  engine_->SetPositionPercent(percent);
-  ShowSeek(qint64(percent / 100 * double(engine_->Length())), percent / 100);
-}
-
-// From the time on show, which a jump sets at once: a second press goes on from the first one's target.
-void PlaybackController::NextChapter() {
-  if (const std::optional<qint64> target = ChapterJumps::Next(state_.Chapters(), state_.TimeMs()))
-    SeekTo(*target);
-}
-
-void PlaybackController::PreviousChapter() {
-  if (const std::optional<qint64> target = ChapterJumps::Previous(state_.Chapters(), state_.TimeMs()))
-    SeekTo(*target);
-}
-
-double PlaybackController::FractionOfLength(qint64 ms) const {
-  const qint64 length = engine_->Length();
-  return length > 0 ? double(ms) / double(length) : 0;
-}
-
-// The state shows where a seek goes at once, not only once the engine reports its next time.
-void PlaybackController::ShowSeek(qint64 targetMs, double fraction) {
-  state_.SetTime(ClampToMedia(targetMs, state_.LengthMs()));
-  state_.SetPosition(float(std::clamp(fraction, 0.0, 1.0)));
-  state_.ReportSeek(targetMs);
-}
-
-qint64 PlaybackController::PlaybackTimeMs() const {
-  if (PausedPicture()) return state_.TimeMs();
-  return ClampToMedia(engine_->Time(), engine_->Length());
-}
-
 void PlaybackController::SetLoop(bool loop) { state_.SetLoop(loop); }
 
 void PlaybackController::SetAfterLastRow(PlayerState::AfterPlayback action) {
@@ -366,17 +320,6 @@ void PlaybackController::SetAfterLastRow(PlayerState::AfterPlayback action) {
 QString PlaybackController::NowPlayingPath() const {
   const int row = playlist_.FirstMarked();
   return row >= 0 ? playlist_.Path(row) : QString();
-}
-
-void PlaybackController::RestartFromBeginning() { SeekTo(0); }
-
-// The picture stepped to shows its own time at once, as a seek does.
-void PlaybackController::StepFrameForward() {
-  if (const std::optional<qint64> target = frameSteps_.Forward(state_.TimeMs())) ShowSeekTo(*target);
-}
-
-void PlaybackController::StepFrameBack() {
-  if (const std::optional<qint64> target = frameSteps_.Back(state_.TimeMs())) ShowSeekTo(*target);
 }
 
 void PlaybackController::RememberWhereLeftOff() {

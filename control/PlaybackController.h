@@ -7,12 +7,12 @@
 #include <functional>
 #include <memory>
 
-#include "control/FrameSteps.h"
 #include "control/LeftOffMemory.h"
 #include "control/MediaOpener.h"
 #include "control/PictureShapeAdjustments.h"
 #include "control/PlaylistModel.h"
 #include "control/PlaylistPass.h"
+#include "control/Seeking.h"
 #include "control/SpeedSteps.h"
 #include "control/SyncAdjustments.h"
 #include "control/VolumeControl.h"
@@ -25,10 +25,10 @@ class VideoSurfaces;
 
 // The player without its window: it owns the engine, the playlist, the pass over it, looping and the
 // choice of what happens after the last file, and keeps the PlayerState that the windows and the
-// desktop services show. The volume, the speed, the frame steps, the sync delays and the picture's
-// shape are parts of its own, which it hands those commands. Engine events arrive here (on this thread) and
-// go on as state changes and the signals below, time, position, length and picture size included, so that
-// nobody needs to poll. It decides what plays when: what follows a file's end it asks of the
+// desktop services show; the seeks, the volume, the speed, the sync delays and the picture's shape
+// it hands to parts of its own. Engine events arrive here (on this thread) and go on as state changes
+// and the signals below, time, position, length and picture size included, so that nobody needs to
+// poll. It decides what plays when: what follows a file's end it asks of the
 // AfterFileRule, where a file goes on of the LeftOffMemory.
 class PlaybackController : public QObject, public PlayerCommands {
   Q_OBJECT
@@ -54,8 +54,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void StartRowFromBeginning(int row) override;
   void Next() override;
   void Previous() override;
-  void SeekTo(qint64 ms) override;
-  qint64 PlaybackTimeMs() const override;
+  void SeekTo(qint64 ms) override { seeking_.To(ms); }
+  qint64 PlaybackTimeMs() const override { return seeking_.TimeMs(); }
   // Appended to the playlist as the row now playing; a shortcut plays its target, a playlist file
   // its first file, and a name that is no file leaves everything as it is but a notice that names
   // it. Lists are read on a worker (MediaOpener): their files come once read, in the order opened.
@@ -80,11 +80,11 @@ class PlaybackController : public QObject, public PlayerCommands {
   void AppendFiles(const QStringList& paths);
   // Folders or lists opened are still being read.
   bool Opening() const { return opener_.Reading(); }
-  void SeekBy(qint64 stepMs);
-  void SeekToPercent(double percent);
+  void SeekBy(qint64 stepMs) { seeking_.By(stepMs); }
+  void SeekToPercent(double percent) { seeking_.ToPercent(percent); }
   // Where ChapterJumps says, from the time on show; nothing where there is no such chapter.
-  void NextChapter();
-  void PreviousChapter();
+  void NextChapter() { seeking_.NextChapter(); }
+  void PreviousChapter() { seeking_.PreviousChapter(); }
   void SetAfterLastRow(PlayerState::AfterPlayback action);
   // The keys' volume: a step within 0..100, and muting, which shows a volume of 0 and keeps the one
   // to come back to (also for the next run); each tells the user in a notice.
@@ -92,7 +92,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   void ToggleMute() { volume_.ToggleMute(); }
   QString NowPlayingPath() const;  // empty when the file playing has no row
   // The file that went on where it was left off starts again from its beginning.
-  void RestartFromBeginning();
+  void RestartFromBeginning() { SeekTo(0); }
 
   // The speeds offered, in steps; the sound keeps its pitch at every one.
   void SetRate(double rate) override { speed_.Set(rate); }
@@ -101,8 +101,8 @@ class PlaybackController : public QObject, public PlayerCommands {
   void NormalSpeed() { SetRate(1); }
 
   // Paused, the picture after or before the one on show.
-  void StepFrameForward();
-  void StepFrameBack();
+  void StepFrameForward() { seeking_.FrameForward(); }
+  void StepFrameBack() { seeking_.FrameBack(); }
 
   // The subtitles or the sound of the file playing come stepMs later (earlier when negative); a
   // notice tells how late they are now. The next file starts with none.
@@ -150,9 +150,6 @@ class PlaybackController : public QObject, public PlayerCommands {
   void ShowClock(qint64 ms);
   void ShowTime(qint64 ms);
   void ShowLength(qint64 ms);
-  double FractionOfLength(qint64 ms) const;
-  void ShowSeekTo(qint64 targetMs) { ShowSeek(targetMs, FractionOfLength(targetMs)); }
-  void ShowSeek(qint64 targetMs, double fraction);
   void OnEndReached();
   void PlayFirstAndList(const MediaOpener::Files& opened, const QStringList& subtitleFiles,
                         const QString& firstNamed);
@@ -184,7 +181,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   LeftOffMemory leftOff_;
   VolumeControl volume_;
   SpeedSteps speed_;
-  FrameSteps frameSteps_;
+  Seeking seeking_;
   SyncAdjustments sync_;  // of the file playing
   PictureShapeAdjustments shape_;
   QStringList subtitleFilesAtStart_;  // join the file starting once it plays
