@@ -168,7 +168,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   // Where the file playing or paused stands is kept for its next opening, or forgotten near either end.
   void RememberWhereLeftOff();
   void ResumeWhereLeftOff();
-  // Where the parts below tell the user what they did.
+  // Where its parts tell the user what they did.
   std::function<void(const QString& notice)> NoticeSink();
 
   std::unique_ptr<EngineBackend> engine_;
