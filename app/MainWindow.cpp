@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "app/BarReadouts.h"
 #include "app/ContextMenu.h"
 #include "app/PlayerKeys.h"
 #include "app/PositionBarPointer.h"
@@ -25,7 +26,6 @@
 #include "platform/NativeFileName.h"
 #include "platform/SoftwareOpenGl.h"
 #include "playback/LibVlcEngine.h"
-#include "playback/MediaTime.h"
 #include "playback/PathText.h"
 #include "playlist/PlaylistWindow.h"
 #include "widgets/BottomBar.h"
@@ -80,6 +80,7 @@ MainWindow::MainWindow(Setup setup)
   topBar_ = new TopBar(this);
   BuildVideoArea();
   bottomBar_ = new BottomBar(this);
+  new BarReadouts(controller_->State(), *topBar_, *bottomBar_, this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -168,14 +169,7 @@ void MainWindow::ConnectController() {
   connect(&controller, &PlaybackController::Playing, this, &MainWindow::ShowCoverWithoutVideo);
   connect(&state, &PlayerState::TagsChanged, this, &MainWindow::ShowCoverWithoutVideo);
   connect(&state, &PlayerState::StateChanged, this, &MainWindow::ShowRestingPicture);
-  connect(&state, &PlayerState::StateChanged, this, &MainWindow::ShowPlaybackState);
   connect(&controller, &PlaybackController::VideoOutChanged, this, &MainWindow::ShowVideoOut);
-  connect(&state, &PlayerState::VideoSizeChanged, this, &MainWindow::ShowVideoSize);
-  for (auto change : {&PlayerState::TimeChanged, &PlayerState::LengthChanged, &PlayerState::RateChanged})
-    connect(&state, change, this, &MainWindow::ShowTime);
-  connect(&state, &PlayerState::PositionChanged, this, &MainWindow::ShowPosition);
-  for (auto change : {&PlayerState::ChaptersChanged, &PlayerState::LengthChanged})
-    connect(&state, change, this, &MainWindow::ShowChapterMarks);
   connect(&controller, &PlaybackController::EndReached, this, &MainWindow::ShowEndOfFile);
   connect(&controller, &PlaybackController::QuitRequested, this, &MainWindow::Terminate);
   connect(&controller, &PlaybackController::RaiseRequested, this, &MainWindow::Raise);
@@ -194,10 +188,6 @@ void MainWindow::ConnectController() {
 
 void MainWindow::ShowStartState() {
   resize(640, 415);
-  topBar_->ShowTime({});
-  topBar_->ShowSize({});
-  // Nothing has played yet.
-  bottomBar_->Position()->SetValue(0);
   QCoreApplication::processEvents();
   placementTimer_->start();
   // The command line's files open once the window is up; launches meanwhile join them.
@@ -253,43 +243,12 @@ void MainWindow::ShowFileStarting(bool byUser) {
   contextMenu_->ShowSubtitlesOfStartingFile();
 }
 
-// A speed other than the normal one stands after the length, as "1,5×".
-void MainWindow::ShowTime() {
-  const PlayerState& state = controller_->State();
-  QString text = FormatMediaTime(state.TimeMs()) + " - " + FormatMediaTime(state.LengthMs());
-  if (state.Rate() != 1) text += "  " + QLocale(QLocale::German).toString(state.Rate()) + "×";
-  topBar_->ShowTime(text);
-  bottomBar_->Position()->SetValueText(
-      tr("%1 von %2").arg(FormatMediaTime(state.TimeMs()), FormatMediaTime(state.LengthMs())));
-}
-
-void MainWindow::ShowPosition() {
-  // Single precision on purpose: the bar shows the engine's own rounding of the position.
-  bottomBar_->Position()->SetValue(RoundHalfToEven(controller_->State().Position() * 1000.0f));
-}
-
-// The length places the marks.
-void MainWindow::ShowChapterMarks() {
-  const PlayerState& state = controller_->State();
-  QList<double> marks;
-  if (state.LengthMs() > 0) {
-    for (const MediaChapter& chapter : state.Chapters()) marks << double(chapter.startMs) / state.LengthMs();
-  }
-  bottomBar_->Position()->SetMarks(marks);
-}
-
 // The engine may name a file's tracks only after it reports playing: the picture takes the cover's
 // place once it is really there.
 void MainWindow::ShowVideoOut(int count) {
   if (count <= 0) return;
   cover_->hide();
   videoView_->ShowLivePicture();
-}
-
-// The size as seen, as soon as the engine knows it; nothing while it does not.
-void MainWindow::ShowVideoSize() {
-  const QSize size = controller_->State().VideoSize();
-  topBar_->ShowSize(size.isEmpty() ? QString() : tr("Größe: %1x%2").arg(size.width()).arg(size.height()));
 }
 
 // A file of sound alone shows its own picture where it has one, else the cover; never a black area
@@ -310,14 +269,6 @@ void MainWindow::ShowRestingPicture() {
   videoView_->ShowStill({});
   cover_->ShowHint(false);
   cover_->show();
-}
-
-void MainWindow::ShowPlaybackState() {
-  switch (controller_->State().State()) {
-    case PlayerState::Playback::Playing: bottomBar_->ShowPlaybackState(tr("Wiedergabe läuft")); break;
-    case PlayerState::Playback::Paused: bottomBar_->ShowPlaybackState(tr("Wiedergabe angehalten")); break;
-    case PlayerState::Playback::Stopped: bottomBar_->ShowPlaybackState({}); break;
-  }
 }
 
 void MainWindow::ShowEndOfFile() {

@@ -74,14 +74,9 @@ class MainWindow : public QWidget {
   void PlayCommandLineFiles();
   void OpenFileDialog();
   void ShowFileStarting(bool byUser);
-  void ShowTime();
-  void ShowPosition();
-  void ShowChapterMarks();
   void ShowVideoOut(int count);
-  void ShowVideoSize();
   void ShowCoverWithoutVideo();
   void ShowRestingPicture();
-  void ShowPlaybackState();
   void ShowEndOfFile();
   void ShowBars(bool shown);
   void ShowPlaylist();

@@ -2,15 +2,12 @@
 #include "control/PlaybackController.h"
 
 #include <QThread>
-#include <algorithm>
 #include <utility>
 
 #include "control/AfterFileRule.h"
 #include "control/ChapterJumps.h"
 #include "control/OpeningNotices.h"
 #include "control/PlaylistFileReader.h"
-#include "control/SubtitleCueTimes.h"
-#include "platform/FileBytes.h"
 #include "platform/UserFolders.h"
 #include "playback/MediaFiles.h"
 #include "playback/MediaTime.h"
@@ -21,10 +18,12 @@ PlaybackController::PlaybackController(std::unique_ptr<EngineBackend> engine,
                                        std::unique_ptr<PowerActions> power)
     : engine_(std::move(engine)),
       power_(std::move(power)),
-      leftOff_(UserFolders::State() + "/resume-positions",
-               [this](const QString& notice) { emit Notice(notice); }),
-      rememberedVolume_(UserFolders::Config() + "/kinorama.conf",
-                        [this](const WriteResult& result) { TellFailedWrite(volumeWriteNotice_, result); }) {
+      leftOff_(UserFolders::State() + "/resume-positions", NoticeSink()),
+      volume_(*engine_, state_, UserFolders::Config() + "/kinorama.conf", NoticeSink()),
+      speed_(*engine_, state_),
+      seeking_(*engine_, state_),
+      sync_(*engine_, NoticeSink()),
+      shape_(*engine_, state_, NoticeSink()) {
   // What the engine hands over on this thread it has just found to be about the current file; queued
   // once more, it could arrive after the next file has started.
   engine_->SetEventSink([this](EngineEvent event, qint64 value) {
@@ -32,7 +31,6 @@ PlaybackController::PlaybackController(std::unique_ptr<EngineBackend> engine,
     QMetaObject::invokeMethod(
         this, [this, event, value] { Deliver(event, value); }, Qt::QueuedConnection);
   });
-  state_.SetVolume(rememberedVolume_.Read().value_or(kInitialVolume));
   state_.SetLoop(true);
   // Every change of a row, its now-playing mark included, passes through the model.
   const auto showRows = [this] { ShowRowsInState(); };
@@ -63,8 +61,8 @@ void PlaybackController::Deliver(EngineEvent event, qint64 value) {
       if (!PausedPicture()) state_.SetPosition(PositionOfEventValue(value));
       return;
     case EngineEvent::VideoOutChanged: return OnVideoOutChanged(int(value));
-    case EngineEvent::VideoSizeChanged: return ShowSeenSize();
-    case EngineEvent::VolumeChanged: return KeepVolume(int(value));
+    case EngineEvent::VideoSizeChanged: return shape_.ShowSeenSize();
+    case EngineEvent::VolumeChanged: return volume_.Hold(int(value));
     case EngineEvent::VideoWindowLeft:
       if (surfaces_) surfaces_->HideSurface(WId(value));
       return;
@@ -80,8 +78,7 @@ void PlaybackController::OnPlaying() {
   state_.SetTags(engine_->Tags());
   state_.SetChapters(ChapterJumps::InFile(engine_->Chapters(), engine_->Length()));
   ResumeWhereLeftOff();
-  // A delay set while the file was still opening finds the file open only now.
-  if (!delays_.IsNone()) ApplyDelays();
+  sync_.FileOpened();
   AddSubtitleFiles(std::exchange(subtitleFilesAtStart_, {}));
   emit Playing();
 }
@@ -125,11 +122,6 @@ void PlaybackController::ShowLength(qint64 ms) {
   if (lengthText != PlaylistModel::kUnknownLength) playlist_.FillLength(state_.Path(), lengthText);
   state_.SetLength(ms);
   state_.SetChapters(ChapterJumps::InFile(state_.Chapters(), ms));
-}
-
-// The slider's volume holds, also against a mixer or a sound server that set the output's own.
-void PlaybackController::KeepVolume(int engineVolume) {
-  if (engineVolume != state_.Volume()) engine_->SetVolume(state_.Volume());
 }
 
 void PlaybackController::OnEndReached() {
@@ -189,7 +181,7 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
   engine_->Stop();
   emit FileStarting(true);
   PlayInEngine(path, false, subtitleFiles);
-  engine_->SetVolume(state_.Volume());
+  volume_.ApplyToPlayer();
 }
 
 // A name the engine refuses ends as a file that cannot be read does: with an error, which tells
@@ -198,9 +190,8 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
 // file has started since.
 void PlaybackController::PlayInEngine(const QString& path, bool afterEnd, const QStringList& subtitleFiles) {
   leftOff_.FileStarting(path);
-  delays_ = {};
-  shape_ = {};
-  subtitleFilesAdded_.clear();
+  sync_.FileStarting();
+  shape_.FileStarting();
   subtitleFilesAtStart_ = subtitleFiles;
   const quint64 start = ++starts_;
   const bool isList = PlaylistFileReader::IsTextPlaylist(path);
@@ -276,7 +267,7 @@ void PlaybackController::AddSubtitleFiles(const QStringList& subtitleFiles) {
       emit Notice(tr("Untertitel brauchen eine laufende Datei"));
       return;
     }
-    subtitleFilesAdded_ << file;
+    sync_.SubtitleFileAdded(file);
   }
 }
 
@@ -323,80 +314,6 @@ void PlaybackController::StartRowFromBeginning(int row) {
   leftOff_.StartFromBeginning();
 }
 
-void PlaybackController::SeekTo(qint64 ms) {
-  engine_->SetTime(ms);
-  ShowSeek(ms, FractionOfLength(ms));
-}
-
-// libVLC takes a time before the start or past the end as it is and then reports times outside the file.
-void PlaybackController::SeekBy(qint64 stepMs) {
-  const qint64 target = ClampToMedia(PlaybackTimeMs() + stepMs, engine_->Length());
-  engine_->SetTime(target);
-  ShowSeek(target, FractionOfLength(target));
-}
-
-void PlaybackController::SeekToPercent(double percent) {
-  engine_->SetPositionPercent(percent);
-  ShowSeek(qint64(percent / 100 * double(engine_->Length())), percent / 100);
-}
-
-// From the time on show, which a jump sets at once: a second press goes on from the first one's target.
-void PlaybackController::NextChapter() {
-  if (const std::optional<qint64> target = ChapterJumps::Next(state_.Chapters(), state_.TimeMs()))
-    SeekTo(*target);
-}
-
-void PlaybackController::PreviousChapter() {
-  if (const std::optional<qint64> target = ChapterJumps::Previous(state_.Chapters(), state_.TimeMs()))
-    SeekTo(*target);
-}
-
-double PlaybackController::FractionOfLength(qint64 ms) const {
-  const qint64 length = engine_->Length();
-  return length > 0 ? double(ms) / double(length) : 0;
-}
-
-// The state shows where a seek goes at once, not only once the engine reports its next time.
-void PlaybackController::ShowSeek(qint64 targetMs, double fraction) {
-  state_.SetTime(ClampToMedia(targetMs, state_.LengthMs()));
-  state_.SetPosition(float(std::clamp(fraction, 0.0, 1.0)));
-  state_.ReportSeek(targetMs);
-}
-
-qint64 PlaybackController::PlaybackTimeMs() const {
-  if (PausedPicture()) return state_.TimeMs();
-  return ClampToMedia(engine_->Time(), engine_->Length());
-}
-
-// The slider, showing the muted volume, sets that 0 once more: the muting goes on, and the volume
-// kept for the next run stays the one to come back to.
-void PlaybackController::SetVolume(int volume) {
-  if (volume != state_.Volume()) unmutedVolume_.reset();
-  ApplyVolume(volume);
-  if (!unmutedVolume_) rememberedVolume_.Note(volume);
-}
-
-void PlaybackController::ApplyVolume(int volume) {
-  state_.SetVolume(volume);
-  engine_->SetVolume(volume);
-}
-
-void PlaybackController::ChangeVolumeBy(int step) {
-  SetVolume(std::clamp(state_.Volume() + step, 0, kMaximumVolume));
-  emit Notice(tr("Lautstärke %1 %").arg(state_.Volume()));
-}
-
-void PlaybackController::ToggleMute() {
-  if (unmutedVolume_) {
-    ApplyVolume(*std::exchange(unmutedVolume_, std::nullopt));
-    emit Notice(tr("Ton an"));
-  } else {
-    unmutedVolume_ = state_.Volume();
-    ApplyVolume(0);
-    emit Notice(tr("Ton aus"));
-  }
-}
-
 void PlaybackController::SetLoop(bool loop) { state_.SetLoop(loop); }
 
 void PlaybackController::SetAfterLastRow(PlayerState::AfterPlayback action) {
@@ -408,41 +325,14 @@ QString PlaybackController::NowPlayingPath() const {
   return row >= 0 ? playlist_.Path(row) : QString();
 }
 
-void PlaybackController::RestartFromBeginning() { SeekTo(0); }
-
-// libVLC's clock stands still while it steps, so the display counts the pictures.
-void PlaybackController::StepFrameForward() {
-  if (engine_->State() != EngineState::Paused) return;
-  engine_->ShowNextFrame();
-  const qint64 target = ClampToMedia(state_.TimeMs() + FrameDurationMs(), engine_->Length());
-  ShowSeek(target, FractionOfLength(target));
-}
-
-// Paused, libVLC shows the last picture that starts before the time it is given: half a picture
-// into the one wanted lands on it.
-void PlaybackController::StepFrameBack() {
-  if (engine_->State() != EngineState::Paused) return;
-  const qint64 frame = FrameDurationMs();
-  const qint64 target = std::max<qint64>(state_.TimeMs() - frame, 0);
-  engine_->SetTime(target + frame / 2);
-  ShowSeek(target, FractionOfLength(target));
-}
-
-// A file that does not tell its frame rate steps as one at 25 pictures a second would.
-qint64 PlaybackController::FrameDurationMs() const {
-  constexpr qint64 kCommonFrameMs = 40;
-  const qint64 frame = engine_->FrameDurationMs();
-  return frame > 0 ? frame : kCommonFrameMs;
-}
-
 void PlaybackController::RememberWhereLeftOff() {
   const EngineState engineState = engine_->State();
   if (engineState != EngineState::Playing && engineState != EngineState::Paused) return;
-  leftOff_.LeftOff(state_.Path(), PlaybackTimeMs(), engine_->Length(), delays_);
+  leftOff_.LeftOff(state_.Path(), PlaybackTimeMs(), engine_->Length(), sync_.Delays());
 }
 
-void PlaybackController::TellFailedWrite(FailedWriteNotice& notice, const WriteResult& result) {
-  if (const std::optional<QString> text = notice.TextFor(result)) emit Notice(*text);
+std::function<void(const QString& notice)> PlaybackController::NoticeSink() {
+  return [this](const QString& notice) { emit Notice(notice); };
 }
 
 void PlaybackController::ResumeWhereLeftOff() {
@@ -453,118 +343,5 @@ void PlaybackController::ResumeWhereLeftOff() {
         state_.ReportSeek(target);
       },
       // The store may answer after the file has begun to play, so the delays are set here as well.
-      [this](SyncDelays delays) {
-        delays_ = delays;
-        ApplyDelays();
-      });
-}
-
-void PlaybackController::SetRate(double rate) {
-  const double bounded = std::clamp(rate, kMinimumRate, kMaximumRate);
-  engine_->SetRate(float(bounded));
-  state_.SetRate(bounded);
-}
-
-void PlaybackController::Faster() {
-  const auto faster = std::upper_bound(kRateSteps.cbegin(), kRateSteps.cend(), state_.Rate());
-  if (faster != kRateSteps.cend()) SetRate(*faster);
-}
-
-void PlaybackController::Slower() {
-  const auto notSlower = std::lower_bound(kRateSteps.cbegin(), kRateSteps.cend(), state_.Rate());
-  if (notSlower != kRateSteps.cbegin()) SetRate(*std::prev(notSlower));
-}
-
-void PlaybackController::ShiftSubtitles(qint64 stepMs) {
-  if (!engine_->HasPlayer()) return;
-  delays_.subtitleMs += stepMs;
-  engine_->SetSubtitleDelay(delays_.subtitleMs);
-  emit Notice(delays_.SubtitleNotice());
-}
-
-void PlaybackController::ShiftSound(qint64 stepMs) {
-  if (!engine_->HasPlayer()) return;
-  delays_.soundMs += stepMs;
-  engine_->SetAudioDelay(delays_.soundMs);
-  emit Notice(delays_.SoundNotice());
-}
-
-void PlaybackController::ClearDelays() {
-  if (!engine_->HasPlayer()) return;
-  delays_ = {};
-  ApplyDelays();
-  emit Notice(tr("Untertitel- und Ton-Versatz: %1").arg(SyncDelays::Seconds(0)));
-}
-
-void PlaybackController::ApplyDelays() {
-  engine_->SetSubtitleDelay(delays_.subtitleMs);
-  engine_->SetAudioDelay(delays_.soundMs);
-}
-
-void PlaybackController::NextAspect() { ChooseAspect(shape_.Aspect() + 1); }
-
-void PlaybackController::NextCrop() { ChooseCrop(shape_.Crop() + 1); }
-
-void PlaybackController::ToggleFill() { SetFill(!shape_.Fills()); }
-
-void PlaybackController::ChooseAspect(int index) {
-  if (!engine_->HasPlayer()) return;
-  shape_.SetAspect(index);
-  ApplyPictureShape();
-  emit Notice(shape_.AspectNotice());
-}
-
-// A crop chosen is what is seen: the picture no longer fills the view.
-void PlaybackController::ChooseCrop(int index) {
-  if (!engine_->HasPlayer()) return;
-  shape_.SetCrop(index);
-  shape_.SetFill(false);
-  ApplyPictureShape();
-  emit Notice(shape_.CropNotice());
-}
-
-void PlaybackController::SetFill(bool fills) {
-  if (!engine_->HasPlayer()) return;
-  shape_.SetFill(fills);
-  ApplyPictureShape();
-  emit Notice(shape_.FillNotice());
-}
-
-void PlaybackController::ShowViewSize(QSize size) {
-  viewSize_ = size;
-  if (shape_.Fills() && engine_->HasPlayer()) ApplyPictureShape();
-}
-
-void PlaybackController::ApplyPictureShape() {
-  engine_->SetAspectRatio(shape_.EngineAspect());
-  engine_->SetCropRatio(shape_.EngineCrop(viewSize_));
-  ShowSeenSize();
-}
-
-void PlaybackController::ShowSeenSize() { state_.SetVideoSize(shape_.Seen(engine_->VideoSize(), viewSize_)); }
-
-void PlaybackController::SyncSubtitlesToLine(int step) {
-  constexpr qint64 kMaxSubtitleFileBytes = 16 * 1024 * 1024;
-  if (!engine_->HasPlayer()) return;
-  const QString file = ChosenSubtitleFile();
-  const std::optional<QByteArray> text =
-      file.isEmpty() ? std::nullopt : FileBytes::Read(file, kMaxSubtitleFileBytes);
-  if (!text) return emit Notice(tr("Zeiten der Untertitel-Zeilen unbekannt: nur bei Untertitel-Dateien"));
-  const std::optional<qint64> delay = SubtitleCueTimes::DelayToShowLine(
-      SubtitleCueTimes::Starts(*text), engine_->Time(), delays_.subtitleMs, step);
-  if (!delay)
-    return emit Notice(step > 0 ? tr("Keine Untertitel-Zeile danach") : tr("Keine Untertitel-Zeile davor"));
-  ShiftSubtitles(*delay - delays_.subtitleMs);
-}
-
-// The engine names a subtitle file's track by the file's name.
-QString PlaybackController::ChosenSubtitleFile() const {
-  const int chosen = engine_->CurrentSubtitle();
-  for (const TrackDescription& track : engine_->SubtitleList()) {
-    if (track.id != chosen) continue;
-    for (const QString& path : subtitleFilesAdded_) {
-      if (PathText::FileNamePart(path) == track.name) return path;
-    }
-  }
-  return {};
+      [this](SyncDelays delays) { sync_.Restore(delays); });
 }

@@ -4,18 +4,18 @@
 #include <QObject>
 #include <QSize>
 #include <QStringList>
-#include <array>
+#include <functional>
 #include <memory>
-#include <optional>
 
-#include "control/FailedWriteNotice.h"
 #include "control/LeftOffMemory.h"
 #include "control/MediaOpener.h"
-#include "control/PictureShape.h"
+#include "control/PictureShapeAdjustments.h"
 #include "control/PlaylistModel.h"
 #include "control/PlaylistPass.h"
-#include "control/RememberedVolume.h"
-#include "control/SyncDelays.h"
+#include "control/Seeking.h"
+#include "control/SpeedSteps.h"
+#include "control/SyncAdjustments.h"
+#include "control/VolumeControl.h"
 #include "platform/PowerActions.h"
 #include "playback/EngineBackend.h"
 #include "playback/PlayerCommands.h"
@@ -23,19 +23,17 @@
 
 class VideoSurfaces;
 
-// The player without its window: it owns the engine, the playlist, the pass over it, looping, the
-// choice of what happens after the last file and the volume, and keeps the PlayerState that the
-// windows and the desktop services show. Engine events arrive here (on this thread) and go on as
-// state changes and the signals below, time, position, length and picture size included, so that
-// nobody needs to poll. It decides what plays when: what follows a file's end it asks of the
+// The player without its window: it owns the engine, the playlist, the pass over it, looping and the
+// choice of what happens after the last file, and keeps the PlayerState that the windows and the
+// desktop services show; the seeks, the volume, the speed, the sync delays and the picture's shape
+// it hands to parts of its own. Engine events arrive here (on this thread) and go on as state changes
+// and the signals below, time, position, length and picture size included, so that nobody needs to
+// poll. It decides what plays when: what follows a file's end it asks of the
 // AfterFileRule, where a file goes on of the LeftOffMemory.
 class PlaybackController : public QObject, public PlayerCommands {
   Q_OBJECT
 
  public:
-  static constexpr int kInitialVolume = 100;
-  static constexpr int kMaximumVolume = 100;
-
   PlaybackController(std::unique_ptr<EngineBackend> engine, std::unique_ptr<PowerActions> power);
   ~PlaybackController() override;
 
@@ -56,14 +54,14 @@ class PlaybackController : public QObject, public PlayerCommands {
   void StartRowFromBeginning(int row) override;
   void Next() override;
   void Previous() override;
-  void SeekTo(qint64 ms) override;
-  qint64 PlaybackTimeMs() const override;
+  void SeekTo(qint64 ms) override { seeking_.To(ms); }
+  qint64 PlaybackTimeMs() const override { return seeking_.TimeMs(); }
   // Appended to the playlist as the row now playing; a shortcut plays its target, a playlist file
   // its first file, and a name that is no file leaves everything as it is but a notice that names
   // it. Lists are read on a worker (MediaOpener): their files come once read, in the order opened.
   void OpenFile(const QString& path) override;
   // Any volume set, but the 0 that shows muting, ends the muting.
-  void SetVolume(int volume) override;
+  void SetVolume(int volume) override { volume_.Set(volume); }
   void SetLoop(bool loop) override;
   void Quit() override { emit QuitRequested(); }
   void Raise(const QByteArray& startupId) override { emit RaiseRequested(startupId); }
@@ -82,53 +80,52 @@ class PlaybackController : public QObject, public PlayerCommands {
   void AppendFiles(const QStringList& paths);
   // Folders or lists opened are still being read.
   bool Opening() const { return opener_.Reading(); }
-  void SeekBy(qint64 stepMs);
-  void SeekToPercent(double percent);
+  void SeekBy(qint64 stepMs) { seeking_.By(stepMs); }
+  void SeekToPercent(double percent) { seeking_.ToPercent(percent); }
   // Where ChapterJumps says, from the time on show; nothing where there is no such chapter.
-  void NextChapter();
-  void PreviousChapter();
+  void NextChapter() { seeking_.NextChapter(); }
+  void PreviousChapter() { seeking_.PreviousChapter(); }
   void SetAfterLastRow(PlayerState::AfterPlayback action);
   // The keys' volume: a step within 0..100, and muting, which shows a volume of 0 and keeps the one
   // to come back to (also for the next run); each tells the user in a notice.
-  void ChangeVolumeBy(int step);
-  void ToggleMute();
+  void ChangeVolumeBy(int step) { volume_.ChangeBy(step); }
+  void ToggleMute() { volume_.ToggleMute(); }
   QString NowPlayingPath() const;  // empty when the file playing has no row
   // The file that went on where it was left off starts again from its beginning.
-  void RestartFromBeginning();
+  void RestartFromBeginning() { SeekTo(0); }
 
   // The speeds offered, in steps; the sound keeps its pitch at every one.
-  static constexpr std::array kRateSteps{kMinimumRate, 0.75, 1.0, 1.25, 1.5, kMaximumRate};
-  void SetRate(double rate) override;
-  void Faster();  // the next step up from the speed now, if any
-  void Slower();
+  void SetRate(double rate) override { speed_.Set(rate); }
+  void Faster() { speed_.Faster(); }  // the next step up from the speed now, if any
+  void Slower() { speed_.Slower(); }
   void NormalSpeed() { SetRate(1); }
 
   // Paused, the picture after or before the one on show.
-  void StepFrameForward();
-  void StepFrameBack();
+  void StepFrameForward() { seeking_.FrameForward(); }
+  void StepFrameBack() { seeking_.FrameBack(); }
 
   // The subtitles or the sound of the file playing come stepMs later (earlier when negative); a
   // notice tells how late they are now. The next file starts with none.
-  void ShiftSubtitles(qint64 stepMs);
-  void ShiftSound(qint64 stepMs);
-  void ClearDelays();
-  SyncDelays Delays() const { return delays_; }
+  void ShiftSubtitles(qint64 stepMs) { sync_.ShiftSubtitles(stepMs); }
+  void ShiftSound(qint64 stepMs) { sync_.ShiftSound(stepMs); }
+  void ClearDelays() { sync_.Clear(); }
+  SyncDelays Delays() const { return sync_.Delays(); }
   // The subtitle delay becomes the one that shows the line after (step 1) or before (step -1) the
   // one on show now, e.g. the line just heard. The lines' times are read from a subtitle file added
   // to the file playing; for other tracks a notice says that they are not known.
-  void SyncSubtitlesToLine(int step);
+  void SyncSubtitlesToLine(int step) { sync_.SyncSubtitlesToLine(step); }
 
   // The shape of the picture of the file playing, each change with a notice; the next file starts
   // with its own shape, uncut. The keys go to the next choice, the menu's items to one.
-  void NextAspect();
-  void NextCrop();
-  void ToggleFill();
-  void ChooseAspect(int index);
-  void ChooseCrop(int index);
-  void SetFill(bool fills);
-  const PictureShape& Picture() const { return shape_; }
+  void NextAspect() { shape_.NextAspect(); }
+  void NextCrop() { shape_.NextCrop(); }
+  void ToggleFill() { shape_.ToggleFill(); }
+  void ChooseAspect(int index) { shape_.ChooseAspect(index); }
+  void ChooseCrop(int index) { shape_.ChooseCrop(index); }
+  void SetFill(bool fills) { shape_.SetFill(fills); }
+  const PictureShape& Picture() const { return shape_.Shape(); }
   // The size of the area the picture is shown in, whose shape a picture that fills it takes.
-  void ShowViewSize(QSize size);
+  void ShowViewSize(QSize size) { shape_.ShowViewSize(size); }
 
  signals:
   // A file is about to play: chosen by the user, or the next row after an end.
@@ -153,10 +150,6 @@ class PlaybackController : public QObject, public PlayerCommands {
   void ShowClock(qint64 ms);
   void ShowTime(qint64 ms);
   void ShowLength(qint64 ms);
-  void KeepVolume(int engineVolume);
-  void ApplyVolume(int volume);
-  double FractionOfLength(qint64 ms) const;
-  void ShowSeek(qint64 targetMs, double fraction);
   void OnEndReached();
   void PlayFirstAndList(const MediaOpener::Files& opened, const QStringList& subtitleFiles,
                         const QString& firstNamed);
@@ -170,17 +163,13 @@ class PlaybackController : public QObject, public PlayerCommands {
   // After an end, the last picture stays until the next file draws its first.
   void PlayInEngine(const QString& path, bool afterEnd, const QStringList& subtitleFiles = {});
   void AddSubtitleFiles(const QStringList& subtitleFiles);
-  qint64 FrameDurationMs() const;
   void RunAfterPlaybackAction();
   void ShowRowsInState();
   // Where the file playing or paused stands is kept for its next opening, or forgotten near either end.
   void RememberWhereLeftOff();
   void ResumeWhereLeftOff();
-  void TellFailedWrite(FailedWriteNotice& notice, const WriteResult& result);
-  void ApplyDelays();
-  QString ChosenSubtitleFile() const;
-  void ApplyPictureShape();
-  void ShowSeenSize();
+  // Where its parts tell the user what they did.
+  std::function<void(const QString& notice)> NoticeSink();
 
   std::unique_ptr<EngineBackend> engine_;
   std::unique_ptr<PowerActions> power_;
@@ -188,16 +177,14 @@ class PlaybackController : public QObject, public PlayerCommands {
   PlaylistPass pass_;
   PlayerState state_;
   VideoSurfaces* surfaces_ = nullptr;
-  FailedWriteNotice volumeWriteNotice_{tr("Lautstärke nicht gespeichert")};
   MediaOpener opener_;
   LeftOffMemory leftOff_;
-  RememberedVolume rememberedVolume_;
-  std::optional<int> unmutedVolume_;  // while muted, the volume to come back to
+  VolumeControl volume_;
+  SpeedSteps speed_;
+  Seeking seeking_;
+  SyncAdjustments sync_;  // of the file playing
+  PictureShapeAdjustments shape_;
   QStringList subtitleFilesAtStart_;  // join the file starting once it plays
   quint64 starts_ = 0;                // files handed to the engine in this run
   QStringList waitingFiles_;          // to open once the window is up
-  SyncDelays delays_;                 // of the file playing
-  QStringList subtitleFilesAdded_;    // to the file playing
-  PictureShape shape_;                // of the file playing
-  QSize viewSize_;
 };

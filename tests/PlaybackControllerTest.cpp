@@ -14,6 +14,7 @@
 
 #include "control/PlaybackController.h"
 #include "control/PlaylistFileReader.h"
+#include "control/VolumeControl.h"
 #include "platform/NativeFileName.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/FreshUserFolders.h"
@@ -576,7 +577,7 @@ class PlaybackControllerTest : public QObject {
   // Only the volume outlives the run; it is written once it rests, and at the end of the run at the latest.
   void theVolumeIsKeptForTheNextRun() {
     const QString settings = folder_->FilePath("config/kinorama/kinorama.conf");
-    QCOMPARE(controller_->State().Volume(), PlaybackController::kInitialVolume);
+    QCOMPARE(controller_->State().Volume(), VolumeControl::kInitialVolume);
     controller_->SetVolume(40);
     QTRY_COMPARE_WITH_TIMEOUT(FileContent(settings), QByteArray("volume=40\n"), kPatienceMs);
     controller_->SetVolume(35);
@@ -626,10 +627,10 @@ class PlaybackControllerTest : public QObject {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("volume");
     QTest::newRow("kept") << QByteArray("# set by hand\nvolume=55\n") << 55;
-    QTest::newRow("too loud") << QByteArray("volume=300\n") << PlaybackController::kInitialVolume;
-    QTest::newRow("negative") << QByteArray("volume=-1\n") << PlaybackController::kInitialVolume;
-    QTest::newRow("no number") << QByteArray("volume=laut\n") << PlaybackController::kInitialVolume;
-    QTest::newRow("bytes") << QByteArray("\xff\0volume", 8) << PlaybackController::kInitialVolume;
+    QTest::newRow("too loud") << QByteArray("volume=300\n") << VolumeControl::kInitialVolume;
+    QTest::newRow("negative") << QByteArray("volume=-1\n") << VolumeControl::kInitialVolume;
+    QTest::newRow("no number") << QByteArray("volume=laut\n") << VolumeControl::kInitialVolume;
+    QTest::newRow("bytes") << QByteArray("\xff\0volume", 8) << VolumeControl::kInitialVolume;
   }
   void aDamagedVolumeIsNotTaken() {
     QFETCH(QByteArray, content);
