@@ -190,7 +190,7 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
 // file has started since.
 void PlaybackController::PlayInEngine(const QString& path, bool afterEnd, const QStringList& subtitleFiles) {
   leftOff_.FileStarting(path);
-  sync_.FileStarting();
+  sync_.FileStarting(path);
   shape_.FileStarting();
   subtitleFilesAtStart_ = subtitleFiles;
   const quint64 start = ++starts_;

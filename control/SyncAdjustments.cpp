@@ -5,15 +5,13 @@
 #include <utility>
 
 #include "control/SubtitleCueTimes.h"
-#include "platform/FileBytes.h"
-#include "playback/PathText.h"
 
-SyncAdjustments::SyncAdjustments(EngineBackend& engine, Tell tell)
-    : engine_(engine), tell_(std::move(tell)) {}
+SyncAdjustments::SyncAdjustments(EngineBackend& engine, const Tell& tell)
+    : engine_(engine), tell_(tell), lines_(engine, tell) {}
 
-void SyncAdjustments::FileStarting() {
+void SyncAdjustments::FileStarting(const QString& path) {
   delays_ = {};
-  subtitleFilesAdded_.clear();
+  lines_.FileStarting(path);
 }
 
 void SyncAdjustments::FileOpened() {
@@ -51,29 +49,15 @@ void SyncAdjustments::Apply() {
   engine_.SetAudioDelay(delays_.soundMs);
 }
 
-// Only a subtitle file tells the lines' times; the engine's own tracks do not.
+// The line starts at the moment it was asked for, also when its times come only later.
 void SyncAdjustments::SyncSubtitlesToLine(int step) {
-  constexpr qint64 kMaxSubtitleFileBytes = 16 * 1024 * 1024;
   if (!engine_.HasPlayer()) return;
-  const QString file = ChosenSubtitleFile();
-  const std::optional<QByteArray> text =
-      file.isEmpty() ? std::nullopt : FileBytes::Read(file, kMaxSubtitleFileBytes);
-  if (!text) return tell_(tr("Zeiten der Untertitel-Zeilen unbekannt: nur bei Untertitel-Dateien"));
-  const std::optional<qint64> delay = SubtitleCueTimes::DelayToShowLine(
-      SubtitleCueTimes::Starts(*text), engine_.Time(), delays_.subtitleMs, step);
-  if (!delay)
-    return tell_(step > 0 ? tr("Keine Untertitel-Zeile danach") : tr("Keine Untertitel-Zeile davor"));
-  ShiftSubtitles(*delay - delays_.subtitleMs);
-}
-
-// The engine names a subtitle file's track by the file's name.
-QString SyncAdjustments::ChosenSubtitleFile() const {
-  const int chosen = engine_.CurrentSubtitle();
-  for (const TrackDescription& track : engine_.SubtitleList()) {
-    if (track.id != chosen) continue;
-    for (const QString& path : subtitleFilesAdded_) {
-      if (PathText::FileNamePart(path) == track.name) return path;
-    }
-  }
-  return {};
+  const qint64 askedAtMs = engine_.Time();
+  lines_.WithStarts([this, step, askedAtMs](const QList<qint64>& starts) {
+    const std::optional<qint64> delay =
+        SubtitleCueTimes::DelayToShowLine(starts, askedAtMs, delays_.subtitleMs, step);
+    if (!delay)
+      return tell_(step > 0 ? tr("Keine Untertitel-Zeile danach") : tr("Keine Untertitel-Zeile davor"));
+    ShiftSubtitles(*delay - delays_.subtitleMs);
+  });
 }

@@ -7,22 +7,22 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "control/SubtitleLineTimes.h"
 #include "control/SyncDelays.h"
 #include "playback/EngineBackend.h"
 
-// How late the subtitles and the sound of the file playing come, as the user shifts them, each change
-// with a notice; and the subtitle files added to that file, whose lines' times let the subtitles be
-// set to a line. The next file starts with none.
+// How late the subtitles and the sound of the file playing come, as the user shifts them or sets the
+// subtitles to a line, each change with a notice. The next file starts with none.
 class SyncAdjustments {
   Q_DECLARE_TR_FUNCTIONS(SyncAdjustments)
 
  public:
   using Tell = std::function<void(const QString& notice)>;
 
-  SyncAdjustments(EngineBackend& engine, Tell tell);
+  SyncAdjustments(EngineBackend& engine, const Tell& tell);
 
-  void FileStarting();
-  void SubtitleFileAdded(const QString& path) { subtitleFilesAdded_ << path; }
+  void FileStarting(const QString& path);
+  void SubtitleFileAdded(const QString& path) { lines_.SubtitleFileAdded(path); }
   // A delay set while the file was still opening finds the file open only now.
   void FileOpened();
   // The delays the file had when it was left off, set without a notice.
@@ -37,10 +37,9 @@ class SyncAdjustments {
 
  private:
   void Apply();
-  QString ChosenSubtitleFile() const;
 
   EngineBackend& engine_;
   Tell tell_;
   SyncDelays delays_;
-  QStringList subtitleFilesAdded_;
+  SubtitleLineTimes lines_;
 };

@@ -8,7 +8,9 @@
 #include "control/PlaybackController.h"
 #include "tests/support/FakeEngine.h"
 #include "tests/support/FreshUserFolders.h"
+#include "tests/support/Patience.h"
 #include "tests/support/RecordingPowerActions.h"
+#include "tests/support/TestMedia.h"
 
 using Steps = QList<std::pair<char, qint64>>;  // 's' subtitles or 'a' sound, and the step
 
@@ -163,7 +165,10 @@ class SyncDelaysTest : public QObject {
                           << "Untertitel-Versatz: \u221215,0 s";
     QTest::newRow("none before") << 3 << -1 << QStringList{} << "Keine Untertitel-Zeile davor";
     QTest::newRow("a track of the film")
-        << 2 << 1 << QStringList{} << "Zeiten der Untertitel-Zeilen unbekannt: nur bei Untertitel-Dateien";
+        << 2 << 1 << QStringList{}
+        << "Zeiten der Untertitel-Zeilen unbekannt: nur bei Untertitel-Dateien und Matroska-Textspuren";
+    QTest::newRow("subtitles off") << -1 << 1 << QStringList{}
+                                   << "Zeiten der Untertitel-Zeilen unbekannt: keine Untertitel gewählt";
   }
   void syncsToTheLineOfAnAddedFile() {
     QFETCH(int, chosenTrack);
@@ -188,6 +193,32 @@ class SyncDelaysTest : public QObject {
     QCOMPARE(engine_->calls, calls);
     QCOMPARE(notices.count(), 1);
     QCOMPARE(notices.first().first().toString(), notice);
+  }
+
+  // A Matroska text track's lines are read by mkvtoolnix, once for the file: the line at 20 s of
+  // lines.mkv's second subtitle track, asked for at 5 s, starts at 5 s though the answer comes later.
+  void syncsToTheLineOfAMatroskaTrack() {
+    controller_->OpenFiles({TestMedia::Path("lines.mkv")});
+    QTRY_COMPARE(engine_->calls.filter("Play(").size(), 1);
+    engine_->sink(EngineEvent::Playing, 0);
+    engine_->subtitles = {{-1, "Disable"}, {2, "Track 1"}, {3, "Track 2"}};
+    engine_->currentSubtitle = 3;
+    engine_->time = 5000;
+    engine_->calls.clear();
+    QSignalSpy notices(controller_.get(), &PlaybackController::Notice);
+
+    controller_->SyncSubtitlesToLine(1);
+    engine_->time = 7000;
+    QTRY_COMPARE_WITH_TIMEOUT(notices.count(), 2, kPatienceMs);
+    QCOMPARE(notices[0][0].toString(), "Zeiten der Untertitel-Zeilen werden gelesen …");
+    QCOMPARE(notices[1][0].toString(), "Untertitel-Versatz: \u221215,0 s");
+    QCOMPARE(engine_->calls, QStringList{"SetSubtitleDelay(-15000)"});
+
+    // At 7 s the line of 20 s is on show; the one before it, of 2 s, is known at once.
+    controller_->SyncSubtitlesToLine(-1);
+    QCOMPARE(notices.count(), 3);
+    QCOMPARE(notices[2][0].toString(), "Untertitel-Versatz: +5,0 s");
+    QCOMPARE(engine_->calls.last(), "SetSubtitleDelay(5000)");
   }
 
   void nothingWithoutAFile() {

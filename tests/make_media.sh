@@ -104,6 +104,12 @@ if [ ! -f formats.mkv ]; then
   mkvmerge -q -o partial.formats.mkv plain.mkv formats.srt formats.ass formats.vtt
   mv partial.formats.mkv formats.mkv
 fi
+# A Matroska file whose second subtitle track has lines at 2 s and 20 s.
+printf '1\n00:00:02,000 --> 00:00:04,000\nEins\n\n2\n00:00:20,000 --> 00:00:22,000\nZwei\n' >lines.srt
+if [ ! -f lines.mkv ]; then
+  mkvmerge -q -o partial.lines.mkv plain.mkv formats.ass lines.srt
+  mv partial.lines.mkv lines.mkv
+fi
 # A Matroska file with a VobSub track (id 1): one 4x2 picture at 0 s, in one program-stream sector
 # of 2048 bytes (pack header, private stream 1 packet with the subpicture, padding packet).
 if [ ! -f vobsub.mkv ]; then
