@@ -3,6 +3,7 @@
 
 #include <vlc/vlc.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/NativeFileName.h"
@@ -264,11 +265,27 @@ bool LibVlcEngine::AddSubtitleFile(const QString& path) {
 
 // libVLC takes a delay only while the file is open; the controller sets it again once it plays.
 void LibVlcEngine::SetSubtitleDelay(qint64 ms) {
-  if (player_) libvlc_video_set_spu_delay(player_->handle.get(), ms * 1000);
+  if (player_)
+    ChangeDelay([&](libvlc_media_player_t* handle) { libvlc_video_set_spu_delay(handle, ms * 1000); });
 }
 
 void LibVlcEngine::SetAudioDelay(qint64 ms) {
-  if (player_) libvlc_audio_set_delay(player_->handle.get(), ms * 1000);
+  if (player_) ChangeDelay([&](libvlc_media_player_t* handle) { libvlc_audio_set_delay(handle, ms * 1000); });
+}
+
+// libVLC reads as far ahead as the most negative delay asks, and holds the running pictures back by
+// as much as that grows: a line synced many seconds ahead would freeze the film as long. Read ahead
+// again from where the file is, by a seek in place, it costs a moment instead.
+void LibVlcEngine::ChangeDelay(const std::function<void(libvlc_media_player_t*)>& change) {
+  constexpr qint64 kLongestHoldUs = 500'000;
+  libvlc_media_player_t* handle = player_->handle.get();
+  const auto readAhead = [handle] {
+    return -std::min<qint64>({0, libvlc_video_get_spu_delay(handle), libvlc_audio_get_delay(handle)});
+  };
+  const qint64 before = readAhead();
+  const qint64 timeMs = libvlc_media_player_get_time(handle);
+  change(handle);
+  if (readAhead() - before > kLongestHoldUs && timeMs > 0) SetTime(timeMs);
 }
 
 void LibVlcEngine::SetAspectRatio(const QString& ratio) {

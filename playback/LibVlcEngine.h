@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -83,6 +84,7 @@ class LibVlcEngine final : public EngineBackend, private PlayerEventTarget {
   void StartMeasured(int generation) override;
   bool IsCurrent(int generation) const;
   std::optional<QSize> ReadShownSize() const;
+  void ChangeDelay(const std::function<void(libvlc_media_player_t*)>& change);
 
   const bool plainX11Output_;
   LibVlcInstance instance_;  // declared first, so that it goes after every player

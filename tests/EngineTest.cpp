@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QWidget>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "playback/LibVlcEngine.h"
@@ -129,6 +130,32 @@ class EngineTest : public QObject {
     QVERIFY(engine.Play("clip.mp4"));
     QTRY_COMPARE_WITH_TIMEOUT(engine.Count(EngineEvent::Playing), 2, kPatienceMs);
     QCOMPARE(engine.Engine().Rate(), 0.5f);
+  }
+
+  // libVLC holds the film back by as much as a delay below 0 grows, its clock reading 0 meanwhile:
+  // subtitles or sound moved many seconds earlier leave the film running on from where it was.
+  void delayFarBelowZeroKeepsTheFilmRunning_data() {
+    QTest::addColumn<bool>("subtitles");
+    QTest::newRow("subtitles") << true;
+    QTest::newRow("sound") << false;
+  }
+  void delayFarBelowZeroKeepsTheFilmRunning() {
+    QFETCH(bool, subtitles);
+    constexpr qint64 kDelayMs = -20000;
+    EngineUnderTest engine;
+    QVERIFY(engine.Play("longer.mp4"));
+    QTRY_VERIFY_WITH_TIMEOUT(engine.Engine().Time() > 1000, kPatienceMs);
+    const qint64 before = engine.Engine().Time();
+    subtitles ? engine.Engine().SetSubtitleDelay(kDelayMs) : engine.Engine().SetAudioDelay(kDelayMs);
+    qint64 lowest = before;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          const qint64 time = engine.Engine().Time();
+          lowest = std::min(lowest, time);
+          return time > before + 1000;
+        },
+        kPatienceMs));
+    QVERIFY2(lowest > before - 1000, qPrintable(QString("went back from %1 to %2").arg(before).arg(lowest)));
   }
 
   // Known by the playing event, in both containers that carry chapters, names as the file spells them.
