@@ -293,9 +293,17 @@ void LibVlcEngine::SetAspectRatio(const QString& ratio) {
     libvlc_video_set_aspect_ratio(player_->handle.get(), ratio.isEmpty() ? nullptr : qPrintable(ratio));
 }
 
+// libVLC's output drops the removal of a crop that comes before it has applied that crop, and a
+// picture stays cut: no crop is asked for as a window of the whole picture, which it always takes.
 void LibVlcEngine::SetCropRatio(const QString& ratio) {
-  if (player_)
-    libvlc_video_set_crop_geometry(player_->handle.get(), ratio.isEmpty() ? nullptr : qPrintable(ratio));
+  if (!player_) return;
+  libvlc_media_player_t* handle = player_->handle.get();
+  QString geometry = ratio;
+  unsigned width = 0;
+  unsigned height = 0;
+  if (geometry.isEmpty() && libvlc_video_get_size(handle, 0, &width, &height) == 0 && width > 0 && height > 0)
+    geometry = QString("%1x%2+0+0").arg(width).arg(height);
+  libvlc_video_set_crop_geometry(handle, geometry.isEmpty() ? nullptr : qPrintable(geometry));
 }
 
 std::unique_ptr<PicturePreview> LibVlcEngine::CreatePreview(const QString& path, QSize shownSize,

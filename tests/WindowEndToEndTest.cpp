@@ -2,8 +2,9 @@
 // The built program under a real X server and window manager, driven like a person with xdotool:
 // Space pauses and resumes a playing clip, a double click on the video enters and leaves full screen,
 // the window manager's close ends the program, a file named like a Qt option plays, PgDn goes to the
-// next chapter.
+// next chapter, a crop taken back at once is gone.
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QScopeGuard>
@@ -26,6 +27,8 @@ QByteArray Run(const QString& program, const QStringList& arguments) {
 }
 
 QByteArray Xdotool(const QStringList& arguments) { return Run("xdotool", arguments); }
+
+constexpr double kRatioTolerance = 0.04;
 
 QByteArray Playerctl(const QStringList& arguments) {
   return Run("playerctl", QStringList{"--player=kinorama"} + arguments).trimmed();
@@ -117,6 +120,21 @@ class WindowEndToEndTest : public QObject {
     double seconds = 0;
     QTRY_VERIFY2_WITH_TIMEOUT((seconds = Playerctl({"position"}).toDouble()) >= 2.9 && seconds < 6,
                               qPrintable(QString("at %1 s").arg(seconds)), kPatienceMs);
+  }
+
+  // C pressed again before the engine has drawn the crop chosen: the crop chosen last is the one seen,
+  // none too. Keys sent as a person types them, the picture read from the screen, several rounds.
+  void aCropTakenBackAtOnceIsGone() {
+    cleanup();
+    Launch({TestMedia::Path("white.mp4")});
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(LitRatio() - 4.0 / 3) < kRatioTolerance, kPatienceMs);
+    for (int round = 0; round < 3; ++round) {
+      Xdotool({"key", "c"});
+      QTRY_VERIFY_WITH_TIMEOUT(qAbs(LitRatio() - 16.0 / 9) < kRatioTolerance, kPatienceMs);
+      Xdotool({"key", "c", "c"});  // 2,35:1, then none
+      QTRY_VERIFY2_WITH_TIMEOUT(qAbs(LitRatio() - 4.0 / 3) < kRatioTolerance,
+                                qPrintable(QString("round %1: %2").arg(round).arg(LitRatio())), kPatienceMs);
+    }
   }
 
   // The window manager takes the move over; the first step only starts it.
@@ -229,6 +247,29 @@ class WindowEndToEndTest : public QObject {
     const QPoint origin = Geometry().topLeft();
     const QString crop = QString("112x20+%1+%2").arg(origin.x()).arg(origin.y());
     return Run("import", {"-window", "root", "-crop", crop, "-depth", "8", "rgb:-"});
+  }
+
+  // The lit picture's width over its height, in the longest lit runs through the window's middle row
+  // and through a column well left of the notices in the middle; the bars' text gives only short runs.
+  double LitRatio() {
+    const QRect area = Geometry();
+    const QString crop =
+        QString("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
+    const QImage window = QImage::fromData(Run("import", {"-window", "root", "-crop", crop, "png:-"}), "PNG");
+    if (window.isNull()) return 0;
+    const auto longestRun = [&window](int steps, auto pixelAt) {
+      int longest = 0;
+      int run = 0;
+      for (int step = 0; step < steps; ++step) {
+        run = qGray(pixelAt(step)) > 128 ? run + 1 : 0;
+        longest = qMax(longest, run);
+      }
+      return longest;
+    };
+    const int width = longestRun(window.width(), [&](int x) { return window.pixel(x, window.height() / 2); });
+    const int height =
+        longestRun(window.height(), [&](int y) { return window.pixel(window.width() / 5, y); });
+    return height > 0 ? double(width) / height : 0;
   }
 
   // A press where the pointer is, held while it moves 30 px right and 20 px down.
