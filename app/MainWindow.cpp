@@ -306,7 +306,10 @@ void MainWindow::ShowKeysPage() {
       entries.append({PlayerKeys::GroupName(line.group), line.keys, line.action});
     keysWindow_ = std::make_unique<KeysWindow>(entries);
     keysWindow_->setObjectName("keysWindow");
-    keysWindow_->move(x() + 50, y() + 50);
+    // Beside this window, whole within the screen's free area, its title bar included.
+    constexpr int kTitleBarRoom = 40;
+    const QRect beside(pos() + QPoint(50, 50), keysWindow_->size() + QSize(0, kTitleBarRoom));
+    keysWindow_->move(WorkAreaSnap::Inside(beside, screen()->availableGeometry()).topLeft());
   }
   keysWindow_->show();
   keysWindow_->raise();

@@ -2,6 +2,7 @@
 #include "menu/KeysWindow.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -27,7 +28,8 @@ QString PageHtml(const QList<KeysWindow::Entry>& entries) {
 
 KeysWindow::KeysWindow(const QList<Entry>& entries) : QWidget(nullptr, Qt::Window) {
   setWindowTitle(tr("Tastenkürzel – Kinorama"));
-  resize(640, 700);
+  // Scaled up, the page would reach past a small screen; it scrolls within the screen's free area.
+  resize(QSize(640, 700).boundedTo(screen()->availableGeometry().size() * 0.9));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(40, 40, 40));
   palette.setColor(QPalette::Base, QColor(40, 40, 40));

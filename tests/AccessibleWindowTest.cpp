@@ -180,6 +180,18 @@ class AccessibleWindowTest : public QObject {
     const QRgb background = MostCommonColour(bar);
     QCOMPARE(InkIn(bar, 0, background), 0);
     QCOMPARE(InkIn(bar, barHeight - 1, background), 0);
+    // So does the page of keys.
+    Run("xdotool", {"windowactivate", "--sync", window, "key", "F1"}, environment);
+    QString keysPage;
+    QTRY_VERIFY_WITH_TIMEOUT(!(keysPage = Window(environment, "Tastenkürzel")).isEmpty() &&
+                                 !Geometry(keysPage, environment).isEmpty(),
+                             kPatienceMs);
+    QVERIFY2(screen.contains(placed = Geometry(keysPage, environment)),
+             qPrintable(QString("keys page at %1,%2 %3x%4")
+                            .arg(placed.x())
+                            .arg(placed.y())
+                            .arg(placed.width())
+                            .arg(placed.height())));
   }
 
  private:
@@ -216,9 +228,14 @@ class AccessibleWindowTest : public QObject {
                : -1;
   }
 
-  QString Window(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    const QByteArray ids = Run(
-        "xdotool", {"search", "--onlyvisible", "--pid", QString::number(program_.processId())}, environment);
+  // The program's first window shown, or the first whose title holds the name given.
+  QString Window(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                 const QString& title = {}) {
+    QStringList search = {"search", "--onlyvisible", "--pid", QString::number(program_.processId())};
+    if (!title.isEmpty())
+      search << "--all"
+             << "--name" << title;
+    const QByteArray ids = Run("xdotool", search, environment);
     return QString::fromLatin1(ids).split('\n', Qt::SkipEmptyParts).value(0);
   }
 
