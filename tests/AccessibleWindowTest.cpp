@@ -27,14 +27,6 @@ QByteArray Run(const QString& program, const QStringList& arguments,
   return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
 }
 
-// What the screen shows there, as a person sees it.
-QImage ScreenPixels(QRect area,
-                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-  const QString crop =
-      QString("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
-  return QImage::fromData(Run("import", {"-window", "root", "-crop", crop, "png:-"}, environment), "PNG");
-}
-
 QRgb MostCommonColour(const QImage& picture) {
   QHash<QRgb, int> counts;
   for (int y = 0; y < picture.height(); ++y) {
@@ -128,7 +120,7 @@ class AccessibleWindowTest : public QObject {
   void timeTextStandsOutFromTheBar() {
     QTRY_VERIFY_WITH_TIMEOUT(Read("Position").description.contains(" von 00:01:00"), kPatienceMs);
     const QRect window = Geometry(Window());
-    const QImage time = ScreenPixels(QRect(window.topLeft(), QSize(112, 20)));
+    const QImage time = ScreenFacts::ScreenArea(QRect(window.topLeft(), QSize(112, 20)));
     QVERIFY(!time.isNull());
     const QRgb bar = MostCommonColour(time);
     const QRgb text = Lightest(time);
@@ -164,16 +156,14 @@ class AccessibleWindowTest : public QObject {
     const QRect screen(0, 0, 1920, 1080);
     QRect placed;
     // Placed a moment after it shows
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        screen.contains(placed = Geometry(window, environment)),
-        qPrintable(
-            QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())),
-        kPatienceMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(placed = Geometry(window, environment)),
+                              qPrintable(ScreenFacts::Text(placed)), kPatienceMs);
     // The time's text lies within the top bar, its first and last rows bare.
     const int barHeight = qRound(20 * scale);
     QImage bar;
     const auto shown = [&] {
-      bar = ScreenPixels(QRect(placed.topLeft(), QSize(placed.width() / 2, barHeight)), environment);
+      bar =
+          ScreenFacts::ScreenArea(QRect(placed.topLeft(), QSize(placed.width() / 2, barHeight)), environment);
       return !bar.isNull() && InkIn(bar, barHeight / 2, MostCommonColour(bar)) > 0;
     };
     QVERIFY2(QTest::qWaitFor(shown, kPatienceMs), "no text on the top bar");
@@ -187,11 +177,7 @@ class AccessibleWindowTest : public QObject {
                                  !Geometry(keysPage, environment).isEmpty(),
                              kPatienceMs);
     QVERIFY2(screen.contains(placed = Geometry(keysPage, environment)),
-             qPrintable(QString("keys page at %1,%2 %3x%4")
-                            .arg(placed.x())
-                            .arg(placed.y())
-                            .arg(placed.width())
-                            .arg(placed.height())));
+             qPrintable("keys page at " + ScreenFacts::Text(placed)));
   }
 
  private:

@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr double kRatioTolerance = 0.04;
+
 QByteArray Run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
@@ -27,8 +29,6 @@ QByteArray Run(const QString& program, const QStringList& arguments) {
 }
 
 QByteArray Xdotool(const QStringList& arguments) { return Run("xdotool", arguments); }
-
-constexpr double kRatioTolerance = 0.04;
 
 QByteArray Playerctl(const QStringList& arguments) {
   return Run("playerctl", QStringList{"--player=kinorama"} + arguments).trimmed();
@@ -252,10 +252,7 @@ class WindowEndToEndTest : public QObject {
   // The lit picture's width over its height, in the longest lit runs through the window's middle row
   // and through a column well left of the notices in the middle; the bars' text gives only short runs.
   double LitRatio() {
-    const QRect area = Geometry();
-    const QString crop =
-        QString("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
-    const QImage window = QImage::fromData(Run("import", {"-window", "root", "-crop", crop, "png:-"}), "PNG");
+    const QImage window = ScreenFacts::ScreenArea(Geometry());
     if (window.isNull()) return 0;
     const auto longestRun = [&window](int steps, auto pixelAt) {
       int longest = 0;

@@ -4,10 +4,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+
+#include "tests/support/Patience.h"
 
 // Xlib's macros (None, Bool, Status) collide with Qt's names, so it comes last.
 #include <X11/Xatom.h>
@@ -65,6 +68,24 @@ QImage Pixels(const QWidget* widget) {
   return QGuiApplication::primaryScreen()
       ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
       .toImage();
+}
+
+QImage ScreenArea(QRect area, const QProcessEnvironment& environment) {
+  const QString crop =
+      QString("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
+  QProcess import;
+  import.setProcessEnvironment(environment);
+  import.start("import", {"-window", "root", "-crop", crop, "png:-"});
+  if (!import.waitForFinished(kPatienceMs) || import.exitCode() != 0) return {};
+  return QImage::fromData(import.readAllStandardOutput(), "PNG");
+}
+
+QString Text(QRect rectangle) {
+  return QString("%1,%2 %3x%4")
+      .arg(rectangle.x())
+      .arg(rectangle.y())
+      .arg(rectangle.width())
+      .arg(rectangle.height());
 }
 
 double ContrastRatio(QRgb first, QRgb second) {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QRgb>
 
@@ -28,6 +29,14 @@ QList<QByteArray> WindowManagerStates(WId window);
 
 // Share of the widget's on-screen pixels that are not black (0..1), read back from the screen.
 double LitShare(const QWidget* widget);
+
+// What the screen of that environment's display shows in the area, read by ImageMagick's import, for
+// tests that drive another process; a null image if it cannot be read.
+QImage ScreenArea(QRect area,
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// A rectangle as "x,y widthxheight", for a test's failure message.
+QString Text(QRect rectangle);
 
 // A window's place and size as `xdotool getwindowgeometry --shell` prints them.
 QRect GeometryFromXdotool(const QByteArray& shellOutput);
