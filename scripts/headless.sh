@@ -12,7 +12,8 @@ cleanup() {
 trap cleanup EXIT
 
 exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+# No reset when the last client leaves: the xprop below would take the server down under a slow openbox.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 # However long a loaded machine takes; a server that has died ends the wait.
 while [ ! -s "$scratch/display" ] && kill -0 "$xvfb_pid" 2>/dev/null; do sleep 0.1; done

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QtTest>
+#include <functional>
 
 #include "playback/MediaTime.h"
 #include "support/TestMedia.h"
@@ -87,38 +88,46 @@ class AccessibleWindowTest : public QObject {
   // The bar is a slider of the file's position that a screen reader reads with its times.
   void positionBarIsASliderThatFollowsPlaying() {
     AccessibleControl bar;
-    QTRY_VERIFY_WITH_TIMEOUT((bar = Read("Position")).description.contains(" von 00:01:00"), kPatienceMs);
+    QVERIFY(ReadUntil("Position", bar,
+                      [](const auto& read) { return read.description.contains(" von 00:01:00"); }));
     QCOMPARE(bar.role, QString("slider"));
     QCOMPARE(bar.minimum, 0.0);
     QCOMPARE(bar.maximum, 1000.0);
     QVERIFY2(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d von 00:01:00$").match(bar.description).hasMatch(),
              qPrintable(bar.description));
     const double before = bar.value;
-    QTRY_VERIFY_WITH_TIMEOUT(Read("Position").value > before, kPatienceMs);
+    QVERIFY(ReadUntil("Position", bar, [before](const auto& read) { return read.value > before; }));
   }
 
   // A value set through the accessibility bus seeks there.
   void settingTheBarsValueSeeks() {
-    QTRY_VERIFY_WITH_TIMEOUT(Read("Position").description.contains(" von 00:01:00"), kPatienceMs);
-    QVERIFY(Set("Position", 800));
     AccessibleControl bar;
-    QTRY_VERIFY2_WITH_TIMEOUT((bar = Read("Position")).value >= 800 && Seconds(bar.description) >= 47,
-                              qPrintable(QString("%1, %2").arg(bar.value).arg(bar.description)), kPatienceMs);
+    QVERIFY(ReadUntil("Position", bar,
+                      [](const auto& read) { return read.description.contains(" von 00:01:00"); }));
+    QVERIFY(Set("Position", 800));
+    QVERIFY2(ReadUntil("Position", bar,
+                       [](const auto& read) { return read.value >= 800 && Seconds(read.description) >= 47; }),
+             qPrintable(QString("%1, %2").arg(bar.value).arg(bar.description)));
   }
 
   // Both buttons toggle and look alike: they tell whether the file plays.
   void playAndPauseTellTheState() {
-    QTRY_COMPARE_WITH_TIMEOUT(Read("Abspielen").description, QString("Wiedergabe läuft"), kPatienceMs);
+    AccessibleControl button;
+    QVERIFY(ReadUntil("Abspielen", button,
+                      [](const auto& read) { return read.description == "Wiedergabe läuft"; }));
     QCOMPARE(Read("Pause").description, QString("Wiedergabe läuft"));
     QCOMPARE(Read("Pause").role, QString("push button"));
     Run("xdotool", {"windowactivate", "--sync", Window(), "key", "space"});
-    QTRY_COMPARE_WITH_TIMEOUT(Read("Pause").description, QString("Wiedergabe angehalten"), kPatienceMs);
+    QVERIFY(ReadUntil("Pause", button,
+                      [](const auto& read) { return read.description == "Wiedergabe angehalten"; }));
     QCOMPARE(Read("Abspielen").description, QString("Wiedergabe angehalten"));
   }
 
   // The time on the top bar, read from the screen: its lightest pixels against the bar.
   void timeTextStandsOutFromTheBar() {
-    QTRY_VERIFY_WITH_TIMEOUT(Read("Position").description.contains(" von 00:01:00"), kPatienceMs);
+    AccessibleControl position;
+    QVERIFY(ReadUntil("Position", position,
+                      [](const auto& read) { return read.description.contains(" von 00:01:00"); }));
     const QRect window = Geometry(Window());
     const QImage time = ScreenFacts::ScreenArea(QRect(window.topLeft(), QSize(112, 20)));
     QVERIFY(!time.isNull());
@@ -181,6 +190,13 @@ class AccessibleWindowTest : public QObject {
   }
 
  private:
+  // Reads the control until a reading holds, judging each reading once: QTRY looks again after its
+  // condition held, and a second look at a live program may differ. `last` keeps it for the message.
+  bool ReadUntil(const QString& name, AccessibleControl& last,
+                 const std::function<bool(const AccessibleControl&)>& holds) {
+    return QTest::qWaitFor([&] { return holds(last = Read(name)); }, kPatienceMs);
+  }
+
   AccessibleControl Read(const QString& name) {
     const QList<QByteArray> lines =
         Run("/usr/bin/python3", {KINORAMA_ACCESSIBLE_CONTROL, QString::number(program_.processId()), name},

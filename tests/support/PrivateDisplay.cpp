@@ -5,12 +5,14 @@
 
 #include "tests/support/Patience.h"
 
-// Xvfb names its display on the descriptor it is given once it listens.
+// Xvfb names its display on the descriptor it is given once it listens. It must not reset when its
+// last client leaves: the xprop asking for the window manager would otherwise take down a server
+// that a slow openbox is still connecting to.
 PrivateDisplay::PrivateDisplay(QSize screen) {
   server_.setProcessChannelMode(QProcess::SeparateChannels);
   server_.setStandardErrorFile(QProcess::nullDevice());
   const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
-  server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
+  server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp", "-noreset"});
   if (!server_.waitForStarted() || !server_.waitForReadyRead(kPatienceMs)) return;
   const QString name = ":" + QString::fromLatin1(server_.readLine()).trimmed();
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
