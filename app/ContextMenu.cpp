@@ -238,7 +238,7 @@ void ContextMenu::FillTrackMenu(QMenu* submenu, const QList<TrackMenuEntry>& ent
 }
 
 void ContextMenu::ChooseSubtitle(int id) {
-  controller_.Engine().SelectSubtitle(id);
+  controller_.SelectSubtitle(id);
   ReadTracksAfterChoice();
 }
 

@@ -59,6 +59,9 @@ class CountingEngine final : public EngineBackend {
   void ShowNextFrame() override { inner_.ShowNextFrame(); }
   qint64 FrameDurationMs() const override { return Read(inner_.FrameDurationMs()); }
   bool AddSubtitleFile(const QString& path) override { return inner_.AddSubtitleFile(path); }
+  bool StandInSubtitle(int trackId, const QString& path) override {
+    return inner_.StandInSubtitle(trackId, path);
+  }
   void SetSubtitleDelay(qint64 ms) override { inner_.SetSubtitleDelay(ms); }
   void SetAudioDelay(qint64 ms) override { inner_.SetAudioDelay(ms); }
   void SetAspectRatio(const QString& ratio) override { inner_.SetAspectRatio(ratio); }

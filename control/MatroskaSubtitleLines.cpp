@@ -22,6 +22,11 @@ bool IsReadableText(const QString& codecId) {
 
 }  // namespace
 
+bool MatroskaSubtitleLines::IsMatroskaName(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  return suffix == "mkv" || suffix == "mka" || suffix == "mks" || suffix == "webm";
+}
+
 void MatroskaSubtitleLines::Read(const QString& videoPath, int subtitleIndex) {
   tool_.reset();
   // Absolute: it also keeps the path from reading as an option ("-…") or an option file ("@…").
@@ -56,6 +61,7 @@ void MatroskaSubtitleLines::ExtractTrack(ExternalTool::End end, const QByteArray
   const SubtitleTrack& track = parsed.tracks[subtitleIndex_];
   if (!IsReadableText(track.codecId))
     return Fail(tr("Spur im Format %1 hat keine lesbaren Zeiten").arg(track.codecName));
+  codecId_ = track.codecId;
   // Quiet: mkvextract writes its progress to the same output as the track.
   RunTool("mkvextract", {"--quiet", videoPath_, "tracks", track.id + ":/dev/stdout"},
           &MatroskaSubtitleLines::TakeLines);
@@ -64,6 +70,7 @@ void MatroskaSubtitleLines::ExtractTrack(ExternalTool::End end, const QByteArray
 void MatroskaSubtitleLines::TakeLines(ExternalTool::End end, const QByteArray& text) {
   if (end != ExternalTool::End::Succeeded) return Fail(ExternalTool::EndReason("mkvextract", end));
   tool_.reset();
+  emit TrackRead(videoPath_, subtitleIndex_, codecId_, text);
   emit LinesRead(videoPath_, subtitleIndex_, SubtitleCueTimes::Starts(text));
 }
 

@@ -8,7 +8,7 @@
 
 #include "platform/ExternalTool.h"
 
-// When the lines of a text subtitle track inside a Matroska file start, read by mkvtoolnix beside
+// A text subtitle track inside a Matroska file and when its lines start, read by mkvtoolnix beside
 // the event loop: mkvmerge lists the file's tracks, mkvextract writes the chosen one to its output.
 // The engine reads such a track only as it plays, so it cannot tell when a later line starts.
 class MatroskaSubtitleLines : public QObject {
@@ -18,11 +18,15 @@ class MatroskaSubtitleLines : public QObject {
   // Reads the starts of the file's subtitle track at subtitleIndex (0 is its first subtitle track,
   // in the file's order). A read under way is dropped for it, and only the last one answers.
   void Read(const QString& videoPath, int subtitleIndex);
+  // Whether the name is one of a Matroska file, whose tracks this reads.
+  static bool IsMatroskaName(const QString& path);
   bool IsReading() const;
   // Each tool is stopped after this long; tests shorten it.
   void SetTimeLimit(int ms);
 
  signals:
+  // The track as mkvextract writes it, in the format of its Matroska codec id; then its starts.
+  void TrackRead(const QString& videoPath, int subtitleIndex, const QString& codecId, const QByteArray& text);
   // The starts in ms, in order; empty for a track without lines.
   void LinesRead(const QString& videoPath, int subtitleIndex, const QList<qint64>& starts);
   // Why there are none, for the user.
@@ -39,4 +43,5 @@ class MatroskaSubtitleLines : public QObject {
   std::unique_ptr<ExternalTool> tool_;
   QString videoPath_;
   int subtitleIndex_ = -1;
+  QString codecId_;
 };

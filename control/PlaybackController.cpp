@@ -23,6 +23,7 @@ PlaybackController::PlaybackController(std::unique_ptr<EngineBackend> engine,
       speed_(*engine_, state_),
       seeking_(*engine_, state_),
       sync_(*engine_, NoticeSink()),
+      subtitleStandIn_(*engine_),
       shape_(*engine_, state_, NoticeSink()) {
   // What the engine hands over on this thread it has just found to be about the current file; queued
   // once more, it could arrive after the next file has started.
@@ -80,6 +81,7 @@ void PlaybackController::OnPlaying() {
   ResumeWhereLeftOff();
   sync_.FileOpened();
   AddSubtitleFiles(std::exchange(subtitleFilesAtStart_, {}));
+  subtitleStandIn_.SubtitleChosen();
   emit Playing();
 }
 
@@ -191,6 +193,7 @@ void PlaybackController::StartByUser(const QString& path, const QStringList& sub
 void PlaybackController::PlayInEngine(const QString& path, bool afterEnd, const QStringList& subtitleFiles) {
   leftOff_.FileStarting(path);
   sync_.FileStarting(path);
+  subtitleStandIn_.FileStarting(path);
   shape_.FileStarting();
   subtitleFilesAtStart_ = subtitleFiles;
   const quint64 start = ++starts_;
@@ -268,7 +271,13 @@ void PlaybackController::AddSubtitleFiles(const QStringList& subtitleFiles) {
       return;
     }
     sync_.SubtitleFileAdded(file);
+    subtitleStandIn_.SubtitleFileAdded(file);
   }
+}
+
+void PlaybackController::SelectSubtitle(int id) {
+  engine_->SelectSubtitle(id);
+  subtitleStandIn_.SubtitleChosen();
 }
 
 void PlaybackController::StartRow(int row) {

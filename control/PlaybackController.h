@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "control/LeftOffMemory.h"
+#include "control/MatroskaSubtitleStandIn.h"
 #include "control/MediaOpener.h"
 #include "control/PictureShapeAdjustments.h"
 #include "control/PlaylistModel.h"
@@ -114,6 +115,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   // one on show now, e.g. the line just heard. The lines' times are read from a subtitle file added
   // to the file playing; for other tracks a notice says that they are not known.
   void SyncSubtitlesToLine(int step) { sync_.SyncSubtitlesToLine(step); }
+  void SelectSubtitle(int id);
 
   // The shape of the picture of the file playing, each change with a notice; the next file starts
   // with its own shape, uncut. The keys go to the next choice, the menu's items to one.
@@ -183,6 +185,7 @@ class PlaybackController : public QObject, public PlayerCommands {
   SpeedSteps speed_;
   Seeking seeking_;
   SyncAdjustments sync_;  // of the file playing
+  MatroskaSubtitleStandIn subtitleStandIn_;
   PictureShapeAdjustments shape_;
   QStringList subtitleFilesAtStart_;  // join the file starting once it plays
   quint64 starts_ = 0;                // files handed to the engine in this run

@@ -2,27 +2,20 @@
 #include "control/SubtitleLineTimes.h"
 
 #include <QFileInfo>
-#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "control/SubtitleCueTimes.h"
 #include "platform/FileBytes.h"
-#include "playback/PathText.h"
 
 namespace {
 
 constexpr qint64 kMaxSubtitleFileBytes = 16 * 1024 * 1024;
 
-bool IsMatroskaName(const QString& path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  return suffix == "mkv" || suffix == "mka" || suffix == "mks" || suffix == "webm";
-}
-
 }  // namespace
 
 SubtitleLineTimes::SubtitleLineTimes(EngineBackend& engine, Tell tell)
-    : engine_(engine), tell_(std::move(tell)) {
+    : engine_(engine), tell_(std::move(tell)), chosen_(engine) {
   QObject::connect(
       &matroska_, &MatroskaSubtitleLines::LinesRead, &matroska_,
       [this](const QString& path, int index, const QList<qint64>& starts) { TakeRead(path, index, starts); });
@@ -33,7 +26,7 @@ SubtitleLineTimes::SubtitleLineTimes(EngineBackend& engine, Tell tell)
 
 void SubtitleLineTimes::FileStarting(const QString& path) {
   path_ = QFileInfo(path).absoluteFilePath();
-  subtitleFilesAdded_.clear();
+  chosen_.FileStarting();
   matroskaStarts_.clear();
   waiting_ = nullptr;
   waitingIndex_ = -1;
@@ -41,10 +34,11 @@ void SubtitleLineTimes::FileStarting(const QString& path) {
 
 void SubtitleLineTimes::WithStarts(Use use) {
   if (engine_.CurrentSubtitle() < 0) return TellUnknown(tr("keine Untertitel gewählt"));
-  const QString file = ChosenSubtitleFile();
+  const QString file = chosen_.AddedFile();
   if (!file.isEmpty()) return ReadFromFile(file, use);
-  if (!IsMatroskaName(path_)) return TellUnknown(tr("nur bei Untertitel-Dateien und Matroska-Textspuren"));
-  const int index = ChosenTrackOfTheFile();
+  if (!MatroskaSubtitleLines::IsMatroskaName(path_))
+    return TellUnknown(tr("nur bei Untertitel-Dateien und Matroska-Textspuren"));
+  const int index = chosen_.TrackOfTheFile();
   if (index < 0) return TellUnknown(tr("die Spur ist unbekannt"));
   if (matroskaStarts_.contains(index)) return use(matroskaStarts_.value(index));
   ReadFromMatroska(index, std::move(use));
@@ -81,33 +75,4 @@ void SubtitleLineTimes::TakeFailure(const QString& path, int subtitleIndex, cons
 
 void SubtitleLineTimes::TellUnknown(const QString& reason) {
   tell_(tr("Zeiten der Untertitel-Zeilen unbekannt: %1").arg(reason));
-}
-
-// The engine names a subtitle file's track by the file's name.
-QString SubtitleLineTimes::ChosenSubtitleFile() const {
-  const int chosen = engine_.CurrentSubtitle();
-  for (const TrackDescription& track : engine_.SubtitleList()) {
-    if (track.id != chosen) continue;
-    for (const QString& path : subtitleFilesAdded_) {
-      if (PathText::FileNamePart(path) == track.name) return path;
-    }
-  }
-  return {};
-}
-
-// The engine lists the file's own subtitle tracks in the file's order, before or among the added
-// files' tracks, after its entry for none.
-int SubtitleLineTimes::ChosenTrackOfTheFile() const {
-  const int chosen = engine_.CurrentSubtitle();
-  int index = 0;
-  for (const TrackDescription& track : engine_.SubtitleList()) {
-    if (track.id < 0) continue;
-    const bool added =
-        std::any_of(subtitleFilesAdded_.cbegin(), subtitleFilesAdded_.cend(),
-                    [&track](const QString& path) { return PathText::FileNamePart(path) == track.name; });
-    if (added) continue;
-    if (track.id == chosen) return index;
-    ++index;
-  }
-  return -1;
 }

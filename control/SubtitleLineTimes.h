@@ -5,9 +5,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <functional>
 
+#include "control/ChosenSubtitle.h"
 #include "control/MatroskaSubtitleLines.h"
 #include "playback/EngineBackend.h"
 
@@ -25,15 +25,13 @@ class SubtitleLineTimes {
 
   // What was known or asked of the file before is dropped.
   void FileStarting(const QString& path);
-  void SubtitleFileAdded(const QString& path) { subtitleFilesAdded_ << path; }
+  void SubtitleFileAdded(const QString& path) { chosen_.SubtitleFileAdded(path); }
   // Hands the chosen track's starts to use: at once when they are known, once read when they have
   // to be (a newer request replaces one still waiting), never when the file changes meanwhile.
   // Tells why when there are none.
   void WithStarts(Use use);
 
  private:
-  QString ChosenSubtitleFile() const;
-  int ChosenTrackOfTheFile() const;
   void ReadFromFile(const QString& file, const Use& use);
   void ReadFromMatroska(int subtitleIndex, Use use);
   void TakeRead(const QString& path, int subtitleIndex, const QList<qint64>& starts);
@@ -43,7 +41,7 @@ class SubtitleLineTimes {
   EngineBackend& engine_;
   Tell tell_;
   QString path_;
-  QStringList subtitleFilesAdded_;
+  ChosenSubtitle chosen_;
   QHash<int, QList<qint64>> matroskaStarts_;  // by subtitle track of the file
   Use waiting_;                               // for the track being read
   int waitingIndex_ = -1;

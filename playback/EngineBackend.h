@@ -134,6 +134,9 @@ class EngineBackend {
   // A subtitle file joins the file playing or paused as a track of its own, selected at once and
   // listed by SubtitleList under the file's name. False without such a file.
   virtual bool AddSubtitleFile(const QString& path) = 0;
+  // The same file takes the place of the file's own track trackId: chosen at once and listed under
+  // that track's name, at its place, instead of it. False without such a file or track.
+  virtual bool StandInSubtitle(int trackId, const QString& path) = 0;
 
   // Of the file playing: its subtitles or its sound come that much later than the file says (earlier
   // when negative). A file starts with none.

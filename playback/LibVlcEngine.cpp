@@ -78,8 +78,10 @@ void LibVlcEngine::Forward(EventOrigin origin, EngineEvent event, qint64 value) 
 }
 
 void LibVlcEngine::NameAddedSubtitle(int generation, int id) {
-  if (!IsCurrent(generation) || player_->subtitleFilesToName.isEmpty()) return;
-  player_->subtitleFileNames.insert(id, player_->subtitleFilesToName.takeFirst());
+  if (!IsCurrent(generation) || player_->subtitlesToName.isEmpty()) return;
+  const LibVlcPlayerLife::AddedSubtitle added = player_->subtitlesToName.takeFirst();
+  player_->subtitleFileNames.insert(id, added.name);
+  if (added.standsInFor >= 0) player_->standIns.insert(added.standsInFor, id);
 }
 
 std::optional<QSize> LibVlcEngine::ReadShownSize() const {
@@ -203,7 +205,7 @@ int LibVlcEngine::SubtitleCount() const {
 
 QList<TrackDescription> LibVlcEngine::SubtitleList() const {
   if (!player_) return {};
-  return LibVlcTrackQueries::Subtitles(player_->handle.get(), player_->subtitleFileNames);
+  return LibVlcTrackQueries::Subtitles(player_->handle.get(), player_->subtitleFileNames, player_->standIns);
 }
 
 void LibVlcEngine::SelectSubtitle(int id) {
@@ -248,8 +250,26 @@ qint64 LibVlcEngine::FrameDurationMs() const {
   return player_ ? LibVlcTrackQueries::FrameDurationMs(player_->handle.get()) : 0;
 }
 
-// The file goes in as a URL of its bytes, so no character of its name can make it another address.
 bool LibVlcEngine::AddSubtitleFile(const QString& path) {
+  return AddSubtitle(path, {PathText::FileNamePart(path)});
+}
+
+bool LibVlcEngine::StandInSubtitle(int trackId, const QString& path) {
+  // Only the file's own tracks, each once: an added file's track, a stand-in among them, is named.
+  if (!player_ || player_->standIns.contains(trackId) || player_->subtitleFileNames.contains(trackId))
+    return false;
+  const auto& pending = player_->subtitlesToName;
+  if (std::any_of(pending.cbegin(), pending.cend(),
+                  [trackId](const auto& added) { return added.standsInFor == trackId; }))
+    return false;
+  for (const TrackDescription& track : SubtitleList()) {
+    if (track.id == trackId) return AddSubtitle(path, {track.name, trackId});
+  }
+  return false;
+}
+
+// The file goes in as a URL of its bytes, so no character of its name can make it another address.
+bool LibVlcEngine::AddSubtitle(const QString& path, const LibVlcPlayerLife::AddedSubtitle& added) {
   const EngineState state = State();
   if ((state != EngineState::Playing && state != EngineState::Paused) || !PathText::IsExistingFile(path)) {
     return false;
@@ -259,7 +279,7 @@ bool LibVlcEngine::AddSubtitleFile(const QString& path) {
                                     true) != 0) {
     return false;
   }
-  player_->subtitleFilesToName.append(PathText::FileNamePart(path));
+  player_->subtitlesToName.append(added);
   return true;
 }
 

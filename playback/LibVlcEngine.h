@@ -65,6 +65,7 @@ class LibVlcEngine final : public EngineBackend, private PlayerEventTarget {
   void ShowNextFrame() override;
   qint64 FrameDurationMs() const override;
   bool AddSubtitleFile(const QString& path) override;
+  bool StandInSubtitle(int trackId, const QString& path) override;
   void SetSubtitleDelay(qint64 ms) override;
   void SetAudioDelay(qint64 ms) override;
   void SetAspectRatio(const QString& ratio) override;
@@ -85,6 +86,7 @@ class LibVlcEngine final : public EngineBackend, private PlayerEventTarget {
   bool IsCurrent(int generation) const;
   std::optional<QSize> ReadShownSize() const;
   void ChangeDelay(const std::function<void(libvlc_media_player_t*)>& change);
+  bool AddSubtitle(const QString& path, const LibVlcPlayerLife::AddedSubtitle& added);
 
   const bool plainX11Output_;
   LibVlcInstance instance_;  // declared first, so that it goes after every player

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
-#include <QStringList>
+#include <QString>
 #include <atomic>
 #include <memory>
 
@@ -21,9 +22,15 @@ struct LibVlcPlayerLife {
   bool hasMedia = false;
   WId window = 0;
   std::atomic<int> seeks = 0;  // a time reported before the latest seek is no longer true
-  // libVLC names an added subtitle file "Track 1": its file name is kept for the track libVLC adds next.
-  QStringList subtitleFilesToName;
+  // libVLC names an added subtitle file "Track 1": its name is kept for the track libVLC adds next,
+  // with the file's own track it stands in for, if any.
+  struct AddedSubtitle {
+    QString name;
+    int standsInFor = -1;
+  };
+  QList<AddedSubtitle> subtitlesToName;
   QHash<int, QString> subtitleFileNames;  // by track id
+  QHash<int, int> standIns;               // the added track by the file's own track
 
   // What a fresh player carries over from the one before.
   struct Settings {

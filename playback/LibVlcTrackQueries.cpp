@@ -38,11 +38,13 @@ QSize ShownSize(const libvlc_video_track_t& video) {
 
 namespace LibVlcTrackQueries {
 
-QList<TrackDescription> Subtitles(libvlc_media_player_t* player, const QHash<int, QString>& fileNames) {
+QList<TrackDescription> Subtitles(libvlc_media_player_t* player, const QHash<int, QString>& fileNames,
+                                  const QHash<int, int>& standIns) {
   QList<TrackDescription> tracks;
   ForEachTrack(libvlc_video_get_spu_description(player), [&](int, const auto& entry) {
-    if (!entry.psz_name) return true;
-    tracks.append({entry.i_id, fileNames.value(entry.i_id, QString::fromUtf8(entry.psz_name))});
+    if (!entry.psz_name || standIns.key(entry.i_id, -1) >= 0) return true;
+    const int id = standIns.value(entry.i_id, entry.i_id);
+    tracks.append({id, fileNames.value(id, QString::fromUtf8(entry.psz_name))});
     return true;
   });
   return tracks;

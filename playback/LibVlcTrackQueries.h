@@ -14,7 +14,9 @@ struct libvlc_media_player_t;
 namespace LibVlcTrackQueries {
 
 // An added subtitle file's track is named by its file (by track id in fileNames).
-QList<TrackDescription> Subtitles(libvlc_media_player_t* player, const QHash<int, QString>& fileNames);
+// Added files under their names; one standing in for a track of the file's own in that track's place.
+QList<TrackDescription> Subtitles(libvlc_media_player_t* player, const QHash<int, QString>& fileNames,
+                                  const QHash<int, int>& standIns);
 // Positions count the "Disable" entry first; -1 when the current track is not listed.
 int CurrentAudioPosition(libvlc_media_player_t* player);
 QString AudioNameAt(libvlc_media_player_t* player, int position);

@@ -30,15 +30,6 @@ double LitRatio(const QWidget* video) {
   return height > 0 ? double(width) / height : 0;
 }
 
-double LitShareOfLowerHalf(const QWidget* video) {
-  const QImage shot = ScreenFacts::Pixels(video);
-  int lit = 0;
-  for (int y = shot.height() / 2; y < shot.height(); ++y) {
-    for (int x = 0; x < shot.width(); ++x) lit += Lit(shot.pixel(x, y));
-  }
-  return double(lit) / (shot.width() * (shot.height() - shot.height() / 2));
-}
-
 }  // namespace
 
 class PictureOnScreenTest : public QObject {
@@ -121,7 +112,7 @@ class PictureOnScreenTest : public QObject {
     QCOMPARE(notice_->text(), QString("Untertitel-Versatz: +2,0 s"));
     QVERIFY2(controller.Engine().Time() < 2000, "set before the line's own start");
     notice_->hide();
-    QTRY_VERIFY_WITH_TIMEOUT(LitShareOfLowerHalf(video_) > 0.005, kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ScreenFacts::LitShareOfLowerHalf(video_) > 0.005, kPatienceMs);
     // The engine's clock may lag the picture a little; without the delay the line shows at 2 s.
     QVERIFY2(controller.Engine().Time() >= 3500, qPrintable(QString::number(controller.Engine().Time())));
   }
@@ -142,7 +133,7 @@ class PictureOnScreenTest : public QObject {
     QTest::keyClick(form_->windowHandle(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY2(notice_->text().startsWith("Untertitel-Versatz: \u2212"), qPrintable(notice_->text()));
     notice_->hide();
-    QTRY_VERIFY_WITH_TIMEOUT(LitShareOfLowerHalf(video_) > 0.005, kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ScreenFacts::LitShareOfLowerHalf(video_) > 0.005, kPatienceMs);
     QVERIFY2(controller.Engine().Time() < 1500, qPrintable(QString::number(controller.Engine().Time())));
   }
 

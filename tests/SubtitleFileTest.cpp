@@ -19,15 +19,6 @@ namespace {
 // The subtitle's white letters light a part of the black picture's lower half; nothing else does.
 constexpr double kMinLetterShare = 0.005;
 
-double LitShareOfLowerHalf(const QWidget* video) {
-  const QImage shot = ScreenFacts::Pixels(video);
-  int lit = 0;
-  for (int y = shot.height() / 2; y < shot.height(); ++y) {
-    for (int x = 0; x < shot.width(); ++x) lit += qGray(shot.pixel(x, y)) > 128;
-  }
-  return double(lit) / (shot.width() * (shot.height() - shot.height() / 2));
-}
-
 }  // namespace
 
 class SubtitleFileTest : public QObject {
@@ -56,7 +47,7 @@ class SubtitleFileTest : public QObject {
     }
 
     const auto* video = Find<VideoView>(*form_, "videoView");
-    QTRY_VERIFY_WITH_TIMEOUT(LitShareOfLowerHalf(video) > kMinLetterShare, kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ScreenFacts::LitShareOfLowerHalf(video) > kMinLetterShare, kPatienceMs);
     QCOMPARE(controller.State().Path(), film);
     QCOMPARE(controller.Playlist().Count(), 1);
     Find<ContextMenu>(*form_, "contextMenu")->Prepare();

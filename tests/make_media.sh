@@ -154,3 +154,13 @@ make blue.mp4 -f lavfi -i color=blue:size=320x240:rate=25:duration=4 -c:v libx26
 # A white 4:3 picture, whose lit part on screen shows the shape it is given; a subtitle line from 2 s to 6 s.
 make white.mp4 -f lavfi -i color=white:size=320x240:rate=25:duration=30 -c:v libx264 -preset ultrafast -pix_fmt yuv420p
 printf '1\n00:00:02,000 --> 00:00:06,000\nZeile von 2 bis 6 s\n' >line.srt
+# Black with a key frame every second, and a text track whose one line runs from 25 s to 55 s: a seek
+# to 31 s lands on a key frame after the line began.
+make black-keyframes.mkv -f lavfi -i color=black:size=320x240:rate=10:duration=60 -c:v libx264 -preset ultrafast -g 10 \
+  -pix_fmt yuv420p
+# Named unlike the file, which libVLC would otherwise find beside it and play instead of the track.
+printf '1\n00:00:25,000 --> 00:00:55,000\nZeile von 25 bis 55 s\n' >line-25-55.srt
+if [ ! -f running-line.mkv ]; then
+  mkvmerge -q -o partial.running-line.mkv black-keyframes.mkv line-25-55.srt
+  mv partial.running-line.mkv running-line.mkv
+fi

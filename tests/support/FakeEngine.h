@@ -93,6 +93,10 @@ class FakeEngine final : public EngineBackend {
     Record(QString("AddSubtitleFile(%1)").arg(path));
     return true;
   }
+  bool StandInSubtitle(int trackId, const QString& path) override {
+    Record(QString("StandInSubtitle(%1, %2)").arg(trackId).arg(path));
+    return true;
+  }
   void SetSubtitleDelay(qint64 ms) override { Record(QString("SetSubtitleDelay(%1)").arg(ms)); }
   void SetAudioDelay(qint64 ms) override { Record(QString("SetAudioDelay(%1)").arg(ms)); }
   void SetAspectRatio(const QString& ratio) override { Record(QString("SetAspectRatio(%1)").arg(ratio)); }

@@ -50,6 +50,9 @@ class PlayRecordingEngine final : public EngineBackend {
   void ShowNextFrame() override { engine_.ShowNextFrame(); }
   qint64 FrameDurationMs() const override { return engine_.FrameDurationMs(); }
   bool AddSubtitleFile(const QString& path) override { return engine_.AddSubtitleFile(path); }
+  bool StandInSubtitle(int trackId, const QString& path) override {
+    return engine_.StandInSubtitle(trackId, path);
+  }
   void SetSubtitleDelay(qint64 ms) override { engine_.SetSubtitleDelay(ms); }
   void SetAudioDelay(qint64 ms) override { engine_.SetAudioDelay(ms); }
   void SetAspectRatio(const QString& ratio) override { engine_.SetAspectRatio(ratio); }

@@ -110,6 +110,16 @@ double LitShare(const QWidget* widget) {
   return double(lit) / (qint64(shot.width()) * shot.height());
 }
 
+double LitShareOfLowerHalf(const QWidget* widget) {
+  const QImage shot = Pixels(widget);
+  if (shot.isNull()) return 0;
+  qint64 lit = 0;
+  for (int y = shot.height() / 2; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) lit += qGray(shot.pixel(x, y)) > 128;
+  }
+  return double(lit) / (qint64(shot.width()) * (shot.height() - shot.height() / 2));
+}
+
 QRect GeometryFromXdotool(const QByteArray& shellOutput) {
   QRect rect;
   for (const QByteArray& line : shellOutput.split('\n')) {
