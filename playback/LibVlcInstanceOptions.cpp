@@ -7,10 +7,15 @@ extern "C" {
 
 #include <QByteArray>
 #include <QThread>
+#include <algorithm>
 #include <array>
 #include <vector>
 
 namespace {
+
+// Each frame thread holds one more picture back from the output; more of them than the short cache
+// below covers at 25 pictures a second make every picture late, and libVLC drops it.
+constexpr int kMostFrameThreads = 6;
 
 // Order matters to libVLC; libvlc_new adds its own argv[0]. The program keeps the screen awake
 // itself, so libVLC's own screen-saver inhibition, a second one, is switched off.
@@ -49,13 +54,14 @@ LibVlcInstance CreateInstance(bool plainX11Output) {
   // The plain X11 output scales every picture to the window on the CPU. Area averaging looks as
   // smooth as the default bicubic when shrinking (bilinear when enlarging) and takes less of the
   // output thread's time than bilinear.
-  // Software decoding gets one frame thread per core for pictures above 1080p and for files not
-  // measured before they start: libavcodec's default of one more decodes no faster when every
-  // core is busy, and each frame thread holds pictures.
+  // Software decoding gets one frame thread per core, up to a few, for pictures above 1080p and for
+  // files not measured before they start: libavcodec's default of one more decodes no faster when
+  // every core is busy, and each frame thread holds pictures.
   // Software decoding runs as far ahead as the file is cached, every picture in memory: a short
   // cache instead of libVLC's default holds far less at 1080p and 4K, and still leaves several
   // pictures to ride out a slow one.
-  const QByteArray decoderThreads = "--avcodec-threads=" + QByteArray::number(QThread::idealThreadCount());
+  const QByteArray decoderThreads =
+      "--avcodec-threads=" + QByteArray::number(std::min(QThread::idealThreadCount(), kMostFrameThreads));
   if (plainX11Output) {
     PreferScalingWithoutGathers();
     arguments.insert(arguments.end(), {"--gl=none", "--gles2=none", "--swscale-mode=5", "--file-caching=300",
