@@ -13,10 +13,6 @@ extern "C" {
 
 namespace {
 
-// Each frame thread holds one more picture back from the output; more of them than the short cache
-// below covers at 25 pictures a second make every picture late, and libVLC drops it.
-constexpr int kMostFrameThreads = 6;
-
 // Order matters to libVLC; libvlc_new adds its own argv[0]. The program keeps the screen awake
 // itself, so libVLC's own screen-saver inhibition, a second one, is switched off.
 // No on-screen text of libVLC's own: the program says what happened in its own notices, and a

@@ -9,6 +9,10 @@
 // X11 output is chosen where OpenGL would run on the CPU, and then every choice saves CPU.
 namespace LibVlcInstanceOptions {
 
+// Each frame thread holds one more picture back from the output; more of them than the short file
+// cache covers at 25 pictures a second make every picture late, and libVLC drops it.
+constexpr int kMostFrameThreads = 6;
+
 LibVlcInstance CreateInstance(bool plainX11Output);
 void TuneMedia(libvlc_media_t* media, bool plainX11Output);
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "playback/LibVlcEngine.h"
+#include "playback/LibVlcInstanceOptions.h"
 #include "tests/support/Patience.h"
 #include "tests/support/PostedEvents.h"
 #include "tests/support/SettledReading.h"
@@ -90,7 +91,7 @@ class EngineTest : public QObject {
     const int small = ThreadsWhilePlaying("clip.mp4");
     const int large = ThreadsWhilePlaying("large.mp4");
     QVERIFY(small > 0 && large > 0);
-    QCOMPARE(large - small, QThread::idealThreadCount());
+    QCOMPARE(large - small, std::min(QThread::idealThreadCount(), LibVlcInstanceOptions::kMostFrameThreads));
   }
 
   void newerFileWinsWhileTheFirstIsRead() {
