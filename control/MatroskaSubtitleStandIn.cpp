@@ -12,12 +12,15 @@ MatroskaSubtitleStandIn::MatroskaSubtitleStandIn(EngineBackend& engine) : engine
   connect(&reader_, &MatroskaSubtitleLines::ReadFailed, this, [this] { reading_ = -1; });
 }
 
+// A file that plays again, as a looping list has it, keeps the copies made of it.
 void MatroskaSubtitleStandIn::FileStarting(const QString& path) {
-  path_ = QFileInfo(path).absoluteFilePath();
+  const QString absolute = QFileInfo(path).absoluteFilePath();
   chosen_.FileStarting();
+  reading_ = -1;
+  if (absolute == path_) return;
+  path_ = absolute;
   copies_.reset();
   copyByTrack_.clear();
-  reading_ = -1;
 }
 
 void MatroskaSubtitleStandIn::SubtitleChosen() {
