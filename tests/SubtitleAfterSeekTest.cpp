@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A line of a Matroska text track that runs at a seek's target shows after the seek, on screen with
 // the real engine, whichever way the seek comes; the subtitle menu lists the file's tracks as before.
+#include <QAction>
+#include <QMenu>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
+#include "app/ContextMenu.h"
 #include "app/MainWindow.h"
 #include "tests/support/Patience.h"
 #include "tests/support/ScreenFacts.h"
@@ -60,6 +63,26 @@ class SubtitleAfterSeekTest : public QObject {
     seek(controller, 40000);
     QVERIFY(ShownBeforeTheLineEnds(video));
     QCOMPARE(Names(controller.Engine().SubtitleList()), QStringList({"Disable", "Track 1"}));
+  }
+
+  // libVLC starts with the file's second track, whose line stands at the top; the first, chosen in
+  // the menu, shows its line at the bottom instead.
+  void anotherTrackChosenInTheMenuShowsItsLine() {
+    TestMedia::DropFiles(form_.get(), {TestMedia::Path("running-lines.mkv")});
+    PlaybackController& controller = form_->Controller();
+    QTRY_COMPARE_WITH_TIMEOUT(controller.State().State(), PlayerState::Playback::Playing, kPatienceMs);
+    Find<ContextMenu>(*form_, "contextMenu")->Prepare();
+    QAction* first = nullptr;
+    for (QAction* entry : Find<QMenu>(*form_, "subtitleMenu")->actions()) {
+      if (entry->text().startsWith("Track 1")) first = entry;
+    }
+    QVERIFY(first);
+    first->trigger();
+
+    controller.SeekTo(31000);
+    const auto* video = Find<VideoView>(*form_, "videoView");
+    QVERIFY(ShownBeforeTheLineEnds(video));
+    QVERIFY(ScreenFacts::LitShareOfUpperHalf(video) < kMinLetterShare);
   }
 
  private:

@@ -164,3 +164,9 @@ if [ ! -f running-line.mkv ]; then
   mkvmerge -q -o partial.running-line.mkv black-keyframes.mkv line-25-55.srt
   mv partial.running-line.mkv running-line.mkv
 fi
+# The same with a second track whose line stands at the top of the picture.
+printf '1\n00:00:25,000 --> 00:00:55,000\n{\\an8}Oben von 25 bis 55 s\n' >line-25-55-top.srt
+if [ ! -f running-lines.mkv ]; then
+  mkvmerge -q -o partial.running-lines.mkv running-line.mkv line-25-55-top.srt
+  mv partial.running-lines.mkv running-lines.mkv
+fi

@@ -37,6 +37,18 @@ QList<unsigned long> ListProperty(Display* display, Window window, const char* n
   return items;
 }
 
+double LitShareOfRows(const QWidget* widget, bool lowerHalf) {
+  const QImage shot = Pixels(widget);
+  if (shot.isNull()) return 0;
+  const int from = lowerHalf ? shot.height() / 2 : 0;
+  const int to = lowerHalf ? shot.height() : shot.height() / 2;
+  qint64 lit = 0;
+  for (int y = from; y < to; ++y) {
+    for (int x = 0; x < shot.width(); ++x) lit += qGray(shot.pixel(x, y)) > 128;
+  }
+  return double(lit) / (qint64(shot.width()) * (to - from));
+}
+
 }  // namespace
 
 QList<WId> ManagedWindows() {
@@ -110,15 +122,9 @@ double LitShare(const QWidget* widget) {
   return double(lit) / (qint64(shot.width()) * shot.height());
 }
 
-double LitShareOfLowerHalf(const QWidget* widget) {
-  const QImage shot = Pixels(widget);
-  if (shot.isNull()) return 0;
-  qint64 lit = 0;
-  for (int y = shot.height() / 2; y < shot.height(); ++y) {
-    for (int x = 0; x < shot.width(); ++x) lit += qGray(shot.pixel(x, y)) > 128;
-  }
-  return double(lit) / (qint64(shot.width()) * (shot.height() - shot.height() / 2));
-}
+double LitShareOfLowerHalf(const QWidget* widget) { return LitShareOfRows(widget, true); }
+
+double LitShareOfUpperHalf(const QWidget* widget) { return LitShareOfRows(widget, false); }
 
 QRect GeometryFromXdotool(const QByteArray& shellOutput) {
   QRect rect;

@@ -33,6 +33,7 @@ double LitShare(const QWidget* widget);
 // Share of the lower half of the widget's on-screen pixels lighter than mid-grey (0..1): where a
 // subtitle's letters light a dark picture.
 double LitShareOfLowerHalf(const QWidget* widget);
+double LitShareOfUpperHalf(const QWidget* widget);
 
 // What the screen of that environment's display shows in the area, read by ImageMagick's import, for
 // tests that drive another process; a null image if it cannot be read.
