@@ -47,6 +47,7 @@ void MatroskaSubtitleLines::RunTool(const QString& tool, const QStringList& argu
   const QString program = ExternalTool::Locate(tool);
   if (program.isEmpty()) return Fail(tr("mkvtoolnix fehlt"));
   tool_ = std::make_unique<ExternalTool>();
+  if (background_) tool_->RunInBackground();
   // Queued: the next step replaces the tool, which must not happen inside its own signal.
   connect(tool_.get(), &ExternalTool::Finished, this, next, Qt::QueuedConnection);
   tool_->Start(program, arguments, next == &MatroskaSubtitleLines::TakeLines ? kTrackLimit : kListingLimit,

@@ -23,6 +23,8 @@ class MatroskaSubtitleLines : public QObject {
   bool IsReading() const;
   // Each tool is stopped after this long; tests shorten it.
   void SetTimeLimit(int ms);
+  // For reads nobody waits for: the tools leave the processor and the disk to the film.
+  void ReadInBackground() { background_ = true; }
 
  signals:
   // The track as mkvextract writes it, in the format of its Matroska codec id; then its starts.
@@ -40,6 +42,7 @@ class MatroskaSubtitleLines : public QObject {
   void Fail(const QString& reason);
 
   int timeLimitMs_ = ExternalTool::kTimeLimitMs;
+  bool background_ = false;
   std::unique_ptr<ExternalTool> tool_;
   QString videoPath_;
   int subtitleIndex_ = -1;

@@ -7,7 +7,9 @@
 
 #include "playback/SubtitleTrackListing.h"
 
+// mkvextract reads the whole film for a track; the film playing comes first.
 MatroskaSubtitleStandIn::MatroskaSubtitleStandIn(EngineBackend& engine) : engine_(engine), chosen_(engine) {
+  reader_.ReadInBackground();
   connect(&reader_, &MatroskaSubtitleLines::TrackRead, this, &MatroskaSubtitleStandIn::TakeTrack);
   connect(&reader_, &MatroskaSubtitleLines::ReadFailed, this, [this] { reading_ = -1; });
 }

@@ -2,6 +2,8 @@
 #include "platform/ExternalTool.h"
 
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -17,6 +19,15 @@ QProcessEnvironment EnglishEnvironment() {
   environment.insert("LC_ALL", "C.UTF-8");
   environment.remove("LANGUAGE");
   return environment;
+}
+
+// Runs in the child before the program: only calls that are safe after a fork.
+void YieldToOthers() {
+  constexpr int kWhoProcess = 1;  // IOPRIO_WHO_PROCESS
+  constexpr int kIdleClass = 3;   // IOPRIO_CLASS_IDLE
+  constexpr int kClassShift = 13;
+  ::setpriority(PRIO_PROCESS, 0, 19);
+  ::syscall(SYS_ioprio_set, kWhoProcess, 0, kIdleClass << kClassShift);
 }
 
 }  // namespace
@@ -43,14 +54,6 @@ ExternalTool::ExternalTool() {
   process_.setProcessEnvironment(EnglishEnvironment());
   process_.setStandardInputFile(QProcess::nullDevice());
   process_.setStandardErrorFile(QProcess::nullDevice());
-  // The program leads a group of its own, so that a kill reaches whatever it has started, too.
-  // Killed outright, this program cannot kill that group; the leader then dies with it instead,
-  // which is enough for the tools run here, as they start no programs of their own.
-  process_.setChildProcessModifier([parent = ::getpid()] {
-    ::setpgid(0, 0);
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent) ::_exit(1);  // died before the request: no signal would come
-  });
   timeLimit_.setSingleShot(true);
   connect(&timeLimit_, &QTimer::timeout, this, [this] { Stop(End::TimedOut); });
   connect(&process_, &QProcess::readyReadStandardOutput, this, &ExternalTool::KeepOutput);
@@ -73,6 +76,15 @@ void ExternalTool::Start(const QString& program, const QStringList& arguments, q
                          int timeLimitMs) {
   outputLimit_ = outputLimit;
   if (outputLimit == 0) process_.setStandardOutputFile(QProcess::nullDevice());
+  // The program leads a group of its own, so that a kill reaches whatever it has started, too.
+  // Killed outright, this program cannot kill that group; the leader then dies with it instead,
+  // which is enough for the tools run here, as they start no programs of their own.
+  process_.setChildProcessModifier([parent = ::getpid(), background = background_] {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(1);  // died before the request: no signal would come
+    if (background) YieldToOthers();
+  });
   timeLimit_.start(timeLimitMs);
   process_.start(program, arguments);
 }

@@ -40,6 +40,10 @@ class ExternalTool : public QObject {
   // A program still running is stopped together with everything it started.
   ~ExternalTool() override;
 
+  // Runs started from now on are work that nobody waits for: they leave the processor and the disk
+  // to the film, at the lowest priority and in the idle I/O class.
+  void RunInBackground() { background_ = true; }
+
   // Starts the program in an English UTF-8 locale, in a process group of its own. Its standard
   // output is kept up to outputLimit bytes (for 0 it goes nowhere); nothing is read from the error
   // output. Past the time limit, or as soon as it writes more than the output limit, the program
@@ -64,4 +68,5 @@ class ExternalTool : public QObject {
   QByteArray output_;
   qsizetype outputLimit_ = 0;
   std::optional<End> stopReason_;  // set when this program kills the run
+  bool background_ = false;
 };
