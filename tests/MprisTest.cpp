@@ -334,11 +334,13 @@ class MprisTest : public QObject {
          {QVariant::fromValue(QDBusObjectPath("/org/kinorama/track/7")), qlonglong(40'000'000)});
     QVERIFY(Position() < 30'000'000);
 
+    // Each reading judged once: QTRY reads again after its condition held, and a bus reading of a
+    // playing file may differ the second time.
     Call(kPlayerInterface, "SetPosition", {QVariant::fromValue(trackId), qlonglong(30'000'000)});
-    QTRY_VERIFY_WITH_TIMEOUT(Position() >= 30'000'000, kPatienceMs);
+    QVERIFY(QTest::qWaitFor([this] { return Position() >= 30'000'000; }, kPatienceMs));
 
     Call(kPlayerInterface, "Seek", {qlonglong(-20'000'000)});
-    QTRY_VERIFY_WITH_TIMEOUT(Position() < 20'000'000, kPatienceMs);
+    QVERIFY(QTest::qWaitFor([this] { return Position() < 20'000'000; }, kPatienceMs));
   }
 
   void volumeMapsOntoSlider_data() {
