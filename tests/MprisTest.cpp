@@ -196,14 +196,15 @@ class MprisTest : public QObject {
     StartClip("longer.mp4");
     QTRY_VERIFY_WITH_TIMEOUT(Metadata().contains("mpris:length"), kPatienceMs);
     Call(kPlayerInterface, "SetPosition", {QVariant::fromValue(TrackId()), qlonglong(50'000'000)});
-    QTRY_VERIFY_WITH_TIMEOUT(Position() >= 50'000'000, kPatienceMs);
+    QVERIFY(QTest::qWaitFor([this] { return Position() >= 50'000'000; }, kPatienceMs));
     Call(kPlayerInterface, "Stop");
     QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Stopped"), kPatienceMs);
     recorder_.seeks.clear();
     Call(kPlayerInterface, "Play");
     QTRY_COMPARE_WITH_TIMEOUT(Property("PlaybackStatus").toString(), QString("Playing"), kPatienceMs);
-    QTRY_VERIFY_WITH_TIMEOUT(Position() > 0, kPatienceMs);
-    QVERIFY2(Position() < 30'000'000, qPrintable(QString::number(Position())));
+    qlonglong position = 0;
+    QVERIFY(QTest::qWaitFor([&] { return (position = Position()) > 0; }, kPatienceMs));
+    QVERIFY2(position < 30'000'000, qPrintable(QString::number(position)));
     QCoreApplication::processEvents();
     QCOMPARE(recorder_.seeks, QList<qlonglong>());
   }
@@ -221,7 +222,7 @@ class MprisTest : public QObject {
     rows.Remove(0);
     QCOMPARE(TrackId(), trackId);
     Call(kPlayerInterface, "SetPosition", {QVariant::fromValue(trackId), qlonglong(30'000'000)});
-    QTRY_VERIFY_WITH_TIMEOUT(Position() >= 30'000'000, kPatienceMs);
+    QVERIFY(QTest::qWaitFor([this] { return Position() >= 30'000'000; }, kPatienceMs));
     rows.Remove(0);
     QCOMPARE(Metadata().value("xesam:title").toString(), QString("long.mp4"));
     QCOMPARE(TrackId(), trackId);
@@ -334,8 +335,6 @@ class MprisTest : public QObject {
          {QVariant::fromValue(QDBusObjectPath("/org/kinorama/track/7")), qlonglong(40'000'000)});
     QVERIFY(Position() < 30'000'000);
 
-    // Each reading judged once: QTRY reads again after its condition held, and a bus reading of a
-    // playing file may differ the second time.
     Call(kPlayerInterface, "SetPosition", {QVariant::fromValue(trackId), qlonglong(30'000'000)});
     QVERIFY(QTest::qWaitFor([this] { return Position() >= 30'000'000; }, kPatienceMs));
 
@@ -536,6 +535,8 @@ class MprisTest : public QObject {
 
   QString LastAnnouncedStatus() const { return recorder_.statuses.value(recorder_.statuses.size() - 1); }
   QVariantMap Metadata() { return qdbus_cast<QVariantMap>(Property("Metadata")); }
+  // Waits on it judge each reading once: QTRY reads again after its condition held, and a second
+  // reading of a playing file may differ.
   qlonglong Position() { return Property("Position").toLongLong(); }
   QDBusObjectPath TrackId() { return Metadata().value("mpris:trackid").value<QDBusObjectPath>(); }
 
