@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/ChosenSubtitle.h"
 
-#include <algorithm>
-
 #include "playback/PathText.h"
 
-// The engine names a subtitle file's track by the file's name.
 QString ChosenSubtitle::AddedFile() const {
   const int chosen = engine_.CurrentSubtitle();
   for (const TrackDescription& track : engine_.SubtitleList()) {
-    if (track.id != chosen) continue;
-    for (const QString& path : filesAdded_) {
-      if (PathText::FileNamePart(path) == track.name) return path;
-    }
+    if (track.id == chosen) return AddedFileOf(track);
   }
   return {};
 }
@@ -24,14 +18,17 @@ int ChosenSubtitle::TrackOfTheFile() const {
   if (chosen < 0) return -1;
   int index = 0;
   for (const TrackDescription& track : engine_.SubtitleList()) {
-    if (track.id < 0 || IsAddedFile(track)) continue;
+    if (track.id < 0 || !AddedFileOf(track).isEmpty()) continue;
     if (track.id == chosen) return index;
     ++index;
   }
   return -1;
 }
 
-bool ChosenSubtitle::IsAddedFile(const TrackDescription& track) const {
-  return std::any_of(filesAdded_.cbegin(), filesAdded_.cend(),
-                     [&track](const QString& path) { return PathText::FileNamePart(path) == track.name; });
+// The engine names a subtitle file's track by the file's name.
+QString ChosenSubtitle::AddedFileOf(const TrackDescription& track) const {
+  for (const QString& path : filesAdded_) {
+    if (PathText::FileNamePart(path) == track.name) return path;
+  }
+  return {};
 }

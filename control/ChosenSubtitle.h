@@ -20,7 +20,8 @@ class ChosenSubtitle {
   int TrackOfTheFile() const;
 
  private:
-  bool IsAddedFile(const TrackDescription& track) const;
+  // The added file whose track it is; empty for a track of the file's own.
+  QString AddedFileOf(const TrackDescription& track) const;
 
   const EngineBackend& engine_;
   QStringList filesAdded_;
