@@ -2,6 +2,7 @@
 #include "control/MatroskaSubtitleLines.h"
 
 #include <QFileInfo>
+#include <QMetaMethod>
 
 #include "control/SubtitleCueTimes.h"
 #include "playback/PathText.h"
@@ -72,7 +73,9 @@ void MatroskaSubtitleLines::TakeLines(ExternalTool::End end, const QByteArray& t
   if (end != ExternalTool::End::Succeeded) return Fail(ExternalTool::EndReason("mkvextract", end));
   tool_.reset();
   emit TrackRead(videoPath_, subtitleIndex_, codecId_, text);
-  emit LinesRead(videoPath_, subtitleIndex_, SubtitleCueTimes::Starts(text));
+  // Going through every line of a big track on this thread is wasted where only the track is wanted.
+  if (isSignalConnected(QMetaMethod::fromSignal(&MatroskaSubtitleLines::LinesRead)))
+    emit LinesRead(videoPath_, subtitleIndex_, SubtitleCueTimes::Starts(text));
 }
 
 void MatroskaSubtitleLines::Fail(const QString& reason) {

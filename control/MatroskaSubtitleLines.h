@@ -27,7 +27,8 @@ class MatroskaSubtitleLines : public QObject {
   void ReadInBackground() { background_ = true; }
 
  signals:
-  // The track as mkvextract writes it, in the format of its Matroska codec id; then its starts.
+  // The track as mkvextract writes it, in the format of its Matroska codec id; then its starts, worked
+  // out only while something is connected to LinesRead.
   void TrackRead(const QString& videoPath, int subtitleIndex, const QString& codecId, const QByteArray& text);
   // The starts in ms, in order; empty for a track without lines.
   void LinesRead(const QString& videoPath, int subtitleIndex, const QList<qint64>& starts);
