@@ -255,9 +255,9 @@ bool LibVlcEngine::AddSubtitleFile(const QString& path) {
 }
 
 bool LibVlcEngine::StandInSubtitle(int trackId, const QString& path) {
-  // Only the file's own tracks, each once: an added file's track, a stand-in among them, is named.
-  if (!player_ || player_->standIns.contains(trackId) || player_->subtitleFileNames.contains(trackId))
-    return false;
+  // Only the file's own tracks, each once: an added file's track, a stand-in among them, is named,
+  // and a track with a stand-in is no longer listed.
+  if (!player_ || player_->subtitleFileNames.contains(trackId)) return false;
   const auto& pending = player_->subtitlesToName;
   if (std::any_of(pending.cbegin(), pending.cend(),
                   [trackId](const auto& added) { return added.standsInFor == trackId; }))
