@@ -69,5 +69,5 @@ added=$(awk '{ printf "%.1f\n", $4 - $2 }' <<<"${rounds%$'\n'}")
 printf '%-16s %7s %8s\n' "$seconds s of 1080p" "cpu s" "peak MB"
 printf '%-16s %7s %8s\n' "pointer away" "$(column_median 1)" "$(column_median 2)" \
   "hovering the bar" "$(column_median 3)" "$(column_median 4)"
-printf 'cpu hovering / away:    %.2f (target <= 1.25; rounds: %s)\n' "$(median <<<"$ratios")" "$(tr '\n' ' ' <<<"$ratios")"
+printf 'cpu hovering / away:    %.2f (target <= 1.10; rounds: %s)\n' "$(median <<<"$ratios")" "$(tr '\n' ' ' <<<"$ratios")"
 printf 'memory hovering - away: %.1f MB (target <= 40)\n' "$(median <<<"$added")"

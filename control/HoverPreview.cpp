@@ -27,13 +27,14 @@ void HoverPreview::PointerAt(qint64 ms) {
     Show(*kept);
     return;
   }
+  const qint64 asking = keyFrames_.TimeToAsk(ms);
   // Its picture is on show, or on its way.
-  const std::optional<qint64> keyFrame = keyFrames_.KeyFrameAt(ms);
-  if (keyFrame && askedMs_ && keyFrame == keyFrames_.KeyFrameAt(*askedMs_)) {
+  if (askedMs_ == asking) {
     pendingMs_.reset();
+    if (answered_) Show(answer_);
     return;
   }
-  pendingMs_ = ms;
+  pendingMs_ = asking;
   if (!requests_.isActive()) {
     RequestPending();
     requests_.start();
@@ -86,6 +87,7 @@ void HoverPreview::RequestPending() {
 void HoverPreview::Answer(const QImage& picture, bool settled) {
   if (askedMs_) keyFrames_.Learn(*askedMs_, picture, settled && askedAfterAnswer_ && !answered_);
   answered_ = true;
+  answer_ = picture;
   // The pointer may have moved on to a time known to show another.
   Show(keyFrames_.PictureAt(pointerMs_).value_or(picture));
 }
@@ -102,6 +104,7 @@ void HoverPreview::Release() {
   pendingMs_.reset();
   askedMs_.reset();
   answered_ = true;
+  answer_ = QImage();
   askedAfterAnswer_ = false;
   shown_ = QImage();
   keyFrames_ = KeyFramePictures();

@@ -56,6 +56,7 @@ class HoverPreview : public QObject {
   KeyFramePictures keyFrames_;
   std::optional<qint64> askedMs_;  // last; the pictures that come answer it
   bool answered_ = true;           // the time asked for last has had its picture
+  QImage answer_;                  // that picture
   bool askedAfterAnswer_ = false;  // no picture of an earlier time can still come for it
   QImage shown_;
   qint64 pointerMs_ = 0;

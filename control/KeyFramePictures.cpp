@@ -17,11 +17,24 @@ std::optional<qint64> KeyFramePictures::KeyFrameAt(qint64 ms) const {
 }
 
 std::optional<QImage> KeyFramePictures::PictureAt(qint64 ms) const {
-  const std::optional<qint64> key = KeyFrameAt(ms);
+  const std::optional<qint64> key = KeyFrameBefore(ms);
   if (!key) return std::nullopt;
   const auto answer = answers_.find(*key);
   if (answer == answers_.end() || !answer->second.agreed) return std::nullopt;
   return answer->second.picture;
+}
+
+qint64 KeyFramePictures::TimeToAsk(qint64 ms) const {
+  const std::optional<qint64> key = KeyFrameBefore(ms);
+  if (!key) return ms;
+  const qint64 sure = *key + kUncertainMs + 1;
+  return KeyFrameAt(sure) == key ? sure : ms;
+}
+
+std::optional<qint64> KeyFramePictures::KeyFrameBefore(qint64 ms) const {
+  const auto next = std::ranges::upper_bound(keyFrameTimesMs_, ms);
+  if (next == keyFrameTimesMs_.begin()) return std::nullopt;
+  return *std::prev(next);
 }
 
 void KeyFramePictures::Learn(qint64 ms, const QImage& picture, bool sure) {

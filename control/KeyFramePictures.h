@@ -11,7 +11,8 @@
 // The preview's pictures kept by key frame. A preview lands on the key frame at or before the time
 // asked for, so every time from one key frame to the next shows its picture, and a hand going back
 // and forth along the bar needs each decoded only until it is known. Right at a key frame, which side
-// a seek lands on is not certain: such times have no key frame of their own.
+// a seek lands on is not certain: such times have no key frame of their own, and are asked for and
+// shown as a time of the key frame before, a few pictures away.
 //
 // Which time a picture answers is only as sure as the order in which they come: an opening player
 // shows a few pictures more, and a late one may pass for the answer to the next time. A picture not
@@ -26,6 +27,9 @@ class KeyFramePictures {
 
   std::optional<qint64> KeyFrameAt(qint64 ms) const;
   std::optional<QImage> PictureAt(qint64 ms) const;  // once known
+  // A time whose answer is sure to be the picture for ms: one for all the times of its key frame, so
+  // that each key frame is asked for once. ms itself where no time is sure.
+  qint64 TimeToAsk(qint64 ms) const;
   // A picture that answered the time; the key frame first seen longest ago goes once there are too many.
   void Learn(qint64 ms, const QImage& picture, bool sure);
 
@@ -34,6 +38,8 @@ class KeyFramePictures {
     QImage picture;
     bool agreed = false;
   };
+
+  std::optional<qint64> KeyFrameBefore(qint64 ms) const;  // sure or not
 
   std::vector<qint64> keyFrameTimesMs_;
   std::map<qint64, Answer> answers_;

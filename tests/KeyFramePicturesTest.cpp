@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures kept by key frame: any time from one key frame to the next finds its picture once two
-// answers have agreed, none near a key frame or without key frame times, and the first seen goes once
-// too many are kept.
+// answers have agreed, each key frame is asked for at one sure time, nothing is learned near a key
+// frame or without key frame times, and the first seen goes once too many are kept.
 #include <QtTest>
 
 #include "control/KeyFramePictures.h"
@@ -58,12 +58,41 @@ class KeyFramePicturesTest : public QObject {
     QCOMPARE(pictures.PictureAt(25'000), green);
   }
 
-  // Near a key frame, which one it shows is not sure.
+  // Near a key frame, which one it shows is not sure: nothing is learned there, and what is known of
+  // the key frame before is shown.
   void nothingIsLearnedNearAKeyFrame() {
     KeyFramePictures pictures({0, 9920, 20'000});
     for (int i = 0; i < 2; ++i) pictures.Learn(9950, Filled(qRgb(0, 0, 200)), false);
     QVERIFY(!pictures.PictureAt(9950));
     QVERIFY(!pictures.PictureAt(12'000));
+    const QImage red = Filled(qRgb(200, 0, 0));
+    pictures.Learn(12'000, red, true);
+    for (const qint64 near : {9950, 19'950}) QCOMPARE(pictures.PictureAt(near), red);
+  }
+
+  // Every time of a key frame is asked for as one time sure to land on it; where none is sure, the
+  // time itself.
+  void eachKeyFrameIsAskedForAtOneSureTime_data() {
+    QTest::addColumn<std::vector<qint64>>("keyFrames");
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<qint64>("asked");
+    const std::vector<qint64> sparse{0, 9920, 20'000};
+    QTest::newRow("within the first") << sparse << qint64(5000) << qint64(101);
+    QTest::newRow("within the second") << sparse << qint64(15'000) << qint64(10'021);
+    QTest::newRow("just after the second") << sparse << qint64(9950) << qint64(10'021);
+    QTest::newRow("just before the third") << sparse << qint64(19'950) << qint64(10'021);
+    QTest::newRow("after the last") << sparse << qint64(90'000) << qint64(20'101);
+    QTest::newRow("before the first") << std::vector<qint64>{500, 9000} << qint64(300) << qint64(300);
+    QTest::newRow("key frames too close") << std::vector<qint64>{0, 150, 300} << qint64(200) << qint64(200);
+    QTest::newRow("none known") << std::vector<qint64>{} << qint64(4000) << qint64(4000);
+  }
+  void eachKeyFrameIsAskedForAtOneSureTime() {
+    QFETCH(std::vector<qint64>, keyFrames);
+    QFETCH(qint64, ms);
+    QFETCH(qint64, asked);
+    const KeyFramePictures pictures(keyFrames);
+    QCOMPARE(pictures.TimeToAsk(ms), asked);
+    if (asked != ms) QVERIFY(pictures.KeyFrameAt(asked));
   }
 
   void theFirstSeenGoesWhenFull() {

@@ -139,10 +139,13 @@ class PreviewTest : public QObject {
       QTRY_VERIFY2_WITH_TIMEOUT(Shows(pictures, second, otherSecond), qPrintable(Describe(pictures, second)),
                                 kPatienceMs);
     }
-    const qsizetype shown = pictures.size();
-    hover.PointerAt(1200);
-    QCOMPARE(pictures.size(), shown + 1);
-    QVERIFY2(Shows(pictures, 1, 6), qPrintable(Describe(pictures, 1)));
+    // Also right after the key frame, where a seek might land on the one before.
+    for (const auto& [ms, second, otherSecond] : {std::tuple{1200, 1, 6}, {6020, 6, 1}, {1030, 1, 6}}) {
+      const qsizetype shown = pictures.size();
+      hover.PointerAt(ms);
+      QCOMPARE(pictures.size(), shown + 1);
+      QVERIFY2(Shows(pictures, second, otherSecond), qPrintable(Describe(pictures, second)));
+    }
   }
 
   // Of times asked for while the player opens, the latest is shown at last.
