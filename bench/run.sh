@@ -159,6 +159,10 @@ runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home
 echo "== file switches"
 runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home" \
   "$root/build/bench/SwitchBench" "$root/build/media" 2>/dev/null || true
+echo "== the window's longest stall (MPRIS questions every 10 ms; KINORAMA_EARLIER=<binary> adds an earlier build)"
+runuser -u "$user" -- env HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$home/runtime" dbus-run-session -- \
+  "$root/bench/window_stalls.sh" "$root/build/bench/StallProbe" "$media" "$root/build/kinorama" \
+  ${KINORAMA_EARLIER:+"$KINORAMA_EARLIER"} 2>/dev/null || true
 echo "== paused player (target for kinorama: GUI + D-Bus <= 3 wake-ups/s)"
 for player in kinorama mpv; do
   binary=$root/build/kinorama
