@@ -4,6 +4,8 @@
 // wait is as long as the window is frozen. Parts are named on standard input, a line each ("start",
 // "switches" ...); the run ends with standard input or once the player has left the bus.
 // Usage: StallProbe <bus name>   (prints "<part> <longest wait ms> <answers>" per part)
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -15,7 +17,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -35,10 +36,12 @@ class Probe : public QObject {
     if (waiting_) return;
     QDBusMessage question = QDBusMessage::createMethodCall(busName_, "/org/mpris/MediaPlayer2",
                                                            "org.freedesktop.DBus.Properties", "Get");
-    question << "org.mpris.MediaPlayer2.Player" << "PlaybackStatus";
+    question << "org.mpris.MediaPlayer2.Player"
+             << "PlaybackStatus";
     waiting_ = true;
     asked_.start();
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(question, 60'000), this);
+    auto* watcher =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(question, 60'000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* answer) {
       answer->deleteLater();
       waiting_ = false;
