@@ -14,7 +14,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
-#include <QTextStream>
 #include <QTimer>
 #include <cstdio>
 
