@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/NativeFileName.h"
+#include "playback/DecoderPreload.h"
 #include "playback/LibVlcInstanceOptions.h"
 #include "playback/LibVlcPreview.h"
 #include "playback/LibVlcTrackQueries.h"
@@ -15,6 +16,7 @@
 
 LibVlcEngine::LibVlcEngine(bool plainX11Output)
     : plainX11Output_(plainX11Output),
+      decoderPreload_(DecoderPreload::Start()),
       instance_(LibVlcInstanceOptions::CreateInstance(plainX11Output)),
       sizePolling_([this] { return ReadShownSize(); },
                    [this] {

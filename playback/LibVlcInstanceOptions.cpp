@@ -23,6 +23,8 @@ namespace {
 // libVLC runs all sound through a resampler, to follow the clock, also at an unchanged rate:
 // libsamplerate, its choice, then filters every sample, a noticeable share of the CPU on small
 // video; soxr passes an unchanged rate straight through.
+// No Lua: its playlist scripts and meta fetchers serve network addresses, which the program never
+// plays, yet are loaded and tried on every file before its first picture.
 const std::array kInstanceArguments = {
     "--ignore-config",
     "--intf=dummy",
@@ -34,6 +36,7 @@ const std::array kInstanceArguments = {
     "--no-snapshot-preview",
     "--no-disable-screensaver",
     "--audio-resampler=soxr,any",
+    "--no-lua",
 };
 
 // swscale's AVX2 horizontal scaler loads its pixels with gather instructions. Shrinking 1080p to

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real engine on its own, where it reads a file before starting it: the decoder's threads
-// follow the picture size, and a stop or a newer file during that reading wins; a file's chapters.
+// The real engine on its own: its decoder module loaded before the first file; where it reads a file
+// before starting it, the decoder's threads follow the picture size, and a stop or a newer file
+// during that reading wins; a file's chapters.
 #include <QDir>
+#include <QFile>
 #include <QList>
 #include <QMutex>
 #include <QTcpServer>
@@ -19,6 +21,11 @@
 #include "tests/support/TestMedia.h"
 
 namespace {
+
+QByteArray ProcessMaps() {
+  QFile maps("/proc/self/maps");
+  return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
 
 int ProcessThreads() {
   return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
@@ -85,6 +92,14 @@ class EngineTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // First, before any file of this process: the decoder's module comes while the engine waits for its
+  // first file, not when that file starts.
+  void decoderModuleIsLoadedBeforeTheFirstFile() {
+    QVERIFY(!ProcessMaps().contains("libavcodec_plugin.so"));
+    const LibVlcEngine engine(true);
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessMaps().contains("libavcodec_plugin.so"), kPatienceMs);
+  }
+
   // Frame threads each hold pictures and cost CPU; one thread keeps up with small pictures.
   void decoderThreadsFollowPictureSize() {
     if (QThread::idealThreadCount() < 2) QSKIP("one core: one decoder thread for every size");
