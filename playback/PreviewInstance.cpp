@@ -11,8 +11,8 @@ namespace {
 // for a picture 160 px wide that is a little rougher. Fast bilinear costs as little but shifts the
 // colours. With libVLC's default second of caching, a paused seek now and then shows no picture.
 // No Lua, as in the player's instance: its scripts would be tried at every opening.
-constexpr std::array kInstanceArguments{"--ignore-config", "--intf=dummy", "--quiet", "--no-lua",
-                                        "--file-caching=300", "--swscale-mode=4"};
+constexpr std::array kInstanceArguments{"--ignore-config", "--intf=dummy",       "--quiet",
+                                        "--no-lua",        "--file-caching=300", "--swscale-mode=4"};
 
 LibVlcInstance MakeInstance() {
   return LibVlcInstance(libvlc_new(int(kInstanceArguments.size()), kInstanceArguments.data()));
