@@ -3,6 +3,7 @@
 
 #include <vlc/vlc.h>
 
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -16,12 +17,15 @@
 
 LibVlcEngine::LibVlcEngine(bool plainX11Output)
     : plainX11Output_(plainX11Output),
-      decoderPreload_(DecoderPreload::Start()),
       instance_(LibVlcInstanceOptions::CreateInstance(plainX11Output)),
       sizePolling_([this] { return ReadShownSize(); },
                    [this] {
                      if (sink_) sink_(EngineEvent::VideoSizeChanged, 0);
-                   }) {}
+                   }) {
+  // Once the window's thread has shown the window: loading holds the loader's lock, which the
+  // window's own first loads would wait for.
+  QTimer::singleShot(0, &receiver_, [this] { decoderPreload_ = DecoderPreload::Start(); });
+}
 
 // The retired players' callbacks reach this engine until the workers are done with them.
 LibVlcEngine::~LibVlcEngine() {
