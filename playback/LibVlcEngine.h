@@ -90,8 +90,8 @@ class LibVlcEngine final : public EngineBackend, private PlayerEventTarget {
   bool AddSubtitle(const QString& path, const LibVlcPlayerLife::AddedSubtitle& added);
 
   const bool plainX11Output_;
-  std::future<void> decoderPreload_;
   LibVlcInstance instance_;  // declared first, so that it goes after every player
+  std::future<void> decoderPreload_;
   std::unique_ptr<LibVlcPlayerLife> player_;
   // A player that reached its file's end keeps its last picture on show until the next player draws.
   std::unique_ptr<LibVlcPlayerLife> ended_;
