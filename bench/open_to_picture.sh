@@ -8,13 +8,9 @@
 set -euo pipefail
 kinorama=$1 first_picture=$2 rounds=$3
 shift 3
+here=$(dirname "$0")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-
-wait_for_name() {  # bus name
-  until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'; do sleep 0.05; done
-}
 
 open_uri() {  # player-name uri: the request as a media key daemon sends it, without waiting for the reply
   request=(run dbus-send --session --type=method_call "--dest=org.mpris.MediaPlayer2.$1" /org/mpris/MediaPlayer2
@@ -28,7 +24,7 @@ time_one() {  # player clip
     kinorama)
       "$kinorama" >/dev/null 2>&1 &
       pid=$!
-      wait_for_name org.mpris.MediaPlayer2.kinorama
+      "$here/wait_for_bus_name.sh" org.mpris.MediaPlayer2.kinorama
       xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
       open_uri kinorama "file://$clip" ;;
     cvlc | cvlc-x11)
@@ -36,7 +32,7 @@ time_one() {  # player clip
       [ "$1" = cvlc-x11 ] && output=(--vout=xcb_x11)
       cvlc --no-osd --control dbus "${output[@]}" >/dev/null 2>&1 &
       pid=$!
-      wait_for_name org.mpris.MediaPlayer2.vlc
+      "$here/wait_for_bus_name.sh" org.mpris.MediaPlayer2.vlc
       open_uri vlc "file://$clip" ;;
     mpv-x11)
       mpv --no-config --really-quiet --idle=yes --force-window=yes --vo=x11 \

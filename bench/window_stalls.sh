@@ -20,11 +20,6 @@ player() {  # method [argument]: as a media key daemon asks, without waiting for
   dbus-send --session --type=method_call "--dest=$name" /org/mpris/MediaPlayer2 "$@"
 }
 
-until_name() {
-  until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner "string:$name" 2>/dev/null | grep -q 'boolean true'; do sleep 0.05; done
-}
-
 # The pointer along the lower part of the bar, as a hand looking for a scene.
 hover() {  # pid
   local window X Y WIDTH HEIGHT SCREEN steps=() x
@@ -48,7 +43,7 @@ run_parts() {  # kinorama
   echo start >&4
   HOME=$home "$1" "$first" >/dev/null 2>&1 &
   pid=$!
-  until_name
+  "$(dirname "$0")/wait_for_bus_name.sh" "$name"
   sleep 4  # the file starts two seconds after the program
   echo switches >&4
   for i in $(seq 20); do
